@@ -1,0 +1,46 @@
+# The two everyday commands: `make run` and `make test`.
+BUILD      ?= build
+BUILD_ASAN ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test test-asan bench resources clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tessalume
+
+# Tests never see the player's settings or display: offscreen Qt, silent SDL audio,
+# and a throw-away config folder.
+test: build
+	@scripts/run-tests $(BUILD) $(JOBS)
+
+test-asan: deps
+	@cmake -S . -B $(BUILD_ASAN) -DTESSALUME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(BUILD_ASAN) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		scripts/run-tests $(BUILD_ASAN) $(JOBS)
+
+bench: configure
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	@scripts/run-bench $(BUILD)
+
+# Redraws every picture and sound in resources/ with our own generators.
+resources: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target make_pictures make_sounds
+	./$(BUILD)/tools/make_pictures resources/pictures $(BUILD)/contact_sheet.png
+	./$(BUILD)/tools/make_sounds resources/sounds
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)

@@ -1,0 +1,136 @@
+#include "core/board.h"
+
+void Board::MakeEmpty(int columns, int rows, int stoneWidth, int stoneHeight) {
+    ColumnCount = columns;
+    RowCount = rows;
+    StoneWidth = stoneWidth;
+    StoneHeight = stoneHeight;
+    TotalStones = columns * rows;
+    Stones.assign(static_cast<std::size_t>(TotalStones), Stone{});
+    for (int i = 0; i < TotalStones; ++i) {
+        Stone& s = Stones[static_cast<std::size_t>(i)];
+        s.Index = i;
+        const CellPos cell = CellOfIndex(i);
+        s.Left = (cell.Column - 1) * StoneWidth;
+        s.Top = (cell.Row - 1) * StoneHeight;
+        s.Present = false;
+    }
+    StonesLeft = GroupStones = ActionStones = 0;
+    Score = LastMovePoints = 0;
+    RecountBoard(true);
+}
+
+void Board::BuildBoard(const GameSettings& settings, int columns, int rows, RandomSource& random) {
+    MakeEmpty(columns, rows, settings.StoneWidth, settings.StoneHeight);
+    for (Stone& s : Stones) {
+        s.Present = true;
+        s.Colour = RandomStoneColour(settings, random);
+        s.Kind = settings.Actions ? RandomStoneKind(settings, random) : StoneKind::Normal;
+        if (s.Kind != StoneKind::Normal) {
+            s.Colour = ActionColour;
+        }
+    }
+    RecountBoard(true);
+}
+
+int Board::NeighbourOf(int index, Direction direction, int offset) const {
+    const CellPos cell = CellOfIndex(index);
+    if (direction == Direction::Vertical) {
+        if ((offset > 0 && RowCount - cell.Row < offset) || (offset < 0 && -offset >= cell.Row)) {
+            return -1;
+        }
+        return index + offset * ColumnCount;
+    }
+    if ((offset > 0 && ColumnCount - cell.Column < offset) ||
+        (offset < 0 && -offset >= cell.Column)) {
+        return -1;
+    }
+    return index + offset;
+}
+
+bool Board::ColumnEmpty(int column) const {
+    return !Stones[static_cast<std::size_t>(IndexOfCell(RowCount, column))].Present;
+}
+
+void Board::CountSameNeighbours(int index, bool recomputeNeighbours) {
+    Stone& s = Stones[static_cast<std::size_t>(index)];
+    if (recomputeNeighbours) {
+        s.Neighbours = {NeighbourOf(index, Direction::Vertical, -1),
+                        NeighbourOf(index, Direction::Horizontal, -1),
+                        NeighbourOf(index, Direction::Horizontal, +1),
+                        NeighbourOf(index, Direction::Vertical, +1)};
+    }
+    s.SameColourNeighbours = 0;
+    if (!s.Present) {
+        return;
+    }
+    for (int n : s.Neighbours) {
+        if (n < 0) {
+            continue;
+        }
+        const Stone& other = Stones[static_cast<std::size_t>(n)];
+        if (other.Present && other.Colour == s.Colour) {
+            ++s.SameColourNeighbours;
+        }
+    }
+}
+
+void Board::RecountBoard(bool recomputeNeighbours) {
+    StonesLeft = GroupStones = ActionStones = 0;
+    for (int i = 0; i < TotalStones; ++i) {
+        CountSameNeighbours(i, recomputeNeighbours);
+        const Stone& s = Stones[static_cast<std::size_t>(i)];
+        if (!s.Present) {
+            continue;
+        }
+        if (IsActionStone(s.Kind)) {
+            ++ActionStones;
+        }
+        if (s.Kind == StoneKind::Normal && s.SameColourNeighbours >= 1) {
+            ++GroupStones;
+        }
+        ++StonesLeft;
+    }
+}
+
+void Board::MoveStone(int from, int to) {
+    if (!Contains(from) || !Contains(to)) {
+        return;
+    }
+    Stone& source = Stones[static_cast<std::size_t>(from)];
+    Stone& target = Stones[static_cast<std::size_t>(to)];
+    target.Kind = source.Kind;
+    target.Colour = source.Colour;
+    target.Present = source.Present;
+    source.Present = false;
+}
+
+// A store edited by hand can hold a ColourCount outside 1..15 or an ActionFrequency below 1; the
+// draws stay inside the table and treat such a frequency as 1.
+ColourValue RandomStoneColour(const GameSettings& settings, RandomSource& random) {
+    int count = settings.ColourCount;
+    if (count < 1) {
+        count = 1;
+    } else if (count > StoneColourCount) {
+        count = StoneColourCount;
+    }
+    return settings.StoneColours[static_cast<std::size_t>(random.Uniform(count))];
+}
+
+StoneKind RandomStoneKind(const GameSettings& settings, RandomSource& random) {
+    if (!settings.Actions) {
+        return StoneKind::Normal;
+    }
+    const int frequency = settings.ActionFrequency < 1 ? 1 : settings.ActionFrequency;
+    if (random.Uniform(frequency) != 0) {
+        return StoneKind::Normal;
+    }
+    switch (random.Uniform(3)) {
+    case 0:
+        return StoneKind::Bomb;
+    case 1:
+        return static_cast<StoneKind>(2 + random.Uniform(3));
+    default:
+        return StoneKind::Rock;
+    }
+}

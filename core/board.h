@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game_settings.h"
+#include "random_source.h"
+#include "stone.h"
+
+enum class Direction { Vertical, Horizontal };
+
+struct CellPos {
+    int Row = 0;    // 1 = top row
+    int Column = 0; // 1 = leftmost column
+    bool operator==(const CellPos&) const = default;
+};
+
+// The grid of one game and its counters. Cells are numbered row by row from the top left.
+class Board {
+public:
+    std::vector<Stone> Stones;
+    std::int32_t ColumnCount = 0;
+    std::int32_t RowCount = 0;
+    std::int32_t StoneWidth = 20;
+    std::int32_t StoneHeight = 21;
+    std::int32_t TotalStones = 0;
+    std::int32_t StonesLeft = 0;
+    std::int32_t GroupStones = 0;
+    std::int32_t ActionStones = 0;
+    std::int32_t Score = 0;
+    std::int32_t LastMovePoints = 0;
+
+    // Sets the geometry and fills every cell with a new random stone; the neighbours are linked.
+    void BuildBoard(const GameSettings& settings, int columns, int rows, RandomSource& random);
+    // An empty grid of the given size (every cell absent, neighbours linked), for callers that
+    // place stones themselves.
+    void MakeEmpty(int columns, int rows, int stoneWidth, int stoneHeight);
+
+    int IndexOfCell(int row, int column) const { return (row - 1) * ColumnCount + column - 1; }
+    CellPos CellOfIndex(int index) const {
+        return {index / ColumnCount + 1, index % ColumnCount + 1};
+    }
+    int IndexAtPoint(int x, int y) const {
+        return IndexOfCell((y - 1) / StoneHeight + 1, (x - 1) / StoneWidth + 1);
+    }
+    int NeighbourOf(int index, Direction direction, int offset) const;
+    bool ColumnEmpty(int column) const;
+    bool Contains(int index) const { return index >= 0 && index < TotalStones; }
+    int FieldWidth() const { return ColumnCount * StoneWidth + 1; }
+    int FieldHeight() const { return RowCount * StoneHeight + 1; }
+
+    void CountSameNeighbours(int index, bool recomputeNeighbours);
+    // recomputeNeighbours is true while a game is being set up.
+    void RecountBoard(bool recomputeNeighbours = false);
+    void MoveStone(int from, int to);
+};
+
+ColourValue RandomStoneColour(const GameSettings& settings, RandomSource& random);
+StoneKind RandomStoneKind(const GameSettings& settings, RandomSource& random);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "board.h"
+#include "game_settings.h"
+#include "game_view.h"
+#include "random_source.h"
+
+enum class MouseButton { Left, Right, Middle };
+
+struct RemovalEntry {
+    std::int32_t Index = 0;
+    std::int32_t Row = 0;
+    std::int32_t Column = 0;
+    std::int32_t Count = 0;
+};
+
+struct FallEntry {
+    std::int32_t Index = 0; // lowest stone of the stack
+    std::int32_t Count = 0;
+    std::int32_t Distance = 0; // rows
+};
+
+struct ColumnGap {
+    std::int32_t Column = 0;
+    std::int32_t Count = 0;
+    std::int32_t Span = 0;
+    std::int32_t Shift = 0;
+};
+
+struct PendingClick {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+struct HistoryEntry {
+    std::vector<Stone> Snapshot;
+    std::int32_t StonesLeft = 0;
+    std::int32_t GroupStones = 0;
+    std::int32_t ActionStones = 0;
+    std::int32_t LastMovePoints = 0;
+};
+
+// One game: the board, its per-move lists, the undo history and the game-state flags.
+// The window creates one at every game start and destroys it in Reset.
+class Game {
+public:
+    // Builds a new random board of columns x rows (the counts after fitting).
+    Game(const GameSettings& settings, int columns, int rows, GameView& view, RandomSource& random);
+
+    // A mouse release on the field at (x, y), field pixel coordinates.
+    void imgMainMouseUp(MouseButton button, int x, int y);
+    // The undo button (Shift read from the keyboard at this moment).
+    void PlayHistory();
+    bool IsGameOver();
+
+    // True from the start of a field click or undo to its end, animations included. Commands that
+    // rebuild or change the board wait until it is false again.
+    bool MoveInProgress() const { return moveDepth_ > 0; }
+
+    Board& GetBoard() { return board_; }
+    const Board& GetBoard() const { return board_; }
+    const GameSettings& Settings() const { return settings_; }
+    GameSettings& Settings() { return settings_; }
+
+    // Game-state flags.
+    bool GameRunning = true;
+    bool GamePaused = false;
+    bool AnimationBusy = false;
+    bool ReplayingClicks = false;
+    bool StoneDropping = false;
+    bool ResolvingDrop = false;
+    bool RampDrawing = false;
+    StoneKind LastActionKind = StoneKind::Normal;
+
+    std::vector<RemovalEntry> RemovalList;
+    std::vector<FallEntry> FallList;
+    std::vector<ColumnGap> GapList;
+    std::deque<PendingClick> PendingClicks;
+    std::vector<HistoryEntry> MoveHistory;
+
+    // Exposed for the hints window and the tests.
+    static std::int32_t PointsForGroup(std::int32_t n);
+    void CollectGroup(int index, std::vector<int>& list) const;
+    void MarkForRemoval(int index, bool spread);
+    void ResolveRemoval();
+    void RecordHistory();
+    void DeleteTheHistory();
+    void ReplayPendingClicks();
+
+private:
+    GameSettings settings_;
+    GameView& view_;
+    RandomSource& random_;
+    Board board_;
+    int moveDepth_ = 0;
+    int messageId_ = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+// The board's only source of chance. The game seeds one from the clock; tests inject their own
+// to build any board they want.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A uniform integer in 0 .. n-1; n is at least 1.
+    virtual int Uniform(int n) = 0;
+    // Called where a new board is about to be drawn.
+    virtual void Reseed() {}
+};
+
+class ClockRandom final : public RandomSource {
+public:
+    ClockRandom() { Reseed(); }
+    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    void Reseed() override {
+        engine_.seed(static_cast<std::uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    }
+
+private:
+    std::mt19937_64 engine_;
+};

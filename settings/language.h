@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class TSysComp;
+
+// 0 (German), 1000 (English) or 2000 (French): text N of the current language is the
+// string-table entry LanguageOffset + N.
+extern int LanguageOffset;
+
+// The Windows language identifier of a locale name such as "de_CH" or "fr_FR.UTF-8".
+int LanguageCodeForLocale(const std::string& localeName);
+// The stored "Sprache" of the root key; when absent, the code detected from the system locale,
+// which is then written.
+int WindowsLanguageCode(TSysComp& store);

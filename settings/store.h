@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+// The game's one persistent store of typed, named values, grouped in sections below a root key.
+// It lives in an SQLite file; reads of a missing or unreadable file give their defaults and
+// create nothing, writes that cannot be done are skipped.
+class TSysComp {
+public:
+    // $XDG_CONFIG_HOME/Varnholt/Tessalume/store.sqlite (XDG_CONFIG_HOME defaults to ~/.config).
+    static std::filesystem::path DefaultStorePath();
+
+    explicit TSysComp(std::filesystem::path storeFile = DefaultStorePath());
+    ~TSysComp();
+    TSysComp(const TSysComp&) = delete;
+    TSysComp& operator=(const TSysComp&) = delete;
+
+    // The root key; assigning it fixes FirstStart (the key did not exist yet).
+    const std::string& ProgRoot() const { return progRoot_; }
+    void SetProgRoot(const std::string& root);
+    bool FirstStart() const { return firstStart_; }
+    bool Restoring = false;
+
+    // An empty section names the root key itself.
+    std::string ReadRegStr(const std::string& section, const std::string& name,
+                           const std::string& def);
+    std::int32_t ReadRegInt(const std::string& section, const std::string& name, std::int32_t def);
+    double ReadRegFloat(const std::string& section, const std::string& name, double def);
+    bool ReadRegBool(const std::string& section, const std::string& name, bool def);
+
+    void SaveRegStr(const std::string& section, const std::string& name, const std::string& value);
+    void SaveRegInt(const std::string& section, const std::string& name, std::int32_t value);
+    void SaveRegFloat(const std::string& section, const std::string& name, double value);
+    void SaveRegBool(const std::string& section, const std::string& name, bool value);
+
+    bool RemoveKey(const std::string& section);
+    bool RemoveAppsRegInfo();
+
+    const std::filesystem::path& StoreFile() const { return storeFile_; }
+
+private:
+    std::filesystem::path storeFile_;
+    std::string progRoot_ = "\\SOFTWARE\\Varnholt\\Neues Projekt";
+    bool firstStart_ = false;
+    sqlite3* db_ = nullptr;
+};
+
+// The game window's root key.
+inline constexpr const char* TessalumeRoot = "\\SOFTWARE\\Varnholt\\Tessalume";
