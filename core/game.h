@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
-#include <vector>
-
 #include "board.h"
 #include "game_settings.h"
 #include "game_view.h"
 #include "random_source.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
 
 enum class MouseButton { Left, Right, Middle };
 
@@ -44,6 +44,14 @@ struct HistoryEntry {
     std::int32_t LastMovePoints = 0;
 };
 
+// A stone travelling on the ramp above the field of an auto-drop game.
+struct RampStone {
+    std::int32_t Left = 0;
+    StoneKind Kind = StoneKind::Normal;
+    ColourValue Colour = 0;
+    bool MovingRight = true;
+};
+
 // One game: the board, its per-move lists, the undo history and the game-state flags.
 // The window creates one at every game start and destroys it in Reset.
 class Game {
@@ -53,13 +61,16 @@ public:
 
     // A mouse release on the field at (x, y), field pixel coordinates.
     void imgMainMouseUp(MouseButton button, int x, int y);
-    // The undo button (Shift read from the keyboard at this moment).
+    // The undo button (Shift read from the keyboard at this moment). Does nothing while a move
+    // is in progress; the window defers it instead.
     void PlayHistory();
     bool IsGameOver();
 
     // True from the start of a field click or undo to its end, animations included. Commands that
     // rebuild or change the board wait until it is false again.
     bool MoveInProgress() const { return moveDepth_ > 0; }
+    // Set once WaitForTick has reported that the window is closing: no animation waits any more.
+    bool ViewClosing() const { return viewClosing_; }
 
     Board& GetBoard() { return board_; }
     const Board& GetBoard() const { return board_; }
@@ -75,12 +86,17 @@ public:
     bool ResolvingDrop = false;
     bool RampDrawing = false;
     StoneKind LastActionKind = StoneKind::Normal;
+    // The finished game has been recorded in the statistics. The window sets it when the
+    // count-down ends the game and records it, so a move interrupted by that end does not record
+    // it a second time; taking a move back after the end clears it.
+    bool ResultRegistered = false;
 
     std::vector<RemovalEntry> RemovalList;
     std::vector<FallEntry> FallList;
     std::vector<ColumnGap> GapList;
     std::deque<PendingClick> PendingClicks;
     std::vector<HistoryEntry> MoveHistory;
+    std::vector<RampStone> RampStones;
 
     // Exposed for the hints window and the tests.
     static std::int32_t PointsForGroup(std::int32_t n);
@@ -91,11 +107,33 @@ public:
     void DeleteTheHistory();
     void ReplayPendingClicks();
 
+    // The move animations; each draws onto the field and waits for its ticks, the board stays.
+    void AnimateBreak();
+    void AnimateFall();
+    void AnimateColumnShift();
+    // The stone already stands in cell; it is shown dropping into it from above the field.
+    void AnimateDrop(int cell);
+    // Where a sliding stone stands in step 1..4 of a slide over distance pixels.
+    static int StepOffset(int distance, int step);
+
 private:
+    void PlayClick(MouseButton button, int x, int y);
+    void SetMessage(int textId);
+    void PlaySound(const char* name);
+    void PlayMoveSound();
+    void FinishGame();
+    void DrawAllStones();
+    void WaitForTick(int intervalMs);
+    void RestoreSnapshot(const HistoryEntry& entry);
+    void FormRuns();
+    void BuildFallList();
+    void FindGaps(int& rightmostFilled);
+
     GameSettings settings_;
     GameView& view_;
     RandomSource& random_;
     Board board_;
     int moveDepth_ = 0;
     int messageId_ = 0;
+    bool viewClosing_ = false;
 };
