@@ -1,0 +1,30 @@
+#include "stats/winner_name.h"
+
+namespace {
+
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::string CutToCharacters(std::string_view utf8, std::size_t maxChars) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (IsContinuationByte(utf8[i]))
+            continue;
+        if (characters == maxChars)
+            return std::string(utf8.substr(0, i));
+        ++characters;
+    }
+    return std::string(utf8);
+}
+
+std::string SettleWinnerName(const std::optional<std::string>& entered, std::string_view cancelName,
+                             std::string_view emptyName) {
+    if (!entered)
+        return std::string(cancelName);
+    if (entered->empty())
+        return std::string(emptyName);
+    return CutToCharacters(*entered, MaxWinnerNameLength);
+}
