@@ -44,10 +44,25 @@ public:
     const std::filesystem::path& StoreFile() const { return storeFile_; }
 
 private:
+    // The connection, opened at the first operation that needs it and kept for the object's
+    // life; null while the file is absent (reads) or cannot be opened.
+    sqlite3* Connection(bool forWrite);
+    sqlite3* OpenExisting();
+    bool KeyExists(const std::string& keyPath);
+    std::string KeyPath(const std::string& section) const;
+    template <class Bind>
+    void WriteValue(const std::string& section, const std::string& name, int type, Bind&& bind);
+    template <class Accept>
+    bool ReadValue(const std::string& section, const std::string& name, Accept&& accept);
+
     std::filesystem::path storeFile_;
     std::string progRoot_ = "\\SOFTWARE\\Varnholt\\Neues Projekt";
     bool firstStart_ = false;
     sqlite3* db_ = nullptr;
+    // The file is not a database we can read: everything gives defaults, nothing is written.
+    bool unusable_ = false;
+    // Journal mode and tables are in place for writing on this connection.
+    bool writable_ = false;
 };
 
 // The game window's root key.
