@@ -8,8 +8,15 @@ class TSysComp;
 // string-table entry LanguageOffset + N.
 extern int LanguageOffset;
 
+// The root value that keeps the chosen or detected language code.
+inline constexpr const char* LanguageValueName = "Sprache";
+// The code stored when the system's language has no block of its own.
+inline constexpr int UndetectedLanguageCode = 3000;
+
 // The Windows language identifier of a locale name such as "de_CH" or "fr_FR.UTF-8".
 int LanguageCodeForLocale(const std::string& localeName);
+// The language code (0, 1000, 2000 or UndetectedLanguageCode) for a Windows language identifier.
+int StoredLanguageCode(int languageIdentifier);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
 // which is then written.
 int WindowsLanguageCode(TSysComp& store);
