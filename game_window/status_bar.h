@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+// The game window's status bar: a row of sunken panels of exact pixel widths, the last of them
+// drawn by its owner. No size grip.
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int PanelCount = 5;
+    static constexpr int BarHeight = 19;
+
+    explicit TStatusBar(QWidget* parent = nullptr);
+
+    void SetPanelWidth(int panel, int width);
+    int PanelWidth(int panel) const { return panels_.at(panel).Width; }
+    void SetPanelText(int panel, const QString& text);
+    const QString& PanelText(int panel) const { return panels_.at(panel).Text; }
+    // The inside of a panel's bevel, where its text or picture goes.
+    QRect PanelRect(int panel) const;
+    // Panels drawn by the owner get no text; DrawPanel paints them inside PanelRect.
+    void SetOwnerDrawn(int panel, bool ownerDrawn);
+
+    std::function<void(QPainter&, int panel, const QRect& rect)> DrawPanel;
+    std::function<void()> OnResize;
+    std::function<void(int x, int y)> OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    struct Panel {
+        int Width = 0;
+        QString Text;
+        bool OwnerDrawn = false;
+    };
+    std::array<Panel, PanelCount> panels_;
+};
