@@ -1,0 +1,394 @@
+#include "game_window/field_renderer.h"
+
+#include "game_window/stone_bitmaps.h"
+#include "resources/resource_lookup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr QRgb Opaque = 0xFF000000;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr ColourValue RgbMask = 0x00FFFFFF;
+// A field beyond this many pixels (hand-edited sizes) is refused rather than allocated.
+constexpr qint64 MaxFieldPixels = 32LL * 1024 * 1024;
+constexpr int TextureCount = 4;
+constexpr std::array<const char*, 5> SpecialStoneNames{"ACTBMP1", "ACTBMP2", nullptr, nullptr,
+                                                       "ACTBMP3"};
+constexpr int RocketRightSlot = 1;
+constexpr int RocketDownSlot = 2;
+constexpr int RocketLeftSlot = 3;
+
+// The game's colour values keep red in the low byte; Qt's keep blue there.
+QRgb ToRgb(ColourValue colour) {
+    return Opaque | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+bool IsCanvas(const QImage& image) {
+    const auto format = image.format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void CheckCanvas(const QImage& canvas) {
+    if (!IsCanvas(canvas)) {
+        throw std::invalid_argument("the field is drawn onto 32-bit images only");
+    }
+}
+
+QRgb* Row(QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+const QRgb* Row(const QImage& image, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+}
+
+// Copies src with its top-left corner at (x, y) of dst, cut to both pictures.
+QRect Blit(QImage& dst, const QImage& src, QRect from, QPoint to) {
+    from &= src.rect();
+    QRect target = QRect(to, from.size()) & dst.rect();
+    from = QRect(from.topLeft() + (target.topLeft() - to), target.size());
+    if (target.isEmpty() || from.isEmpty()) {
+        return {};
+    }
+    const auto bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int row = 0; row < target.height(); ++row) {
+        std::memcpy(Row(dst, target.y() + row) + target.x(), Row(src, from.y() + row) + from.x(),
+                    bytes);
+    }
+    return target;
+}
+
+QImage NewImage(int width, int height, QImage::Format format) {
+    QImage image(width, height, format);
+    if (image.isNull()) {
+        throw std::runtime_error("not enough memory for the field's pictures");
+    }
+    return image;
+}
+
+QImage TiledTexture(QSize size, const QImage& tile) {
+    QImage texture = NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    texture.fill(White);
+    const int rows = size.height() / tile.height() + 1;
+    const int columns = size.width() / tile.width() + 1;
+    for (int i = 0; i <= rows; ++i) {
+        for (int j = 0; j <= columns; ++j) {
+            Blit(texture, tile, tile.rect(), {tile.width() * j, tile.height() * i});
+        }
+    }
+    return texture;
+}
+
+} // namespace
+
+void StretchPicture(const QImage& picture, QImage& dst, const QRect& target) {
+    CheckCanvas(dst);
+    const QRect visible = target & dst.rect();
+    if (picture.isNull() || visible.isEmpty()) {
+        return;
+    }
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    // Each target pixel takes the source pixel under its centre.
+    std::vector<int> sourceX(static_cast<std::size_t>(visible.width()));
+    for (int x = 0; x < visible.width(); ++x) {
+        const qint64 offset = 2LL * (visible.x() + x - target.x()) + 1;
+        sourceX[static_cast<std::size_t>(x)] =
+            static_cast<int>(offset * source.width() / (2LL * target.width()));
+    }
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        const qint64 offset = 2LL * (y - target.y()) + 1;
+        const int sy = static_cast<int>(offset * source.height() / (2LL * target.height()));
+        const QRgb* in = Row(source, sy);
+        QRgb* out = Row(dst, y) + visible.x();
+        for (int x = 0; x < visible.width(); ++x) {
+            out[x] = in[sourceX[static_cast<std::size_t>(x)]] | Opaque;
+        }
+    }
+}
+
+void DrawPictureCentred(const QImage& picture, QImage& dst) {
+    if (picture.isNull() || dst.isNull()) {
+        return;
+    }
+    const double pw = picture.width();
+    const double ph = picture.height();
+    const double tw = dst.width();
+    const double th = dst.height();
+    if (pw / ph > tw / th) {
+        const int a = static_cast<int>(ph * (tw / pw));
+        const int m = static_cast<int>((th - a) / 2);
+        StretchPicture(picture, dst,
+                       QRect(QPoint(0, m), QPoint(dst.width() - 1, dst.height() - m - 1)));
+    } else {
+        const int a = static_cast<int>(pw * (th / ph));
+        const int m = static_cast<int>((tw - a) / 2);
+        StretchPicture(picture, dst,
+                       QRect(QPoint(m, 0), QPoint(dst.width() - m - 1, dst.height() - 1)));
+    }
+}
+
+void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,
+                            const QImage& picture, RandomSource& random) {
+    if (picture.isNull()) {
+        throw std::runtime_error("no background picture");
+    }
+    if (settings.StoneWidth < 1 || settings.StoneHeight < 1 || columnCount < 1 || rowCount < 1) {
+        throw std::runtime_error("the field has no cells");
+    }
+    const qint64 fieldWidth = qint64{settings.StoneWidth} * columnCount + 1;
+    const qint64 fieldHeight = qint64{settings.StoneHeight} * rowCount + 1;
+    if (fieldWidth * fieldHeight > MaxFieldPixels) {
+        throw std::runtime_error("the field is too big");
+    }
+    const int width = static_cast<int>(fieldWidth);
+    const int height = static_cast<int>(fieldHeight);
+
+    // Everything is built aside first, so a failure leaves the previous game's pictures whole.
+    QImage stoneBitmap = NewImage(settings.StoneWidth, settings.StoneHeight, QImage::Format_BGR888);
+
+    QImage background = NewImage(width, height, QImage::Format_RGB32);
+    background.fill(White);
+    const QImage rgbPicture = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb fill =
+        rgbPicture.pixel(std::min(1, picture.width() - 1), std::min(1, picture.height() - 1));
+    for (int y = 1; y < height; ++y) {
+        std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
+    }
+    if (settings.FitWindow) {
+        StretchPicture(rgbPicture, background, background.rect());
+    } else {
+        DrawPictureCentred(rgbPicture, background);
+    }
+
+    QImage texture;
+    if (settings.Textured) {
+        if (settings.Voyeur) {
+            texture = background.copy();
+        } else {
+            const int n = random.Uniform(TextureCount) + 1;
+            const QImage tile = ResourceImage(QStringLiteral("KACHEL%1").arg(n));
+            if (tile.isNull()) {
+                throw std::runtime_error("missing texture tile");
+            }
+            texture = TiledTexture(background.size(), tile.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    std::array<QImage, 5> specialStones;
+    if (settings.Actions) {
+        for (std::size_t k = 0; k < specialStones.size(); ++k) {
+            if (SpecialStoneNames[k] != nullptr) {
+                specialStones[k] = LoadStoneBitmap(QString::fromLatin1(SpecialStoneNames[k]),
+                                                   settings.StoneWidth, settings.StoneHeight);
+            }
+        }
+        RotateBitmap(270, specialStones[RocketRightSlot], specialStones[RocketDownSlot]);
+        RotateBitmap(180, specialStones[RocketRightSlot], specialStones[RocketLeftSlot]);
+    }
+
+    std::array<QImage, 4> breakFrames;
+    if (settings.Animations) {
+        for (std::size_t i = 0; i < breakFrames.size(); ++i) {
+            breakFrames[i] = LoadStoneBitmap(QStringLiteral("BREAK%1").arg(i), settings.StoneWidth,
+                                             settings.StoneHeight, BreakKeyColour);
+        }
+    }
+
+    stoneWidth_ = settings.StoneWidth;
+    stoneHeight_ = settings.StoneHeight;
+    actions_ = settings.Actions;
+    textured_ = settings.Textured;
+    drawRect_ = settings.DrawRect;
+    stoneBitmap_ = std::move(stoneBitmap);
+    background_ = std::move(background);
+    texture_ = std::move(texture);
+    specialStones_ = std::move(specialStones);
+    breakFrames_ = std::move(breakFrames);
+}
+
+QRect FieldRenderer::DrawStone(QImage& canvas, const Stone& stone, int dx, int dy,
+                               const Board& board, DrawFlags flags) {
+    CheckCanvas(canvas);
+    const int x = stone.Left + dx;
+    const int y = stone.Top + dy;
+    const ColourValue brush = stone.Present ? stone.Colour : WhiteColour;
+
+    if ((brush & RgbMask) == WhiteColour) {
+        if (stone.Index == -1) {
+            return {};
+        }
+        return CopyGround(canvas, x, y, stoneWidth_, stoneHeight_);
+    }
+
+    if (actions_ && stone.Kind != StoneKind::Normal) {
+        QRect changed;
+        if (!flags.RampDrawing) {
+            changed = CopyGround(canvas, x, y, stoneWidth_, stoneHeight_);
+        }
+        const auto slot = static_cast<std::size_t>(stone.Kind) - 1;
+        if (slot < specialStones_.size()) {
+            changed |= DrawKeyed(canvas, specialStones_[slot], x, y);
+        }
+        return changed;
+    }
+
+    if (textured_) {
+        QRect changed = DrawTinted(canvas, x, y, ToRgb(brush));
+        if (drawRect_ && stone.Index != -1 && !flags.RampDrawing && !flags.StoneDropping) {
+            changed |= DrawContour(canvas, board, stone.Index, flags);
+        }
+        return changed;
+    }
+
+    const QRect cell(x, y, stoneWidth_, stoneHeight_);
+    QRect changed = FillRect(canvas, cell, ToRgb(brush));
+    if (!drawRect_) {
+        DrawContourLine(canvas, Qt::Horizontal, cell.topLeft(), cell.width());
+        DrawContourLine(canvas, Qt::Horizontal, cell.bottomLeft(), cell.width());
+        DrawContourLine(canvas, Qt::Vertical, cell.topLeft(), cell.height());
+        DrawContourLine(canvas, Qt::Vertical, cell.topRight(), cell.height());
+    } else if (!flags.RampDrawing) {
+        changed |= DrawContour(canvas, board, stone.Index, flags);
+    }
+    return changed;
+}
+
+QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
+                                 DrawFlags flags) const {
+    const auto count = static_cast<int>(board.Stones.size());
+    if (flags.AnimationBusy || index < 0 || index >= count) {
+        return {};
+    }
+    const Stone& s = board.Stones[static_cast<std::size_t>(index)];
+    if (!s.Present || s.Kind != StoneKind::Normal) {
+        return {};
+    }
+    auto cellAt = [&](NeighbourSlot slot) -> const Stone* {
+        const int n = s.Neighbours[slot];
+        return n >= 0 && n < count ? &board.Stones[static_cast<std::size_t>(n)] : nullptr;
+    };
+    auto bordersOn = [&](const Stone* other) {
+        return other == nullptr || !other->Present || other->Colour != s.Colour;
+    };
+    auto notNormalStone = [](const Stone* other) {
+        return !other->Present || other->Kind != StoneKind::Normal;
+    };
+
+    const QPoint topLeft(s.Left, s.Top);
+    QRect changed;
+    if (bordersOn(cellAt(Above))) {
+        changed |= DrawContourLine(canvas, Qt::Horizontal, topLeft, stoneWidth_);
+    }
+    if (bordersOn(cellAt(LeftOf))) {
+        changed |= DrawContourLine(canvas, Qt::Vertical, topLeft, stoneHeight_);
+    }
+    // The right and lower neighbours draw a colour border themselves, as their left and top.
+    if (const Stone* right = cellAt(RightOf); right == nullptr) {
+        changed |=
+            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_, s.Top}, stoneHeight_);
+    } else if (notNormalStone(right)) {
+        changed |=
+            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_ - 1, s.Top}, stoneHeight_);
+    }
+    if (const Stone* below = cellAt(Below); below == nullptr) {
+        changed |=
+            DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_}, stoneWidth_);
+    } else if (notNormalStone(below)) {
+        changed |= DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_ - 1},
+                                   stoneWidth_);
+    }
+    return changed;
+}
+
+QRect FieldRenderer::DrawContourLine(QImage& canvas, Qt::Orientation direction, QPoint start,
+                                     int length) const {
+    const QRect line = direction == Qt::Horizontal ? QRect(start.x(), start.y(), length, 1)
+                                                   : QRect(start.x(), start.y(), 1, length);
+    return FillRect(canvas, line, Black);
+}
+
+QRect FieldRenderer::CopyGround(QImage& canvas, int x, int y, int w, int h) const {
+    CheckCanvas(canvas);
+    return Blit(canvas, background_, QRect(x, y, w, h), {x, y});
+}
+
+QRect FieldRenderer::DrawBreakFrame(QImage& canvas, int frame, int x, int y) const {
+    CheckCanvas(canvas);
+    if (frame < 0 || frame >= static_cast<int>(breakFrames_.size())) {
+        return {};
+    }
+    return DrawKeyed(canvas, breakFrames_[static_cast<std::size_t>(frame)], x, y);
+}
+
+void FieldRenderer::PaintAll(QImage& canvas, const Board& board, DrawFlags flags) {
+    CheckCanvas(canvas);
+    // The pixel column and row past the last cell belong to no cell; a full paint clears what
+    // contour lines left there before.
+    const int right = board.ColumnCount * stoneWidth_;
+    const int bottom = board.RowCount * stoneHeight_;
+    CopyGround(canvas, right, 0, canvas.width() - right, canvas.height());
+    CopyGround(canvas, 0, bottom, canvas.width(), canvas.height() - bottom);
+    for (const Stone& stone : board.Stones) {
+        DrawStone(canvas, stone, 0, 0, board, flags);
+    }
+}
+
+QRect FieldRenderer::DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const {
+    const QRect target = QRect(x, y, picture.width(), picture.height()) & canvas.rect();
+    if (picture.isNull() || target.isEmpty()) {
+        return {};
+    }
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const QRgb* in = Row(picture, row - y) + (target.x() - x);
+        QRgb* out = Row(canvas, row) + target.x();
+        for (int i = 0; i < target.width(); ++i) {
+            if (qAlpha(in[i]) != 0) {
+                out[i] = in[i];
+            }
+        }
+    }
+    return target;
+}
+
+QRect FieldRenderer::FillRect(QImage& canvas, QRect rect, QRgb colour) const {
+    rect &= canvas.rect();
+    for (int row = rect.top(); row <= rect.bottom(); ++row) {
+        std::fill_n(Row(canvas, row) + rect.x(), rect.width(), colour);
+    }
+    return rect;
+}
+
+QRect FieldRenderer::DrawTinted(QImage& canvas, int x, int y, QRgb brush) {
+    const QRect target = QRect(x, y, stoneWidth_, stoneHeight_) & canvas.rect() & texture_.rect();
+    if (target.isEmpty()) {
+        return {};
+    }
+    // |s - (255 - t)| per channel: a white texture pixel gives the stone's colour itself.
+    const int sr = qRed(brush) - 255;
+    const int sg = qGreen(brush) - 255;
+    const int sb = qBlue(brush) - 255;
+    const int offset = target.x() - x;
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const QRgb* tex = Row(texture_, row) + target.x();
+        uchar* stone = stoneBitmap_.scanLine(row - y) + 3 * offset;
+        for (int i = 0; i < target.width(); ++i) {
+            const QRgb t = tex[i];
+            stone[3 * i] = static_cast<uchar>(std::abs(sb + static_cast<int>(t & 0xFF)));
+            stone[3 * i + 1] = static_cast<uchar>(std::abs(sg + static_cast<int>((t >> 8) & 0xFF)));
+            stone[3 * i + 2] =
+                static_cast<uchar>(std::abs(sr + static_cast<int>((t >> 16) & 0xFF)));
+        }
+        QRgb* out = Row(canvas, row) + target.x();
+        for (int i = 0; i < target.width(); ++i) {
+            out[i] = Opaque | (QRgb{stone[3 * i + 2]} << 16) | (QRgb{stone[3 * i + 1]} << 8) |
+                     stone[3 * i];
+        }
+    }
+    return target;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/board.h"
+#include "core/game_settings.h"
+#include "core/random_source.h"
+#include "core/stone.h"
+
+#include <QImage>
+#include <QRect>
+#include <array>
+
+// The game's drawing flags that change how a cell is drawn.
+struct DrawFlags {
+    bool RampDrawing = false;   // a ramp stone: no contour, no ground under special stones
+    bool StoneDropping = false; // a ramp stone falling in: textured stones get no contour
+    bool AnimationBusy = false; // an animation runs: no contours at all
+};
+
+// The off-screen pictures of one game and the drawing of cells onto a canvas. A canvas is a
+// QImage in Format_RGB32 (or one of the other 32-bit 0xAARRGGBB formats); the field's canvas has
+// the field size. Every drawing call is clipped to the canvas, so stones shifted past the edge
+// by an animation never write outside it. Each returns the part of the canvas it may have
+// changed (empty when nothing), for the caller to show.
+class FieldRenderer {
+public:
+    // Builds every picture of a new game for a field of columnCount x rowCount cells of the
+    // settings' stone size, with picture as the background (stretched over the field with
+    // FitWindow, else centred). The texture tile is chosen through random. Throws
+    // std::runtime_error when the picture is null, a resource is missing or the field is too big.
+    void Prepare(const GameSettings& settings, int columnCount, int rowCount, const QImage& picture,
+                 RandomSource& random);
+
+    int StoneWidth() const { return stoneWidth_; }
+    int StoneHeight() const { return stoneHeight_; }
+    QSize FieldSize() const { return background_.size(); }
+
+    // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
+    // taken from board.
+    QRect DrawStone(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
+                    DrawFlags flags);
+    // The contour lines of cell index of board.
+    QRect DrawContour(QImage& canvas, const Board& board, int index, DrawFlags flags) const;
+    // A one-pixel black line from start, length pixels long, end point excluded.
+    QRect DrawContourLine(QImage& canvas, Qt::Orientation direction, QPoint start,
+                          int length) const;
+    // The w x h block of the background at (x, y) to the same place on the canvas.
+    QRect CopyGround(QImage& canvas, int x, int y, int w, int h) const;
+    // Break frame 0..3 transparently with its top-left corner at (x, y); nothing without frames.
+    QRect DrawBreakFrame(QImage& canvas, int frame, int x, int y) const;
+    // Every cell of the board in cell-number order.
+    void PaintAll(QImage& canvas, const Board& board, DrawFlags flags);
+
+    const QImage& BackgroundBitmap() const { return background_; }
+    const QImage& TextureBitmap() const { return texture_; }
+    const QImage& StoneBitmap() const { return stoneBitmap_; }
+    // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
+    const std::array<QImage, 5>& SpecialStoneBitmaps() const { return specialStones_; }
+    // Null unless Animations was on.
+    const std::array<QImage, 4>& BreakBitmaps() const { return breakFrames_; }
+
+private:
+    QRect DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const;
+    QRect FillRect(QImage& canvas, QRect rect, QRgb colour) const;
+    QRect DrawTinted(QImage& canvas, int x, int y, QRgb brush);
+
+    int stoneWidth_ = 0;
+    int stoneHeight_ = 0;
+    bool actions_ = false;
+    bool textured_ = false;
+    bool drawRect_ = true;
+    QImage background_;
+    QImage texture_;
+    QImage stoneBitmap_;
+    std::array<QImage, 5> specialStones_;
+    std::array<QImage, 4> breakFrames_;
+};
+
+// Nearest-neighbour stretch of picture onto target of dst (clipped to dst); dst is 32-bit.
+void StretchPicture(const QImage& picture, QImage& dst, const QRect& target);
+// The picture as large as it fits into dst with its proportions kept, centred; the margins keep
+// what dst holds.
+void DrawPictureCentred(const QImage& picture, QImage& dst);
