@@ -196,7 +196,7 @@ Samples Explode() {
     Noise noise(0x5EED0003);
     LowPass rumble;
     Oscillator boom;
-    Samples out = Render(1.0, [&](double t) {
+    Samples out = Render(0.8, [&](double t) {
         const double body = rumble.Step(noise.White(), Glide(3500.0, 140.0, t, 0.12));
         const double low = std::sin(boom.Step(Glide(75.0, 32.0, t, 0.25))) * Decay(t, 0.3);
         const double crack = (t < 0.45 && noise.Uniform() < 0.004) ? noise.White() : 0.0;
