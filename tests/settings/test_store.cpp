@@ -1,0 +1,410 @@
+#include "settings/store.h"
+#include "support_store_files.h"
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Root = TessalumeRoot;
+const std::string Konfig = Root + "\\Konfiguration";
+
+class StoreTest : public ::testing::Test {
+protected:
+    // A store of the game's root, opened afresh each time, as a new run of the game would.
+    std::unique_ptr<TSysComp> Open() {
+        auto store = std::make_unique<TSysComp>(folder.StoreFile());
+        store->SetProgRoot(TessalumeRoot);
+        return store;
+    }
+
+    TempFolder folder;
+};
+
+// ---- Reading a stored value with each kind's rule ----
+
+struct TypedReadCase {
+    const char* Name;
+    // The row as a hand edit (or another program) would leave it in "Konfiguration".
+    int Type;
+    const char* DataSql;
+    std::function<std::string(TSysComp&)> Read;
+    std::string Expected;
+};
+
+std::string Int(TSysComp& s) {
+    return std::to_string(s.ReadRegInt("Konfiguration", "V", 5));
+}
+std::string Str(TSysComp& s) {
+    return "[" + s.ReadRegStr("Konfiguration", "V", "def") + "]";
+}
+std::string Bool(TSysComp& s) {
+    return s.ReadRegBool("Konfiguration", "V", true) ? "T" : "F";
+}
+std::string BoolDefFalse(TSysComp& s) {
+    return s.ReadRegBool("Konfiguration", "V", false) ? "T" : "F";
+}
+std::string Float(TSysComp& s) {
+    return std::to_string(s.ReadRegFloat("Konfiguration", "V", -0.25));
+}
+
+class TypedRead : public StoreTest, public ::testing::WithParamInterface<TypedReadCase> {};
+
+TEST_P(TypedRead, ReadsWithTheKindsRuleOrGivesTheDefault) {
+    const TypedReadCase& c = GetParam();
+    Open()->SaveRegInt("Konfiguration", "Anker", 1); // lays out the file and the key
+    RawExec(folder.StoreFile(), "INSERT INTO reg_values VALUES ('" + Konfig + "', 'V', " +
+                                    std::to_string(c.Type) + ", " + c.DataSql + ")");
+    EXPECT_EQ(c.Read(*Open()), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, TypedRead,
+    ::testing::Values(
+        TypedReadCase{"IntAsInt", 4, "7", Int, "7"},
+        TypedReadCase{"NegativeInt", 4, "-2147483648", Int, "-2147483648"},
+        TypedReadCase{"IntBeyond32Bits", 4, "4294967296", Int, "5"},
+        TypedReadCase{"IntCodeHoldingText", 4, "'7'", Int, "5"},
+        TypedReadCase{"TextAsInt", 1, "'7'", Int, "5"},
+        TypedReadCase{"BinaryAsInt", 3, "X'07000000'", Int, "5"},
+        TypedReadCase{"IntAsText", 4, "7", Str, "[def]"},
+        TypedReadCase{"Text", 1, "'Stein Höhe'", Str, "[Stein Höhe]"},
+        TypedReadCase{"EmptyTextIsNotTheDefault", 1, "''", Str, "[]"},
+        TypedReadCase{"ExpandableTextUnexpanded", 2, "'%HOME%\\x'", Str, "[%HOME%\\x]"},
+        TypedReadCase{"TextCutAtNul", 1, "CAST(X'61006200' AS TEXT)", Str, "[a]"},
+        TypedReadCase{"TextWithNullData", 1, "NULL", Str, "[def]"},
+        TypedReadCase{"BoolFive", 4, "5", BoolDefFalse, "T"},
+        TypedReadCase{"BoolNegative", 4, "-1", BoolDefFalse, "T"},
+        TypedReadCase{"BoolZero", 4, "0", Bool, "F"},
+        TypedReadCase{"BoolAsText", 1, "'1'", BoolDefFalse, "F"},
+        TypedReadCase{"BoolAsTextDefTrue", 1, "'0'", Bool, "T"},
+        TypedReadCase{"Float", 3, "X'000000000000F83F'", Float, "1.500000"},
+        TypedReadCase{"FloatSevenBytes", 3, "X'0000000000F83F'", Float, "-0.250000"},
+        TypedReadCase{"FloatNineBytes", 3, "X'000000000000F83F00'", Float, "-0.250000"},
+        TypedReadCase{"FloatAsInt", 4, "1", Float, "-0.250000"},
+        TypedReadCase{"FloatAsText", 1, "'1.5'", Float, "-0.250000"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- What each write leaves in the file ----
+
+struct WriteCase {
+    const char* Name;
+    std::function<void(TSysComp&)> Write;
+    std::string Section; // below the root; empty: the root itself
+    std::string ValueName;
+    RawRow Expected;
+};
+
+class Write : public StoreTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(Write, StoresTheRegistryTypeAndData) {
+    const WriteCase& c = GetParam();
+    c.Write(*Open());
+    const std::string key = c.Section.empty() ? Root : Root + "\\" + c.Section;
+    EXPECT_EQ(RawValue(folder.StoreFile(), key, c.ValueName), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Write,
+    ::testing::Values(
+        WriteCase{"Int",
+                  [](TSysComp& s) { s.SaveRegInt("Konfiguration", "Stein Höhe", -7); },
+                  "Konfiguration",
+                  "Stein Höhe",
+                  {4, "-7"}},
+        WriteCase{"BoolTrueIsOne",
+                  [](TSysComp& s) { s.SaveRegBool("Konfiguration", "Voyeur", true); },
+                  "Konfiguration",
+                  "Voyeur",
+                  {4, "1"}},
+        WriteCase{"BoolFalseIsZero",
+                  [](TSysComp& s) { s.SaveRegBool("Konfiguration", "Klänge", false); },
+                  "Konfiguration",
+                  "Klänge",
+                  {4, "0"}},
+        WriteCase{"Text",
+                  [](TSysComp& s) { s.SaveRegStr("Konfiguration", "Pfad", "C:\\Bäume"); },
+                  "Konfiguration",
+                  "Pfad",
+                  {1, "'C:\\Bäume'"}},
+        WriteCase{"TextCutAtNul",
+                  [](TSysComp& s) { s.SaveRegStr("Konfiguration", "T", std::string("a\0b", 3)); },
+                  "Konfiguration",
+                  "T",
+                  {1, "'a'"}},
+        WriteCase{"FloatAsEightBytesLittleEndian",
+                  [](TSysComp& s) { s.SaveRegFloat("Konfiguration", "F", 1.5); },
+                  "Konfiguration",
+                  "F",
+                  {3, "X'000000000000F83F'"}},
+        WriteCase{"IntoTheRoot",
+                  [](TSysComp& s) { s.SaveRegInt("", "Version", 3); },
+                  "",
+                  "Version",
+                  {4, "3"}},
+        WriteCase{"ReplacesAnotherType",
+                  [](TSysComp& s) {
+                      s.SaveRegStr("Konfiguration", "Farben", "viele");
+                      s.SaveRegInt("konfiguration", "FARBEN", 9);
+                  },
+                  "Konfiguration",
+                  "Farben",
+                  {4, "9"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StoreTest, ValuesComeBackAsWrittenInALaterRun) {
+    {
+        auto s = Open();
+        s->SaveRegInt("Konfiguration", "Stein Höhe", std::numeric_limits<std::int32_t>::min());
+        s->SaveRegStr("Konfiguration", "Hintergrund-Bildchen", "/home/jörg/Bild ä.jpg");
+        s->SaveRegFloat("Konfiguration", "F", -1e300);
+        s->SaveRegBool("Konfiguration", "Voyeur", true);
+    }
+    auto s = Open();
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Stein Höhe", 0),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(s->ReadRegStr("Konfiguration", "Hintergrund-Bildchen", ""), "/home/jörg/Bild ä.jpg");
+    EXPECT_EQ(s->ReadRegFloat("Konfiguration", "F", 0), -1e300);
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Voyeur", 0), 1);
+    // Section and name match without regard to case, as keys and value names always have.
+    EXPECT_EQ(s->ReadRegInt("KONFIGURATION", "voyeur", 0), 1);
+}
+
+TEST_F(StoreTest, WritingCreatesTheKeyAndEveryKeyAboveIt) {
+    Open()->SaveRegInt("Konfiguration", "Farben", 5);
+    EXPECT_EQ(RawKeys(folder.StoreFile()),
+              (std::vector<std::string>{"\\SOFTWARE", "\\SOFTWARE\\Varnholt", Root, Konfig}));
+    EXPECT_EQ(RawQuery(folder.StoreFile(), "PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(StoreTest, AMissingStoreGivesDefaultsAndCreatesNothing) {
+    auto s = Open();
+    EXPECT_TRUE(s->FirstStart());
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Farben", 5), 5);
+    EXPECT_EQ(s->ReadRegStr("Konfiguration", "Hintergrund-Bildchen", "x"), "x");
+    EXPECT_FALSE(s->RemoveKey("User-Farben"));
+    EXPECT_FALSE(s->RemoveAppsRegInfo());
+    EXPECT_TRUE(FolderListing(folder.Path()).empty());
+}
+
+TEST_F(StoreTest, FirstStartTellsWhetherTheRootExistedWhenAssigned) {
+    TSysComp unassigned(folder.StoreFile());
+    EXPECT_FALSE(unassigned.FirstStart());
+    auto first = Open();
+    EXPECT_TRUE(first->FirstStart());
+    first->SaveRegInt("", "Version", 3);
+    EXPECT_TRUE(first->FirstStart()); // fixed until the root is assigned again
+    EXPECT_FALSE(Open()->FirstStart());
+    first->SetProgRoot("\\SOFTWARE\\Varnholt\\Anderes");
+    EXPECT_TRUE(first->FirstStart());
+}
+
+TEST_F(StoreTest, RemoveKeyTakesTheKeyWithEverythingBelowAndNothingBeside) {
+    auto s = Open();
+    s->SaveRegInt("Stats", "A", 1);
+    s->SaveRegInt("Stats\\Tiefer", "B", 2);
+    s->SaveRegInt("Stats2", "C", 3); // shares the name's beginning but is another key
+    s->SaveRegInt("", "Version", 3);
+
+    EXPECT_TRUE(s->RemoveKey("stats"));
+    EXPECT_EQ(s->ReadRegInt("Stats", "A", -1), -1);
+    EXPECT_EQ(s->ReadRegInt("Stats\\Tiefer", "B", -1), -1);
+    EXPECT_EQ(s->ReadRegInt("Stats2", "C", -1), 3);
+    EXPECT_EQ(s->ReadRegInt("", "Version", -1), 3);
+    EXPECT_EQ(
+        RawKeys(folder.StoreFile()),
+        (std::vector<std::string>{"\\SOFTWARE", "\\SOFTWARE\\Varnholt", Root, Root + "\\Stats2"}));
+    EXPECT_FALSE(s->RemoveKey("Stats"));
+}
+
+TEST_F(StoreTest, RemovingAMissingKeyChangesNothing) {
+    Open()->SaveRegInt("Konfiguration", "Farben", 7);
+    const std::string before = FileBytes(folder.StoreFile());
+    EXPECT_FALSE(Open()->RemoveKey("User-Farben"));
+    EXPECT_EQ(FileBytes(folder.StoreFile()), before);
+}
+
+TEST_F(StoreTest, RemoveAppsRegInfoTakesTheWholeRoot) {
+    auto s = Open();
+    s->SaveRegInt("", "Version", 3);
+    s->SaveRegInt("User-Farben", "Farbe3", 0xFF);
+    EXPECT_TRUE(s->RemoveAppsRegInfo());
+    EXPECT_EQ(RawValueCount(folder.StoreFile()), 0);
+    EXPECT_EQ(RawKeys(folder.StoreFile()),
+              (std::vector<std::string>{"\\SOFTWARE", "\\SOFTWARE\\Varnholt"}));
+    EXPECT_TRUE(Open()->FirstStart());
+}
+
+// ---- Stores that cannot be used ----
+
+TEST_F(StoreTest, AFileOfRandomBytesGivesDefaultsAndStaysAsItWas) {
+    std::mt19937 random(42);
+    std::string garbage(8192, '\0');
+    for (char& c : garbage)
+        c = static_cast<char>(random());
+    WriteFileBytes(folder.StoreFile(), garbage);
+    const auto listing = FolderListing(folder.Path());
+    {
+        auto s = Open();
+        EXPECT_TRUE(s->FirstStart());
+        s->SaveRegInt("", "Version", 3);
+        s->SaveRegStr("Konfiguration", "Hintergrund-Bildchen", "x.jpg");
+        EXPECT_EQ(s->ReadRegInt("", "Version", -1), -1);
+        EXPECT_EQ(s->ReadRegStr("Konfiguration", "Hintergrund-Bildchen", "def"), "def");
+        EXPECT_FALSE(s->RemoveAppsRegInfo());
+    }
+    EXPECT_EQ(FileBytes(folder.StoreFile()), garbage);
+    EXPECT_EQ(FolderListing(folder.Path()), listing);
+}
+
+struct UnwritableCase {
+    const char* Name;
+    // Makes the store impossible to create, for root too, and gives its path.
+    std::function<fs::path(const TempFolder&)> Prepare;
+};
+
+class Unwritable : public StoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(Unwritable, WritesAreSkippedSilently) {
+    const fs::path file = GetParam().Prepare(folder);
+    TSysComp s(file);
+    s.SetProgRoot(TessalumeRoot);
+    EXPECT_TRUE(s.FirstStart());
+    EXPECT_NO_THROW(s.SaveRegInt("", "Version", 3));
+    EXPECT_NO_THROW(s.SaveRegFloat("Konfiguration", "F", 2.0));
+    EXPECT_EQ(s.ReadRegInt("", "Version", -1), -1);
+    EXPECT_FALSE(s.RemoveAppsRegInfo());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Unwritable,
+    ::testing::Values(
+        // A file where the store's folder should be: no folder can be made there.
+        UnwritableCase{"FolderPathIsAFile",
+                       [](const TempFolder& f) {
+                           WriteFileBytes(f.Path() / "Varnholt", "kein Ordner");
+                           return f.StoreFile();
+                       }},
+        // The kernel's process folder refuses new files whoever asks.
+        UnwritableCase{"FolderRefusesNewFiles",
+                       [](const TempFolder&) { return fs::path("/proc/self/store.sqlite"); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// An existing store in a folder the player may not write to: the settings are still read.
+// Root may write anywhere, so a child process gives up root for the look.
+TEST_F(StoreTest, AStoreInAReadOnlyFolderIsStillRead) {
+    Open()->SaveRegInt("Konfiguration", "Farben", 9);
+    const std::string before = FileBytes(folder.StoreFile());
+    const fs::path storeFolder = folder.StoreFile().parent_path();
+    for (const fs::path& p : {folder.Path(), storeFolder.parent_path(), storeFolder})
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(storeFolder, fs::perms::owner_write, fs::perm_options::remove);
+    fs::permissions(folder.StoreFile(), fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(10);
+        TSysComp s(folder.StoreFile());
+        s.SetProgRoot(TessalumeRoot);
+        if (s.FirstStart())
+            _exit(11);
+        if (s.ReadRegInt("Konfiguration", "Farben", 5) != 9)
+            _exit(12);
+        s.SaveRegInt("Konfiguration", "Farben", 3);
+        s.SaveRegInt("Neu", "X", 3);
+        _exit(s.ReadRegInt("Konfiguration", "Farben", 5) == 9 ? 0 : 13);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 setuid, 11 FirstStart, 12 read, 13 write went in";
+    EXPECT_EQ(FileBytes(folder.StoreFile()), before);
+}
+
+// ---- Several processes ----
+
+// Waits for a child and gives its exit code, or -1 when it did not end normally.
+int Join(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(StoreTest, TwoProcessesWritingAtOnceLoseNothing) {
+    constexpr int WritesEach = 300;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Both start on a store that does not exist yet, so both also race to create it.
+            TSysComp s(folder.StoreFile());
+            s.SetProgRoot(TessalumeRoot);
+            for (int i = 0; i < WritesEach; ++i)
+                s.SaveRegInt("Schreiber" + std::to_string(w), "Wert" + std::to_string(i), i);
+            _exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (pid_t child : writers)
+        EXPECT_EQ(Join(child), 0);
+    auto s = Open();
+    int missing = 0;
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < WritesEach; ++i)
+            missing +=
+                s->ReadRegInt("Schreiber" + std::to_string(w), "Wert" + std::to_string(i), -1) != i;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(RawValueCount(folder.StoreFile()), 2 * WritesEach);
+}
+
+TEST_F(StoreTest, AWriterKilledMidBurstLeavesASoundStoreWithEveryFinishedWrite) {
+    constexpr int ReportsBeforeKill = 400;
+    Open()->SaveRegInt("", "Version", 3);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        TSysComp s(folder.StoreFile());
+        s.SetProgRoot(TessalumeRoot);
+        for (std::int32_t i = 0;; ++i) {
+            s.SaveRegStr("Burst", "Wert" + std::to_string(i), std::string(200, 'a' + i % 26));
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i)
+                _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    std::int32_t reported = -1;
+    for (int n = 0; n < ReportsBeforeKill; ++n)
+        ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), sizeof reported);
+    kill(child, SIGKILL);
+    EXPECT_EQ(Join(child), -1);
+    close(pipeFds[0]);
+
+    EXPECT_EQ(RawQuery(folder.StoreFile(), "PRAGMA integrity_check"), "ok");
+    auto s = Open();
+    int missing = 0;
+    for (std::int32_t i = 0; i <= reported; ++i)
+        missing += s->ReadRegStr("Burst", "Wert" + std::to_string(i), "") !=
+                   std::string(200, 'a' + i % 26);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(s->ReadRegInt("", "Version", -1), 3);
+}
+
+} // namespace
