@@ -1,0 +1,32 @@
+#include "settings/load_game_settings.h"
+
+#include "settings/language.h"
+#include "settings/settings_limits.h"
+#include "settings/settings_table.h"
+#include "settings/store.h"
+
+namespace {
+
+constexpr const char* VersionName = "Version";
+constexpr std::int32_t NoVersion = -1;
+
+// The string blocks there are; any other stored or detected code shows the English block.
+constexpr int GermanOffset = 0;
+constexpr int EnglishOffset = 1000;
+constexpr int FrenchOffset = 2000;
+
+} // namespace
+
+void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged) {
+    versionChanged = store.ReadRegInt("", VersionName, NoVersion) != StoreLayoutVersion;
+    if (versionChanged)
+        store.SaveRegInt("", VersionName, StoreLayoutVersion);
+
+    for (const SettingValue& value : GameSettingsTable())
+        value.Read(store, settings);
+    BringIntoLimits(settings);
+
+    const int code = WindowsLanguageCode(store);
+    const bool isBlock = code == GermanOffset || code == EnglishOffset || code == FrenchOffset;
+    LanguageOffset = isBlock ? code : EnglishOffset;
+}

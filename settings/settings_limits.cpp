@@ -1,0 +1,29 @@
+#include "settings/settings_limits.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr ColourValue ColourBits = 0x00FFFFFF;
+
+} // namespace
+
+void BringIntoLimits(GameSettings& settings) {
+    settings.ColourCount = std::clamp<std::uint8_t>(settings.ColourCount, 1, StoneColourCount);
+    settings.ActionFrequency = std::max(settings.ActionFrequency, 1);
+    settings.NewStoneEvery = std::max(settings.NewStoneEvery, 1);
+    for (int i = 0; i < StoneColourCount; ++i)
+        if ((settings.StoneColours[i] & ~ColourBits) != 0)
+            settings.StoneColours[i] = DefaultStoneColours[i];
+}
+
+void CheckFieldGeometry(std::int32_t columns, std::int32_t rows, std::int32_t stoneWidth,
+                        std::int32_t stoneHeight) {
+    if (columns < 1 || rows < 1 || stoneWidth < 1 || stoneHeight < 1)
+        throw std::runtime_error("field without stones");
+    if (std::int64_t{columns} * stoneWidth > MaxFieldPixels ||
+        std::int64_t{rows} * stoneHeight > MaxFieldPixels ||
+        std::int64_t{columns} * rows > MaxFieldCells)
+        throw std::runtime_error("field too large");
+}
