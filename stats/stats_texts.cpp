@@ -1,0 +1,10 @@
+#include "stats/stats_texts.h"
+
+#include "core/text_ids.h"
+#include "settings/strings.h"
+
+std::string StatsText(int id) { return Text(id).toStdString(); }
+
+std::string DefaultPlayerName(int n) {
+  return LoadStr(TextId::FirstDefaultName + n).toStdString();
+}

@@ -1,0 +1,43 @@
+#include "stats/ui/text_column.h"
+
+#include <QPainter>
+
+TTextColumn::TTextColumn(Qt::Alignment alignment, QWidget *parent)
+    : QWidget(parent), alignment_(alignment),
+      colour_(palette().color(QPalette::WindowText)) {
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::ArrowCursor);
+}
+
+void TTextColumn::SetLines(const QStringList &lines) {
+  lines_ = lines;
+  update();
+}
+
+void TTextColumn::SetTextColour(const QColor &colour) {
+  colour_ = colour;
+  update();
+}
+
+void TTextColumn::SetLineHeight(int pixels) {
+  lineHeight_ = pixels;
+  update();
+}
+
+int TTextColumn::WidestLine() const {
+  int widest = 0;
+  for (const QString &line : lines_)
+    widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+  return widest;
+}
+
+void TTextColumn::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.setPen(colour_);
+  for (int i = 0; i < lines_.size(); ++i) {
+    const QRect line(0, i * lineHeight_, width(), lineHeight_);
+    painter.drawText(line,
+                     int(alignment_ | Qt::AlignVCenter) | Qt::TextSingleLine,
+                     lines_[i]);
+  }
+}
