@@ -9,16 +9,9 @@ constexpr int GlyphCount = 3;
 enum GlyphIndex { GlyphNormal = 0, GlyphDisabled = 1, GlyphPressed = 2 };
 } // namespace
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
-    setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TSpeedButton::SetGlyph(const QImage& picture) {
-    glyphs_ = {};
-    if (picture.isNull() || picture.width() < GlyphCount) {
-        update();
-        return;
+QImage TransparentByBottomLeft(const QImage& picture) {
+    if (picture.isNull()) {
+        return {};
     }
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = keyed.pixel(0, keyed.height() - 1);
@@ -30,6 +23,21 @@ void TSpeedButton::SetGlyph(const QImage& picture) {
             }
         }
     }
+    return keyed;
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::SetGlyph(const QImage& picture) {
+    glyphs_ = {};
+    if (picture.isNull() || picture.width() < GlyphCount) {
+        update();
+        return;
+    }
+    const QImage keyed = TransparentByBottomLeft(picture);
     const int width = keyed.width() / GlyphCount;
     for (int i = 0; i < GlyphCount; ++i) {
         glyphs_[i] = QPixmap::fromImage(keyed.copy(i * width, 0, width, keyed.height()));

@@ -1,0 +1,490 @@
+#include "game_window/frm_game.h"
+
+#include "core/text_ids.h"
+#include "game_window/background_picture.h"
+#include "game_window/field_box.h"
+#include "game_window/game_session.h"
+#include "game_window/paint_box.h"
+#include "game_window/speed_button.h"
+#include "game_window/status_bar.h"
+#include "game_window/window_hooks.h"
+#include "resources/resource_lookup.h"
+#include "settings/field_fit.h"
+#include "settings/language.h"
+#include "settings/load_game_settings.h"
+#include "settings/settings_limits.h"
+#include "settings/strings.h"
+#include "stats/stats_state.h"
+#include "stats/ui/frm_stats.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFrame>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+constexpr QPoint WindowPosition(10, 10);
+constexpr int DefaultAnimationInterval = 50;
+
+struct ButtonPlace {
+    TSpeedButton* TfrmGame::*Button;
+    QRect Geometry;
+    const char* Glyph;
+    int HintId;
+};
+
+// The tool bar, left to right.
+constexpr int ButtonCount = 6;
+const std::array<ButtonPlace, ButtonCount> ToolBar{{
+    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), "SB_NEU", 200},
+    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), "SB_UNDO", 201},
+    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), "SB_INFO", 202},
+    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), "SB_CFG", 203},
+    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), "SB_ABOUT", 204},
+    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), "SB_HELP", 208},
+}};
+constexpr int FieldHintId = 206;
+constexpr int RampHintId = 207;
+
+constexpr int CountPanelWidth = 27;
+constexpr int ScorePanelWidth = 33;
+constexpr int ArrowPanelWidth = 15;
+// The arrow sits at the panel's left edge, one pixel below its top.
+constexpr int ArrowDrop = 1;
+constexpr int VersionTopic = 13;
+
+QImage ResourcePicture(const char* name) {
+    QImage picture = ResourceImage(QString::fromLatin1(name));
+    if (picture.isNull()) {
+        throw std::runtime_error(std::string("missing picture ") + name);
+    }
+    return picture;
+}
+
+} // namespace
+
+TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      sysComp_(std::move(storeFile)), stats_(std::make_unique<StatsState>(sysComp_)) {
+    sysComp_.SetProgRoot(TessalumeRoot);
+    setWindowTitle(QStringLiteral("Tessalume!"));
+    move(WindowPosition);
+    CreateParts();
+    FormCreate();
+}
+
+TfrmGame::~TfrmGame() {
+    closing_ = true;
+    Reset();
+    statsWindow_.reset();
+    if (busyCursor_) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TfrmGame::CreateParts() {
+    panelTop = new QWidget(this);
+    for (const ButtonPlace& place : ToolBar) {
+        auto* button = new TSpeedButton(panelTop);
+        button->setGeometry(place.Geometry);
+        this->*place.Button = button;
+    }
+    bttUndo->setEnabled(false);
+    connect(bttNew, &QToolButton::clicked, this, &TfrmGame::bttStartClick);
+    connect(bttUndo, &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
+    connect(bttInfo, &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
+    connect(bttCfg, &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
+    connect(bttAbout, &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
+    connect(bttHelp, &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
+
+    panelBack = new QFrame(this);
+    panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panelBack->setLineWidth(BevelWidth);
+
+    imgRamp = new TPaintBox(panelBack);
+    imgRamp->SetPaintHandler([](QPainter&) { RampPaint(); });
+    imgRamp->SetMouseDownHandler([](Qt::MouseButton, int x, int y) { DropTheStoneClick(x, y); });
+
+    imgMain = new TFieldBox(panelBack);
+    imgMain->SetPaintHandler([this] { imgMainPaint(); });
+    imgMain->SetMouseUpHandler(
+        [this](Qt::MouseButton button, int x, int y) { imgMainMouseUp(button, x, y); });
+
+    statusMain = new TStatusBar(this);
+    statusMain->SetOwnerDrawn(PanelArrow, true);
+    statusMain->SetPanelWidth(PanelTotal, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelLeft, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelGroupsOrScore, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelArrow, ArrowPanelWidth);
+    statusMain->DrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
+        DrawPanel(painter, panel, rect);
+    };
+    statusMain->OnResize = [this] { statusMainResize(); };
+    statusMain->OnMouseMove = [this](int x, int y) { statusMainMouseMove(x, y); };
+
+    TimerAni = new QTimer(this);
+    TimerAni->setSingleShot(true);
+    TimerAni->setInterval(DefaultAnimationInterval);
+    connect(TimerAni, &QTimer::timeout, this, [this] {
+        if (tickLoop_ != nullptr) {
+            tickLoop_->quit();
+        }
+    });
+    TimerDrop = new QTimer(this);
+}
+
+Game* TfrmGame::CurrentGame() {
+    return game_ ? game_->Play.get() : nullptr;
+}
+
+const GameSettings* TfrmGame::CurrentSettings() const {
+    if (!game_) {
+        return nullptr;
+    }
+    return game_->Play ? &game_->Play->Settings() : &game_->Settings;
+}
+
+void TfrmGame::FormCreate() {
+    SettingUpGame = true;
+    try {
+        BuildGame();
+    } catch (const std::exception&) {
+        ReportStartFailure();
+    }
+}
+
+void TfrmGame::BuildGame() {
+    imgMain->hide();
+    imgRamp->hide();
+    statusMain->hide();
+    // The drawing flags belong to the game and start cleared with every new one.
+    SetMessage(TextId::NewGameInProgress);
+    RepaintStatusNow();
+    SetBusyCursor(true);
+
+    // The pictures are made empty with the session; its random source is seeded from the clock.
+    auto session = std::make_unique<GameSession>(*this);
+    GameSettings& settings = session->Settings;
+    LoadGameSettings(sysComp_, settings, VersionChanged);
+
+    helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/vorla.hlp");
+    helpContext_ = LanguageOffset;
+    // Minimising and restoring reach OnMinimize / OnMaximize through changeEvent.
+    ProcStrings();
+    LoadGlyphs(*session);
+
+    QImage picture = LoadBackgroundPicture(settings);
+    if (picture.isNull()) {
+        throw std::runtime_error("no background picture");
+    }
+    int columns = settings.Columns;
+    int rows = settings.Rows;
+    CheckFieldGeometry(columns, rows, settings.StoneWidth, settings.StoneHeight);
+    if (settings.FitWindow) {
+        const FieldCounts fitted = FitFieldToPicture(settings, picture.width(), picture.height());
+        columns = fitted.Columns;
+        rows = fitted.Rows;
+        CheckFieldGeometry(columns, rows, settings.StoneWidth, settings.StoneHeight);
+    }
+
+    const int rampHeight = settings.AutoDrop ? settings.StoneHeight + 2 : 0;
+    imgRamp->setVisible(settings.AutoDrop);
+    const int fieldWidth = settings.StoneWidth * columns + 1;
+    const int fieldHeight = settings.StoneHeight * rows + 1;
+    PlaceParts(fieldWidth, fieldHeight, rampHeight);
+
+    session->Renderer.Prepare(settings, columns, rows, picture, session->Random);
+    stats_->LoadStatistics(settings, VersionChanged);
+
+    session->Random.Reseed();
+    session->Play = std::make_unique<Game>(settings, columns, rows, session->View, session->Random);
+    session->View.SetGame(session->Play.get());
+    picture = QImage();
+    game_ = std::move(session);
+
+    UpdateStatusCounts();
+    SetMessage(TextId::GoAhead);
+    SetBusyCursor(false);
+    TimerDrop->setInterval(settings.DropInterval);
+    imgMain->show();
+    statusMain->show();
+    statusMainResize();
+    CountDownPending = true;
+    SettingUpGame = false;
+}
+
+void TfrmGame::ReportStartFailure() {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), Text(TextId::StartFailed),
+                    QMessageBox::Ok, this);
+    box.exec();
+    SetMessage(TextId::Error);
+}
+
+void TfrmGame::LoadGlyphs(GameSession& session) {
+    for (const ButtonPlace& place : ToolBar) {
+        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph));
+    }
+    session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture("SB_ARROWUP"));
+    session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture("SB_ARROWDOWN"));
+}
+
+void TfrmGame::PlaceParts(int fieldWidth, int fieldHeight, int rampHeight) {
+    const int clientWidth = fieldWidth - 1 + ClientMargin;
+    const int clientHeight =
+        fieldHeight - 1 + ToolBarHeight + TStatusBar::BarHeight + rampHeight + ClientMargin;
+    setFixedSize(clientWidth, clientHeight);
+    panelTop->setGeometry(0, 0, clientWidth, ToolBarHeight);
+    const int backHeight = clientHeight - ToolBarHeight - TStatusBar::BarHeight;
+    panelBack->setGeometry(0, ToolBarHeight, clientWidth, backHeight);
+    imgRamp->setGeometry(BevelWidth, BevelWidth, fieldWidth, rampHeight);
+    imgMain->move(BevelWidth, BevelWidth + rampHeight);
+    imgMain->SetFieldSize(QSize(fieldWidth, fieldHeight));
+    statusMain->setGeometry(0, clientHeight - TStatusBar::BarHeight, clientWidth,
+                            TStatusBar::BarHeight);
+}
+
+void TfrmGame::Reset() {
+    ShowCurrentStats();
+    SetFieldTooltips(true);
+    bttUndo->setEnabled(false);
+    newGameDeferred_ = false;
+    undoDeferred_ = false;
+    game_.reset();
+}
+
+void TfrmGame::bttStartClick() {
+    if (MoveInProgress()) {
+        newGameDeferred_ = true;
+        return;
+    }
+    Reset();
+    FormCreate();
+}
+
+void TfrmGame::bttUndoClick() {
+    Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    if (MoveInProgress()) {
+        undoDeferred_ = true;
+        return;
+    }
+    game->PlayHistory();
+    RunDeferredCommands();
+}
+
+void TfrmGame::bttInfoClick() {
+    if (statsWindow_) {
+        statsWindow_->show();
+        statsWindow_->raise();
+    }
+}
+
+void TfrmGame::bttCfgClick() {
+    ShowConfigWindow(this);
+}
+
+void TfrmGame::bttAboutClick() {
+    ShowAboutWindow(this);
+}
+
+void TfrmGame::bttHelpClick() {
+    OpenHelpTopic(this, helpContext_);
+}
+
+void TfrmGame::CreateStatsWindow() {
+    if (statsWindow_) {
+        return;
+    }
+    const GameSettings* settings = CurrentSettings();
+    statsWindow_ =
+        std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{}, VersionChanged);
+}
+
+void TfrmGame::ShowCurrentStats() {
+    if (statsWindow_) {
+        statsWindow_->ShowCurrentStats();
+    }
+}
+
+bool TfrmGame::MoveInProgress() {
+    const Game* game = CurrentGame();
+    return game != nullptr && game->MoveInProgress();
+}
+
+void TfrmGame::RunDeferredCommands() {
+    if (closing_ || MoveInProgress()) {
+        return;
+    }
+    if (newGameDeferred_) {
+        bttStartClick();
+    } else if (undoDeferred_) {
+        undoDeferred_ = false;
+        bttUndoClick();
+    }
+}
+
+void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
+    Game* game = CurrentGame();
+    if (game == nullptr || SettingUpGame) {
+        return;
+    }
+    const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
+                              : button == Qt::MiddleButton ? MouseButton::Middle
+                                                           : MouseButton::Left;
+    game->imgMainMouseUp(which, x, y);
+    RunDeferredCommands();
+}
+
+void TfrmGame::imgMainPaint() {
+    Game* game = CurrentGame();
+    if (SettingUpGame || game == nullptr) {
+        return;
+    }
+    game_->Renderer.PaintAll(imgMain->Canvas(), game->GetBoard(),
+                             {game->RampDrawing, game->StoneDropping, game->AnimationBusy});
+    if (CountDownPending) {
+        CountDownPending = false;
+        if (game->Settings().AutoDrop) {
+            StartCountDown();
+        }
+    }
+}
+
+void TfrmGame::FormActivate() {
+    if (aboutFirstStartMarked_) {
+        return;
+    }
+    const bool first = sysComp_.FirstStart();
+    if (VersionChanged && !first) {
+        OpenHelpTopic(this, LanguageOffset + VersionTopic);
+    }
+    if (first) {
+        bttAboutClick();
+        aboutFirstStartMarked_ = true;
+    }
+    if (VersionChanged) {
+        CreateDesktopLauncher();
+    }
+}
+
+void TfrmGame::ProcStrings() {
+    for (const ButtonPlace& place : ToolBar) {
+        (this->*place.Button)->setToolTip(Text(place.HintId));
+    }
+    imgMain->setToolTip(Text(FieldHintId));
+    imgRamp->setToolTip(Text(RampHintId));
+}
+
+void TfrmGame::SetFieldTooltips(bool on) {
+    imgMain->setToolTip(on ? Text(FieldHintId) : QString());
+    imgRamp->setToolTip(on ? Text(RampHintId) : QString());
+}
+
+void TfrmGame::SetMessage(int textId) {
+    statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
+}
+
+void TfrmGame::RepaintStatusNow() {
+    statusMain->repaint();
+}
+
+void TfrmGame::SetBusyCursor(bool busy) {
+    if (busy == busyCursor_) {
+        return;
+    }
+    busyCursor_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool TfrmGame::WaitForTick(int intervalMs) {
+    if (closing_) {
+        return false;
+    }
+    QEventLoop loop;
+    QEventLoop* outer = tickLoop_;
+    tickLoop_ = &loop;
+    TimerAni->start(intervalMs);
+    loop.exec();
+    tickLoop_ = outer;
+    return !closing_;
+}
+
+void TfrmGame::UpdateStatusCounts() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    const Board& board = game->GetBoard();
+    statusMain->SetPanelText(PanelTotal, QString::number(board.TotalStones));
+    statusMain->SetPanelText(PanelLeft, QString::number(board.StonesLeft));
+    statusMain->SetPanelText(
+        PanelGroupsOrScore,
+        QString::number(game->Settings().LowScore ? board.GroupStones : board.Score));
+}
+
+void TfrmGame::statusMainResize() {
+    const GameSettings* settings = CurrentSettings();
+    const bool lowScore = settings == nullptr || settings->LowScore;
+    statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    int fixed = 0;
+    for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
+        fixed += statusMain->PanelWidth(panel);
+    }
+    statusMain->SetPanelWidth(PanelMessage, statusMain->width() - fixed);
+}
+
+void TfrmGame::statusMainMouseMove(int, int) {
+    statusMain->setToolTip(statusMain->PanelText(PanelMessage));
+}
+
+void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
+    const GameSettings* settings = CurrentSettings();
+    if (panel != PanelArrow || !game_ || settings == nullptr) {
+        return;
+    }
+    const QImage& arrow = settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
+    painter.drawImage(QPoint(rect.left(), rect.top() + ArrowDrop), arrow);
+}
+
+void TfrmGame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        FormActivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            OnMinimize();
+        } else {
+            OnMaximize();
+        }
+    }
+}
+
+void TfrmGame::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    TimerAni->stop();
+    TimerDrop->stop();
+    if (tickLoop_ != nullptr) {
+        tickLoop_->quit();
+    }
+    event->accept();
+}
+
+void TfrmGame::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event->key(), event->modifiers());
+    QWidget::keyPressEvent(event);
+}

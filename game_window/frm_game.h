@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/game_settings.h"
+#include "settings/store.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+
+class Game;
+class QEventLoop;
+class QFrame;
+class QTimer;
+class StatsState;
+class TFieldBox;
+class TPaintBox;
+class TfrmStats;
+class TSpeedButton;
+class TStatusBar;
+struct GameSession;
+
+// The status bar's panels, left to right.
+enum StatusPanel {
+    PanelTotal = 0,
+    PanelLeft = 1,
+    PanelGroupsOrScore = 2,
+    PanelMessage = 3,
+    PanelArrow = 4,
+};
+
+// The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
+// status bar. Creating it sets up the first game; every new game runs the set-up again.
+class TfrmGame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ToolBarHeight = 33;
+    // The bevel of the panel around ramp and field.
+    static constexpr int BevelWidth = 1;
+    // The window's client area is this much larger than the field in each direction: the bevel
+    // on both sides and one pixel more.
+    static constexpr int ClientMargin = 3;
+
+    explicit TfrmGame(std::filesystem::path storeFile = TSysComp::DefaultStorePath(),
+                      QWidget* parent = nullptr);
+    ~TfrmGame() override;
+
+    // Prepares a complete game from the settings in the store; failures are reported here.
+    void FormCreate();
+    void FormActivate();
+    // Ends the running game and frees everything it created.
+    void Reset();
+    void bttStartClick();
+    void bttUndoClick();
+    void bttInfoClick();
+    void bttCfgClick();
+    void bttAboutClick();
+    void bttHelpClick();
+    void ProcStrings();
+    void UpdateStatusCounts();
+    void statusMainResize();
+    void statusMainMouseMove(int x, int y);
+    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
+
+    // The message line: the text of textId in the current language; 0 clears it.
+    void SetMessage(int textId);
+    void RepaintStatusNow();
+    void SetBusyCursor(bool busy);
+    void SetFieldTooltips(bool on);
+    // One animation tick of TimerAni while the window keeps handling events; false when the
+    // window is closing.
+    bool WaitForTick(int intervalMs);
+    bool Closing() const { return closing_; }
+
+    // The statistics window (hidden), made once after the window itself; it lives as long as the
+    // game window. The info button shows it; it records the results.
+    void CreateStatsWindow();
+    TfrmStats* StatsWindow() const { return statsWindow_.get(); }
+    void ShowCurrentStats();
+
+    // The running game; null before the first successful set-up and after a failed one.
+    Game* CurrentGame();
+    const GameSettings* CurrentSettings() const;
+    StatsState& Stats() { return *stats_; }
+    TSysComp& SysComp() { return sysComp_; }
+    const QString& HelpFile() const { return helpFile_; }
+    int HelpContext() const { return helpContext_; }
+    bool BusyCursor() const { return busyCursor_; }
+
+    bool SettingUpGame = false;
+    bool CountDownPending = false;
+    // The store's layout marker was not the current one when this game's settings were read.
+    bool VersionChanged = false;
+
+    // The window's parts.
+    QWidget* panelTop = nullptr;
+    TSpeedButton* bttNew = nullptr;
+    TSpeedButton* bttUndo = nullptr;
+    TSpeedButton* bttInfo = nullptr;
+    TSpeedButton* bttCfg = nullptr;
+    TSpeedButton* bttAbout = nullptr;
+    TSpeedButton* bttHelp = nullptr;
+    QFrame* panelBack = nullptr;
+    TPaintBox* imgRamp = nullptr;
+    TFieldBox* imgMain = nullptr;
+    TStatusBar* statusMain = nullptr;
+    QTimer* TimerAni = nullptr;
+    QTimer* TimerDrop = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateParts();
+    void BuildGame();
+    void ReportStartFailure();
+    void LoadGlyphs(GameSession& session);
+    void PlaceParts(int fieldWidth, int fieldHeight, int rampHeight);
+    void imgMainPaint();
+    void imgMainMouseUp(Qt::MouseButton button, int x, int y);
+    // Runs the new game or undo that was asked for while a move was being resolved.
+    void RunDeferredCommands();
+    bool MoveInProgress();
+
+    TSysComp sysComp_;
+    std::unique_ptr<StatsState> stats_;
+    std::unique_ptr<TfrmStats> statsWindow_;
+    std::unique_ptr<GameSession> game_;
+    QEventLoop* tickLoop_ = nullptr;
+    QString helpFile_;
+    int helpContext_ = 0;
+    bool busyCursor_ = false;
+    bool closing_ = false;
+    bool newGameDeferred_ = false;
+    bool undoDeferred_ = false;
+    bool aboutFirstStartMarked_ = false;
+};
