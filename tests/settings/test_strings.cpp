@@ -1,0 +1,339 @@
+#include "core/text_ids.h"
+#include "resources/resource_lookup.h"
+#include "settings/language.h"
+#include "settings/store.h"
+#include "settings/strings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+// Failures show texts as text rather than as bytes.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Every case of the tables below is shown by its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The German block as shipped.
+
+// The ids of the raw block file, one per text line, in file order; a line that would be
+// skipped by the parser fails the test instead of vanishing.
+std::vector<int> RawBlockIds(const QByteArray& content) {
+    std::vector<int> ids;
+    const QList<QByteArray> lines = content.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        const qsizetype tab = line.indexOf('\t');
+        bool isNumber = false;
+        const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
+        EXPECT_TRUE(isNumber && id >= 0 && id < StringBlockSize)
+            << "line " << i + 1 << ": " << line.toStdString();
+        EXPECT_FALSE(line.endsWith('\r')) << "line " << i + 1;
+        if (isNumber) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
+    const QByteArray raw = ResourceData("BLOCK0");
+    ASSERT_FALSE(raw.isEmpty());
+    const std::vector<int> fileIds = RawBlockIds(raw);
+
+    std::map<int, int> timesInFile;
+    for (int id : fileIds) {
+        ++timesInFile[id];
+    }
+    for (const auto& [id, times] : timesInFile) {
+        EXPECT_EQ(times, 1) << "id " << id << " appears more than once";
+    }
+
+    const std::vector<int> named(std::begin(TextId::AllTextIds), std::end(TextId::AllTextIds));
+    const std::set<int> namedSet(named.begin(), named.end());
+    EXPECT_EQ(namedSet.size(), named.size()) << "an id is listed twice among the named ids";
+
+    const std::set<int> empty(std::begin(TextId::EmptyGermanTextIds),
+                              std::end(TextId::EmptyGermanTextIds));
+    for (int id : named) {
+        EXPECT_EQ(timesInFile.count(id), 1U) << "id " << id << " missing from block 0";
+        if (empty.count(id) == 0) {
+            EXPECT_FALSE(LoadStr(id).isEmpty()) << "id " << id << " has no text";
+        }
+    }
+    // Every text of the file is one the game asks for.
+    for (const auto& [id, times] : timesInFile) {
+        EXPECT_EQ(namedSet.count(id), 1U) << "id " << id << " has no name";
+    }
+    EXPECT_EQ(timesInFile.count(TextId::CfgTranslator), 0U);
+    EXPECT_EQ(fileIds.size(), 182U);
+}
+
+struct ExactText {
+    const char* name;
+    int id;
+    const char* text;
+};
+
+class GermanText : public testing::TestWithParam<ExactText> {};
+
+TEST_P(GermanText, IsStoredExactly) {
+    EXPECT_EQ(LoadStr(GetParam().id).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StringTable, GermanText,
+    testing::Values(
+        ExactText{"StartFailed", 101,
+                  "Während des Starts ist ein Fehler aufgetreten. Bitte die Konfiguration "
+                  "zurücksezten."},
+        ExactText{"GameOver", 54, "«Game over» :-("},
+        ExactText{"HintStats", 202, "Statistik über die bisheringen Spiele anzeigen..."},
+        ExactText{"UndoFailed", 58, "Fehler beim Undo...."},
+        ExactText{"CyrillicLettersKept", 2, "Tessalume! для Win 95/98/NT/ХР"},
+        ExactText{"TrailingBlankKept", 11,
+                  "Dein Browser ist verschollen. Starte ihn selbst und benutze diese URL: "},
+        ExactText{"Filter", 251,
+                  "JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Alle Grafiken|*.jpg;*.bmp|"
+                  "Alle Dateien |*.*"},
+        ExactText{"Average", 355, "ø Steine"},
+        ExactText{"BossKey", 205, "Die Arbeit ruft! (Ächz!)!"},
+        ExactText{"EmptyPostcardLine", 4, ""}, ExactText{"LanguageCount", 550, "3"},
+        ExactText{"French", 553, "Français"},
+        ExactText{"AddressOnTwoLines", 5, "Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"}),
+    [](const testing::TestParamInfo<ExactText>& info) { return std::string(info.param.name); });
+
+TEST(StringTable, OwnAddressesUseTheReservedDomain) {
+    EXPECT_TRUE(LoadStr(TextId::AboutWebAddress).contains(".example/"));
+    EXPECT_TRUE(LoadStr(TextId::AboutMailLink).startsWith("mailto:"));
+    EXPECT_TRUE(LoadStr(TextId::AboutMailLink).contains("@varnholt.example?subject="));
+}
+
+TEST(StringTable, MissingIdsGiveTheEmptyText) {
+    for (int id : {-1, 0, 12, TextId::CfgTranslator, 999, 3051, 65312}) {
+        EXPECT_TRUE(LoadStr(id).isEmpty()) << id;
+    }
+}
+
+TEST(StringTable, TextAddsTheLanguageOffset) {
+    const int saved = LanguageOffset;
+    LanguageOffset = 0;
+    EXPECT_EQ(Text(TextId::GoAhead), QString("Lege los!"));
+    // A block that is not there yet shows every text empty, as missing texts do.
+    LanguageOffset = 3000;
+    EXPECT_TRUE(Text(TextId::GoAhead).isEmpty());
+    LanguageOffset = saved;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The block file format.
+
+struct ParseCase {
+    const char* name;
+    QByteArray content;
+    int block;
+    std::map<int, QString> expected;
+};
+
+class BlockFormat : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(BlockFormat, Parses) {
+    const QHash<int, QString> parsed = ParseStringBlock(GetParam().content, GetParam().block);
+    const std::map<int, QString> actual(parsed.keyValueBegin(), parsed.keyValueEnd());
+    EXPECT_EQ(actual, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StringTable, BlockFormat,
+    testing::Values(
+        ParseCase{"Plain", "1\tEins\n2\tZwei\n", 0, {{1, "Eins"}, {2, "Zwei"}}},
+        ParseCase{"NoFinalLineBreak", "7\tSieben", 0, {{7, "Sieben"}}},
+        ParseCase{"CommentsAndBlankLines", "# 1\tnot a text\n\n3\tDrei\n", 0, {{3, "Drei"}}},
+        ParseCase{"WindowsLineEnds", "1\tEins\r\n2\tZwei\r\n", 0, {{1, "Eins"}, {2, "Zwei"}}},
+        ParseCase{"Escapes", "1\ta\\nb\\tc\\\\n\n", 0, {{1, "a\nb\tc\\n"}}},
+        ParseCase{"UnknownEscapeAndLoneBackslashKept", "1\tC:\\x\\\n", 0, {{1, "C:\\x\\"}}},
+        ParseCase{"EmptyTextIsPresent", "4\t\n", 0, {{4, ""}}},
+        ParseCase{"BlanksAndTabsInsideKept", "9\t a\tb \n", 0, {{9, " a\tb "}}},
+        ParseCase{"Utf8", "1\tGrüße «»\n", 0, {{1, "Grüße «»"}}},
+        ParseCase{"MalformedLinesSkipped",
+                  "x\tno id\n\tno id\n12 no tab\n-1\tnegative\n5\tok\n",
+                  0,
+                  {{5, "ok"}}},
+        ParseCase{"IdsOfOtherBlocksSkipped",
+                  "51\tdeutsch\n1051\tenglish\n2051\tfrench\n",
+                  1,
+                  {{1051, "english"}}},
+        ParseCase{"FirstOfTwiceGivenIdCounts", "6\terst\n6\tzweit\n", 0, {{6, "erst"}}},
+        ParseCase{"EmptyFile", "", 0, {}}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Language detection.
+
+struct LocaleCase {
+    const char* name;
+    const char* locale;
+    int identifier;
+    int code;
+};
+
+class LocaleMapping : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LocaleMapping, GivesWindowsIdentifierAndCode) {
+    const int identifier = LanguageCodeForLocale(GetParam().locale);
+    EXPECT_EQ(identifier, GetParam().identifier);
+    EXPECT_EQ(StoredLanguageCode(identifier), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, LocaleMapping,
+    testing::Values(
+        LocaleCase{"Germany", "de_DE.UTF-8", 0x0407, 0},
+        LocaleCase{"Switzerland", "de_CH", 0x0807, 0},
+        LocaleCase{"AustriaWithModifier", "de_AT.UTF-8@euro", 0x0C07, 0},
+        LocaleCase{"GermanWithoutCountry", "de", 0x0407, 0},
+        LocaleCase{"GermanOtherCountry", "de_BE.UTF-8", 0x0407, 0},
+        LocaleCase{"Luxembourg", "de_LU", 0x1007, 3000},
+        LocaleCase{"Liechtenstein", "de_LI", 0x1407, 3000},
+        LocaleCase{"France", "fr_FR.UTF-8", 0x040C, 2000},
+        LocaleCase{"Belgium", "fr_BE", 0x080C, 2000}, LocaleCase{"Canada", "fr_CA", 0x0C0C, 2000},
+        LocaleCase{"SwissFrench", "fr_CH", 0x100C, 2000},
+        LocaleCase{"LuxembourgFrench", "fr_LU", 0x140C, 3000},
+        LocaleCase{"Italy", "it_IT", 0x0410, 1000},
+        LocaleCase{"SwissItalian", "it_CH.UTF-8", 0x0810, 1000},
+        LocaleCase{"UnitedStates", "en_US.UTF-8", 0x0409, 3000},
+        LocaleCase{"Britain", "en_GB", 0x0809, 3000},
+        LocaleCase{"Australia", "en_AU", 0x0C09, 3000}, LocaleCase{"Spain", "es_ES", 0x0C0A, 3000},
+        LocaleCase{"Brazil", "pt_BR", 0x0416, 3000},
+        LocaleCase{"RussiaOtherCodeSet", "ru_RU.KOI8-R", 0x0419, 3000},
+        LocaleCase{"DashAndOddCase", "De-cH", 0x0807, 0}, LocaleCase{"CLocale", "C", 0x0409, 3000},
+        LocaleCase{"CUtf8", "C.UTF-8", 0x0409, 3000}, LocaleCase{"Posix", "POSIX", 0x0409, 3000},
+        LocaleCase{"Empty", "", 0x0409, 3000}, LocaleCase{"UnknownLanguage", "xx_YY", 0x0000, 3000},
+        LocaleCase{"Garbage", "_@.", 0x0409, 3000}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+
+// The store's "Sprache" and the locale variables, set per case and restored afterwards.
+class StoredLanguage : public testing::Test {
+protected:
+    static constexpr const char* Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        for (const char* variable : Variables) {
+            const char* value = std::getenv(variable);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            SetVariable(Variables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+        }
+    }
+
+    static void SetVariable(const char* variable, const char* value) {
+        if (value) {
+            setenv(variable, value, 1);
+        } else {
+            unsetenv(variable);
+        }
+    }
+    static void SetLocale(const char* all, const char* messages, const char* lang) {
+        SetVariable("LC_ALL", all);
+        SetVariable("LC_MESSAGES", messages);
+        SetVariable("LANG", lang);
+    }
+
+    std::filesystem::path StorePath() const { return dir_.filePath("store.sqlite").toStdString(); }
+
+    // The "Sprache" a fresh reader of the store file finds; -1 when there is none.
+    std::int32_t StoredSprache(const std::filesystem::path& path) const {
+        TSysComp reader(path);
+        reader.SetProgRoot(TessalumeRoot);
+        return reader.ReadRegInt("", LanguageValueName, -1);
+    }
+
+    QTemporaryDir dir_;
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(StoredLanguage, StoredValueIsUsedAsItIs) {
+    SetLocale("de_AT.UTF-8", nullptr, nullptr);
+    for (std::int32_t stored : {0, 1000, 2000, 3000, 500}) {
+        TSysComp store(StorePath());
+        store.SetProgRoot(TessalumeRoot);
+        store.SaveRegInt("", LanguageValueName, stored);
+        EXPECT_EQ(WindowsLanguageCode(store), stored);
+        EXPECT_EQ(StoredSprache(StorePath()), stored);
+    }
+}
+
+struct DetectCase {
+    const char* name;
+    const char* all;
+    const char* messages;
+    const char* lang;
+    int code;
+};
+
+class DetectedLanguage : public StoredLanguage, public testing::WithParamInterface<DetectCase> {};
+
+TEST_P(DetectedLanguage, IsWrittenWhenAbsent) {
+    const DetectCase& c = GetParam();
+    SetLocale(c.all, c.messages, c.lang);
+    {
+        TSysComp store(StorePath());
+        store.SetProgRoot(TessalumeRoot);
+        EXPECT_EQ(WindowsLanguageCode(store), c.code);
+    }
+    EXPECT_EQ(StoredSprache(StorePath()), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, DetectedLanguage,
+    testing::Values(DetectCase{"Austria", "de_AT.UTF-8", nullptr, nullptr, 0},
+                    DetectCase{"SwissFrenchFromMessages", nullptr, "fr_CH.UTF-8", "de_DE", 2000},
+                    DetectCase{"EmptyAllIsSkipped", "", "it_IT.UTF-8", "de_DE", 1000},
+                    DetectCase{"AllWinsOverTheRest", "fr_FR", "it_IT", "de_DE", 2000},
+                    DetectCase{"UnitedStatesFromLang", nullptr, nullptr, "en_US.UTF-8", 3000},
+                    DetectCase{"NothingSet", nullptr, nullptr, nullptr, 3000}),
+    [](const testing::TestParamInfo<DetectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StoredLanguage, UnwritableStoreStillGivesTheDetectedCode) {
+    SetLocale("de_CH.UTF-8", nullptr, nullptr);
+    // A regular file where the store's folder should be: nothing can be created below it.
+    const QString blocker = dir_.filePath("blocker");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::filesystem::path path = std::filesystem::path(blocker.toStdString()) / "s.sqlite";
+
+    TSysComp store(path);
+    store.SetProgRoot(TessalumeRoot);
+    EXPECT_EQ(WindowsLanguageCode(store), 0);
+    EXPECT_EQ(WindowsLanguageCode(store), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace
