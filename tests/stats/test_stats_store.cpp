@@ -1,0 +1,348 @@
+#include "settings/language.h"
+#include "settings/strings.h"
+#include "stats/stats_state.h"
+#include "support_stats_store.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+constexpr const char* DefaultLowKey = "101650000000";
+constexpr const char* DefaultHighKey = "101650000H00";
+
+std::string DefaultName(int n) {
+    return LoadStr(500 + n).toStdString();
+}
+
+GameSettings Mode(bool lowScore) {
+    GameSettings settings;
+    settings.LowScore = lowScore;
+    return settings;
+}
+
+// A game on the default board of 160 cells.
+GameResult Result(std::int32_t stonesLeft, std::int32_t score = 0) {
+    return GameResult{stonesLeft, score, 160};
+}
+
+class StatsStore : public ::testing::Test {
+protected:
+    void SetUp() override { LanguageOffset = 0; }
+
+    // The state as the program has it at start: counters and list of the configuration read.
+    StatsState Started(const GameSettings& settings, bool versionChanged = false) {
+        StatsState state(temp.Store());
+        state.LoadStatistics(settings, versionChanged);
+        state.LoadBestList(versionChanged);
+        return state;
+    }
+
+    bool Record(StatsState& state, const GameSettings& settings, const GameResult& result,
+                PromptScript& script, bool versionChanged = false) {
+        return state.RegisterGameResult(settings, versionChanged, result, std::ref(script));
+    }
+
+    void SeedList(const std::string& section, const std::vector<std::int32_t>& values) {
+        for (int n = 0; n < BestListSize; ++n) {
+            Store().SaveRegStr(section, "Name" + std::to_string(n), "Old" + std::to_string(n));
+            Store().SaveRegInt(section, "Pts" + std::to_string(n), values[n]);
+        }
+    }
+
+    TSysComp& Store() { return temp.Store(); }
+    std::string StoredName(const std::string& key, int n) {
+        return Store().ReadRegStr("Score" + key, "Name" + std::to_string(n), "<none>");
+    }
+    std::int32_t StoredPts(const std::string& key, int n) {
+        return Store().ReadRegInt("Score" + key, "Pts" + std::to_string(n), -1);
+    }
+
+    TempStore temp;
+};
+
+class PerCountMode : public StatsStore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PerCountMode, FreshListHasTheTenInventedNamesAndTheWorstValue) {
+    const bool low = GetParam();
+    StatsState state = Started(Mode(low));
+    for (int n = 0; n < BestListSize; ++n) {
+        EXPECT_FALSE(DefaultName(n).empty());
+        EXPECT_EQ(state.List[n], (BestListEntry{DefaultName(n), low ? 1600 : 0}));
+    }
+    EXPECT_EQ(state.Statistics, GameStatistics{});
+}
+
+TEST_P(PerCountMode, FirstResultTakesPositionOneAfterAnEmptyOffer) {
+    const bool low = GetParam();
+    const std::string key = low ? DefaultLowKey : DefaultHighKey;
+    StatsState state = Started(Mode(low));
+    PromptScript script{{std::string("Anna")}};
+    EXPECT_TRUE(Record(state, Mode(low), Result(37, 250), script));
+
+    EXPECT_EQ(script.Offered, std::vector<std::string>{""});
+    const std::int32_t value = low ? 37 : 250;
+    EXPECT_EQ(state.List[0], (BestListEntry{"Anna", value}));
+    EXPECT_EQ(state.List[1], (BestListEntry{DefaultName(0), low ? 1600 : 0}));
+    EXPECT_EQ(state.List[9], (BestListEntry{DefaultName(8), low ? 1600 : 0}));
+    EXPECT_EQ(StoredName(key, 0), "Anna");
+    EXPECT_EQ(StoredPts(key, 0), value);
+    EXPECT_EQ(StoredName(key, 9), DefaultName(8));
+    EXPECT_EQ(Store().ReadRegStr("Score" + key, "Letzter Sieger", "<none>"), "Anna");
+}
+
+TEST_P(PerCountMode, EqualResultStandsBelowTheOlderOne) {
+    const bool low = GetParam();
+    const std::string key = low ? DefaultLowKey : DefaultHighKey;
+    StatsState state = Started(Mode(low));
+    PromptScript script{{std::string("Anna"), std::string("Bert")}};
+    Record(state, Mode(low), Result(37, 250), script);
+    Record(state, Mode(low), Result(37, 250), script);
+    EXPECT_EQ(StoredName(key, 0), "Anna");
+    EXPECT_EQ(StoredName(key, 1), "Bert");
+    EXPECT_EQ(StoredPts(key, 1), low ? 37 : 250);
+    EXPECT_EQ(StoredName(key, 2), DefaultName(0));
+}
+
+TEST_P(PerCountMode, ResultWithoutPlaceAsksNothingButStillWritesListAndCounters) {
+    const bool low = GetParam();
+    const std::string key = low ? DefaultLowKey : DefaultHighKey;
+    // Low-Score: a full board left (equal to every entry); High-Score: a game of 0 points.
+    StatsState state = Started(Mode(low));
+    PromptScript script;
+    EXPECT_FALSE(Record(state, Mode(low), Result(1600, 0), script));
+    EXPECT_TRUE(script.Offered.empty());
+    for (int n = 0; n < BestListSize; ++n) {
+        EXPECT_EQ(StoredName(key, n), DefaultName(n));
+        EXPECT_EQ(StoredPts(key, n), low ? 1600 : 0);
+    }
+    EXPECT_EQ(Store().ReadRegInt("Stats" + key, "Total gespielt", -1), 1);
+    EXPECT_FALSE(Store().ReadRegStr("Score" + key, "Letzter Sieger", "<none>") != "<none>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PerCountMode, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "LowScore" : "HighScore"; });
+
+TEST_F(StatsStore, WorseThanAFullListKeepsTheListAsItWas) {
+    SeedList(std::string("Score") + DefaultLowKey, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    StatsState state = Started(Mode(true));
+    PromptScript script;
+    EXPECT_FALSE(Record(state, Mode(true), Result(11), script));
+    EXPECT_TRUE(script.Offered.empty());
+    for (int n = 0; n < BestListSize; ++n) {
+        EXPECT_EQ(StoredName(DefaultLowKey, n), "Old" + std::to_string(n));
+        EXPECT_EQ(StoredPts(DefaultLowKey, n), n + 1);
+    }
+}
+
+TEST_F(StatsStore, TenthEntryDropsOut) {
+    SeedList(std::string("Score") + DefaultHighKey, {90, 80, 70, 60, 50, 40, 30, 20, 10, 5});
+    StatsState state = Started(Mode(false));
+    PromptScript script{{std::string("Neu")}};
+    Record(state, Mode(false), Result(0, 45), script);
+    EXPECT_EQ(StoredName(DefaultHighKey, 4), "Old4");
+    EXPECT_EQ(StoredName(DefaultHighKey, 5), "Neu");
+    EXPECT_EQ(StoredName(DefaultHighKey, 6), "Old5");
+    EXPECT_EQ(StoredName(DefaultHighKey, 9), "Old8");
+    EXPECT_EQ(StoredPts(DefaultHighKey, 9), 10);
+}
+
+struct NameCase {
+    const char* Name;
+    std::optional<std::string> Answer;
+    std::string Stored;
+};
+
+class RecordName : public StatsStore, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(RecordName, IsSettledAndStoredAsLastWinner) {
+    StatsState state = Started(Mode(true));
+    PromptScript script{{GetParam().Answer}};
+    Record(state, Mode(true), Result(3), script);
+    EXPECT_EQ(StoredName(DefaultLowKey, 0), GetParam().Stored);
+    EXPECT_EQ(Store().ReadRegStr(std::string("Score") + DefaultLowKey, "Letzter Sieger", ""),
+              GetParam().Stored);
+    EXPECT_EQ(state.LastWinner, GetParam().Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordName,
+    ::testing::Values(NameCase{"Cancel", std::nullopt, "Namenlos"},
+                      NameCase{"Empty", std::string(), "Herr/Frau Ohnename"},
+                      NameCase{"TwentyCharacters", std::string("Maximiliane Mustermn"),
+                               "Maximiliane Muste"},
+                      NameCase{"Umlauts", std::string("Jürgen Größenwahnß"), "Jürgen Größenwahn"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StatsStore, LastWinnerIsOfferedAtTheNextRecordAndReadBackAfterARestart) {
+    Store().SaveRegStr(std::string("Score") + DefaultLowKey, "Letzter Sieger", "Zora");
+    {
+        StatsState state = Started(Mode(true));
+        PromptScript script{{std::string("Max"), std::string("Moritz")}};
+        Record(state, Mode(true), Result(10), script);
+        Record(state, Mode(true), Result(20), script);
+        EXPECT_EQ(script.Offered, (std::vector<std::string>{"Zora", "Max"}));
+    }
+    StatsState restarted = Started(Mode(true));
+    PromptScript script{{std::string("Moritz")}};
+    Record(restarted, Mode(true), Result(5), script);
+    EXPECT_EQ(script.Offered, std::vector<std::string>{"Moritz"});
+}
+
+struct KeyCase {
+    const char* Name;
+    int Columns, Rows, Colours;
+    bool AutoDrop;
+    int PlayTime;
+    bool LowScore;
+    const char* Key;
+};
+
+class RecordSections : public StatsStore, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(RecordSections, AreNamedByTheKeyAndHoldOnlyTheirModesCounters) {
+    const KeyCase& c = GetParam();
+    GameSettings settings;
+    settings.Columns = c.Columns;
+    settings.Rows = c.Rows;
+    settings.ColourCount = static_cast<std::uint8_t>(c.Colours);
+    settings.AutoDrop = c.AutoDrop;
+    settings.PlayTime = c.PlayTime;
+    settings.LowScore = c.LowScore;
+    StatsState state = Started(settings);
+    PromptScript script{{std::string("Anna")}};
+    Record(state, settings, Result(12, 30), script);
+
+    EXPECT_EQ(state.Key, c.Key);
+    const std::vector<std::string> lowNames{"Bestes Spiel", "Total gespielt", "Total Rückbleibsel",
+                                            "Total Steine"};
+    const std::vector<std::string> highNames{"Highscore", "MaxPoints", "Total gespielt"};
+    EXPECT_EQ(temp.ValueNames(std::string("Stats") + c.Key), c.LowScore ? lowNames : highNames);
+    EXPECT_EQ(temp.ValueNames(std::string("Score") + c.Key).size(), 2u * BestListSize + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RecordSections,
+    ::testing::Values(KeyCase{"DefaultLow", 10, 16, 5, false, 90, true, DefaultLowKey},
+                      KeyCase{"DefaultHigh", 10, 16, 5, false, 90, false, DefaultHighKey},
+                      KeyCase{"AutoDrop", 6, 8, 2, true, 10, true, "060820010000"},
+                      KeyCase{"NoAutoDrop", 6, 8, 2, false, 10, true, "060820000000"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(StatsStore, CountModesKeepSeparateListsAndCounters) {
+    PromptScript script{{std::string("Lea"), std::string("Hugo")}};
+    StatsState low = Started(Mode(true));
+    Record(low, Mode(true), Result(4), script);
+    StatsState high = Started(Mode(false));
+    EXPECT_EQ(high.Statistics.GamesPlayed, 0);
+    EXPECT_EQ(high.List[0].Name, DefaultName(0));
+    Record(high, Mode(false), Result(0, 500), script);
+    EXPECT_EQ(StoredName(DefaultLowKey, 0), "Lea");
+    EXPECT_EQ(StoredName(DefaultHighKey, 0), "Hugo");
+    EXPECT_EQ(Started(Mode(true)).Statistics.GamesPlayed, 1);
+    EXPECT_EQ(Started(Mode(false)).Statistics.GamesPlayed, 1);
+}
+
+TEST_F(StatsStore, CountersAddUpAndAreReadBack) {
+    StatsState low = Started(Mode(true));
+    PromptScript script{{std::string("A"), std::string("B"), std::string("C")}};
+    for (int left : {37, 12, 50})
+        Record(low, Mode(true), Result(left), script);
+    GameStatistics lowExpected;
+    lowExpected.GamesPlayed = 3;
+    lowExpected.StonesLeftTotal = 99;
+    lowExpected.BestGame = 12;
+    lowExpected.StonesTotal = 480;
+    EXPECT_EQ(Started(Mode(true)).Statistics, lowExpected);
+
+    StatsState high = Started(Mode(false));
+    high.RaiseMaxPoints(72);
+    high.RaiseMaxPoints(30);
+    Record(high, Mode(false), Result(5, 300), script);
+    Record(high, Mode(false), Result(0, 120), script);
+    const GameStatistics read = Started(Mode(false)).Statistics;
+    EXPECT_EQ(read.GamesPlayed, 2);
+    EXPECT_EQ(read.Highscore, 300);
+    EXPECT_EQ(read.MaxPoints, 72);
+}
+
+TEST_F(StatsStore, ClearAskedNoChangesNothing) {
+    StatsState state = Started(Mode(true));
+    PromptScript script{{std::string("Anna")}};
+    Record(state, Mode(true), Result(8), script);
+    const GameStatistics before = state.Statistics;
+    EXPECT_FALSE(state.Clear([] { return false; }));
+    EXPECT_EQ(state.Statistics, before);
+    EXPECT_EQ(state.List[0].Name, "Anna");
+    EXPECT_EQ(StoredName(DefaultLowKey, 0), "Anna");
+    EXPECT_TRUE(temp.HasSection(std::string("Stats") + DefaultLowKey));
+}
+
+TEST_F(StatsStore, ClearAskedYesRemovesOnlyThisConfigurationsSections) {
+    GameSettings other = Mode(true);
+    other.Columns = 20;
+    PromptScript script{{std::string("Otto"), std::string("Anna")}};
+    StatsState otherState = Started(other);
+    Record(otherState, other, Result(8), script);
+    StatsState state = Started(Mode(true));
+    Record(state, Mode(true), Result(8), script);
+
+    EXPECT_TRUE(state.Clear([] { return true; }));
+    EXPECT_EQ(state.Statistics, GameStatistics{});
+    EXPECT_EQ(state.List[0], (BestListEntry{DefaultName(0), 1600}));
+    EXPECT_FALSE(temp.HasSection(std::string("Score") + DefaultLowKey));
+    EXPECT_FALSE(temp.HasSection(std::string("Stats") + DefaultLowKey));
+    EXPECT_TRUE(temp.HasSection("Score201650000000"));
+    EXPECT_TRUE(temp.HasSection("Stats201650000000"));
+    EXPECT_EQ(state.LastWinner, "Anna");
+}
+
+class OlderLayout : public StatsStore {
+protected:
+    void SetUp() override {
+        StatsStore::SetUp();
+        SeedList("Highscores", {2, 9, 30, 100, 1600, 1600, 1600, 1600, 1600, 1600});
+        Store().SaveRegStr("Highscores", "Letzter Sieger", "Oldie");
+        Store().SaveRegInt("Statistik", "Total gespielt", 5);
+        Store().SaveRegInt("Statistik", "Total Rückbleibsel", 60);
+        Store().SaveRegInt("Statistik", "Bestes Spiel", 2);
+        Store().SaveRegInt("Statistik", "Total Steine", 800);
+    }
+};
+
+TEST_F(OlderLayout, FirstLowScoreGameCarriesCountersAndListIntoTheKeysSections) {
+    StatsState state = Started(Mode(true), true);
+    EXPECT_EQ(state.Statistics.GamesPlayed, 5);
+    EXPECT_EQ(state.List[1], (BestListEntry{"Old1", 9}));
+    PromptScript script{{std::string("Neu")}};
+    Record(state, Mode(true), Result(7), script, true);
+
+    EXPECT_EQ(script.Offered, std::vector<std::string>{"Oldie"});
+    const std::string stats = std::string("Stats") + DefaultLowKey;
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total gespielt", -1), 6);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total Rückbleibsel", -1), 67);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Bestes Spiel", -1), 2);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total Steine", -1), 960);
+    EXPECT_EQ(StoredName(DefaultLowKey, 1), "Neu");
+    EXPECT_EQ(StoredName(DefaultLowKey, 2), "Old1");
+    EXPECT_FALSE(temp.HasSection("Highscores"));
+    EXPECT_FALSE(temp.HasSection("Statistik"));
+
+    // Still the same game: reading the list again must not fall back to the removed sections.
+    state.LoadBestList(true);
+    EXPECT_EQ(state.List[1].Name, "Neu");
+}
+
+TEST_F(OlderLayout, HighScoreGameNeitherTakesOverNorRemovesTheLowScoreValues) {
+    StatsState state = Started(Mode(false), true);
+    EXPECT_EQ(state.Statistics.GamesPlayed, 0);
+    EXPECT_EQ(state.List[0], (BestListEntry{DefaultName(0), 0}));
+    PromptScript script{{std::string("Hoch")}};
+    Record(state, Mode(false), Result(0, 40), script, true);
+    EXPECT_EQ(script.Offered, std::vector<std::string>{""});
+    EXPECT_TRUE(temp.HasSection("Highscores"));
+    EXPECT_TRUE(temp.HasSection("Statistik"));
+}
+
+} // namespace
