@@ -207,6 +207,18 @@ sqlite3* TSysComp::Connection(bool forWrite) {
     if (forWrite && !writable_) {
         if (sqlite3_db_readonly(db_, "main") != 0)
             return nullptr;
+        // A damaged store is kept as it is for whoever may rescue it; a fresh one checks in
+        // no time, and the check runs once per connection.
+        Statement check = Prepare(db_, "PRAGMA quick_check(1)");
+        const int rc = check ? Step(check.get()) : SQLITE_ERROR;
+        if (rc == SQLITE_ROW) {
+            const auto* verdict = sqlite3_column_text(check.get(), 0);
+            if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0)
+                unusable_ = true;
+        }
+        check.reset(); // no statement may be open while the journal mode changes
+        if (rc != SQLITE_ROW || unusable_)
+            return nullptr;
         // Without the journal switch the store still works, only slower; so its failure
         // (another process holding the file) does not stop the write.
         Exec(db_, "PRAGMA journal_mode=WAL");
@@ -219,6 +231,13 @@ sqlite3* TSysComp::Connection(bool forWrite) {
     return db_;
 }
 
+int TSysComp::Step(sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    if (IsNotADatabase(rc))
+        unusable_ = true;
+    return rc;
+}
+
 template <class Accept>
 bool TSysComp::ReadValue(const std::string& section, const std::string& name, Accept&& accept) {
     sqlite3* db = Connection(false);
@@ -229,7 +248,7 @@ bool TSysComp::ReadValue(const std::string& section, const std::string& name, Ac
         return false;
     BindText(s.get(), 1, KeyPath(section));
     BindText(s.get(), 2, CutAtNul(name));
-    if (sqlite3_step(s.get()) != SQLITE_ROW)
+    if (Step(s.get()) != SQLITE_ROW)
         return false;
     return accept(sqlite3_column_int(s.get(), 0), s.get());
 }
@@ -252,14 +271,14 @@ void TSysComp::WriteValue(const std::string& section, const std::string& name, i
     bool ok = true;
     for (const std::string& k : KeyAndAncestors(key)) {
         BindText(addKey.get(), 1, k);
-        ok = ok && sqlite3_step(addKey.get()) == SQLITE_DONE;
+        ok = ok && Step(addKey.get()) == SQLITE_DONE;
         sqlite3_reset(addKey.get());
     }
     BindText(setValue.get(), 1, key);
     BindText(setValue.get(), 2, CutAtNul(name));
     sqlite3_bind_int(setValue.get(), 3, type);
     bind(setValue.get(), 4);
-    ok = ok && sqlite3_step(setValue.get()) == SQLITE_DONE;
+    ok = ok && Step(setValue.get()) == SQLITE_DONE;
     // A write that cannot be done is left out; the player's game goes on with what it has.
     if (!ok || !Exec(db, "COMMIT"))
         Exec(db, "ROLLBACK");
@@ -273,7 +292,7 @@ bool TSysComp::KeyExists(const std::string& keyPath) {
     if (!s)
         return false;
     BindText(s.get(), 1, keyPath);
-    return sqlite3_step(s.get()) == SQLITE_ROW;
+    return Step(s.get()) == SQLITE_ROW;
 }
 
 void TSysComp::SetProgRoot(const std::string& root) {
@@ -377,9 +396,8 @@ bool TSysComp::RemoveKey(const std::string& section) {
         return false;
     BindText(values.get(), 1, key);
     BindText(keys.get(), 1, key);
-    const bool ok = sqlite3_step(values.get()) == SQLITE_DONE &&
-                    sqlite3_step(keys.get()) == SQLITE_DONE && sqlite3_changes(db) > 0 &&
-                    Exec(db, "COMMIT");
+    const bool ok = Step(values.get()) == SQLITE_DONE && Step(keys.get()) == SQLITE_DONE &&
+                    sqlite3_changes(db) > 0 && Exec(db, "COMMIT");
     if (!ok)
         Exec(db, "ROLLBACK");
     return ok;

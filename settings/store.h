@@ -6,6 +6,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The game's one persistent store of typed, named values, grouped in sections below a root key.
 // It lives in an SQLite file; reads of a missing or unreadable file give their defaults and
@@ -49,6 +50,8 @@ private:
     sqlite3* Connection(bool forWrite);
     sqlite3* OpenExisting();
     bool KeyExists(const std::string& keyPath);
+    // sqlite3_step that marks the store unusable when it finds the file damaged.
+    int Step(sqlite3_stmt* s);
     std::string KeyPath(const std::string& section) const;
     template <class Bind>
     void WriteValue(const std::string& section, const std::string& name, int type, Bind&& bind);

@@ -3,9 +3,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +30,51 @@ protected:
 
     TempFolder folder;
 };
+
+// ---- Where the store lives ----
+
+struct StorePathCase {
+    const char* Name;
+    const char* XdgConfigHome; // null: unset
+    const char* Home;
+    const char* Expected;
+};
+
+class StorePath : public ::testing::TestWithParam<StorePathCase> {};
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_P(StorePath, FollowsTheUsersConfigurationFolder) {
+    const StorePathCase& c = GetParam();
+    ScopedEnv xdg("XDG_CONFIG_HOME", c.XdgConfigHome);
+    ScopedEnv home("HOME", c.Home);
+    EXPECT_EQ(TSysComp::DefaultStorePath(), fs::path(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, StorePath,
+    ::testing::Values(
+        StorePathCase{"Set", "/x/conf", "/home/a", "/x/conf/Varnholt/Tessalume/store.sqlite"},
+        StorePathCase{"Unset", nullptr, "/home/a",
+                      "/home/a/.config/Varnholt/Tessalume/store.sqlite"},
+        StorePathCase{"Empty", "", "/home/a", "/home/a/.config/Varnholt/Tessalume/store.sqlite"},
+        // Relative folders are to be ignored, or the store would move with the working folder.
+        StorePathCase{"Relative", "conf", "/home/a",
+                      "/home/a/.config/Varnholt/Tessalume/store.sqlite"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---- Reading a stored value with each kind's rule ----
 
@@ -245,25 +292,74 @@ TEST_F(StoreTest, RemoveAppsRegInfoTakesTheWholeRoot) {
 
 // ---- Stores that cannot be used ----
 
-TEST_F(StoreTest, AFileOfRandomBytesGivesDefaultsAndStaysAsItWas) {
+std::string RandomBytes(std::size_t n) {
     std::mt19937 random(42);
-    std::string garbage(8192, '\0');
-    for (char& c : garbage)
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
         c = static_cast<char>(random());
-    WriteFileBytes(folder.StoreFile(), garbage);
+    return bytes;
+}
+
+// The bytes of a sound store of some pages, made in a folder of its own.
+std::string SoundStoreBytes() {
+    TempFolder other;
+    {
+        TSysComp s(other.StoreFile());
+        s.SetProgRoot(TessalumeRoot);
+        for (int i = 0; i < 300; ++i)
+            s.SaveRegStr("Stats", "Wert" + std::to_string(i), std::string(200, 'x'));
+    }
+    return FileBytes(other.StoreFile());
+}
+
+struct DamagedCase {
+    const char* Name;
+    std::function<std::string()> Bytes;
+    bool ReadsDefaults;
+};
+
+class Damaged : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(Damaged, IsLeftByteForByteAsItWas) {
+    const std::string bytes = GetParam().Bytes();
+    WriteFileBytes(folder.StoreFile(), bytes);
     const auto listing = FolderListing(folder.Path());
     {
         auto s = Open();
-        EXPECT_TRUE(s->FirstStart());
+        if (GetParam().ReadsDefaults) {
+            EXPECT_TRUE(s->FirstStart());
+            EXPECT_EQ(s->ReadRegStr("Stats", "Wert1", "def"), "def");
+        }
         s->SaveRegInt("", "Version", 3);
-        s->SaveRegStr("Konfiguration", "Hintergrund-Bildchen", "x.jpg");
-        EXPECT_EQ(s->ReadRegInt("", "Version", -1), -1);
-        EXPECT_EQ(s->ReadRegStr("Konfiguration", "Hintergrund-Bildchen", "def"), "def");
+        s->SaveRegStr("Stats", "Wert1", "neu");
         EXPECT_FALSE(s->RemoveAppsRegInfo());
+        EXPECT_NE(s->ReadRegStr("Stats", "Wert1", "def"), "neu");
     }
-    EXPECT_EQ(FileBytes(folder.StoreFile()), garbage);
+    EXPECT_EQ(FileBytes(folder.StoreFile()), bytes);
     EXPECT_EQ(FolderListing(folder.Path()), listing);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Damaged,
+    ::testing::Values(
+        DamagedCase{"RandomBytes", [] { return RandomBytes(8192); }, true},
+        DamagedCase{"DatabaseHeaderThenRandomBytes",
+                    [] { return std::string("SQLite format 3\0", 16) + RandomBytes(8176); }, true},
+        DamagedCase{"CutInHalf",
+                    [] {
+                        const std::string b = SoundStoreBytes();
+                        return b.substr(0, b.size() / 2);
+                    },
+                    false},
+        DamagedCase{"OnePageOverwritten",
+                    [] {
+                        std::string b = SoundStoreBytes();
+                        const std::string junk = RandomBytes(4096);
+                        b.replace(b.size() / 2, junk.size(), junk);
+                        return b;
+                    },
+                    false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct UnwritableCase {
     const char* Name;
