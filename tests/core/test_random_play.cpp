@@ -84,6 +84,14 @@ private:
         if (Draw(20) == 0) {
             game_->PlayHistory(); // must wait for the move
         }
+        if (settings_.AutoDrop && Draw(200) == 0) {
+            // The count-down runs out in the middle of the move.
+            game_->GameRunning = false;
+            game_->ResultRegistered = true;
+        }
+        if (Draw(2000) == 0) {
+            view_->TickResult = false; // the window is closing
+        }
     }
 
     void Step() {
@@ -136,15 +144,19 @@ private:
 TEST(RandomPlay, ManyBoardsStayConsistent) {
     Stress stress(20261222u, {400, 40, false, false});
     stress.Run();
+    RecordProperty("moves", stress.Moves());
+    RecordProperty("undos", stress.Undos());
     EXPECT_GT(stress.Moves(), 2000);
     EXPECT_GT(stress.Undos(), 500);
 }
 
 TEST(RandomPlay, AnimatedWithClicksDuringTheWaits) {
-    Stress stress(4711u, {300, 30, true, true});
+    Stress stress(4711u, {600, 40, true, true});
     stress.Run();
-    EXPECT_GT(stress.Moves(), 1500);
-    EXPECT_GT(stress.Undos(), 300);
+    RecordProperty("moves", stress.Moves());
+    RecordProperty("undos", stress.Undos());
+    EXPECT_GT(stress.Moves(), 4000);
+    EXPECT_GT(stress.Undos(), 1000);
 }
 
 } // namespace
