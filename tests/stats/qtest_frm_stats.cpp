@@ -1,0 +1,281 @@
+#include "game_window/speed_button.h"
+#include "settings/language.h"
+#include "settings/strings.h"
+#include "stats/ui/frm_stats.h"
+#include "stats/ui/text_column.h"
+#include "support_stats_store.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+GameSettings Mode(bool lowScore) {
+    GameSettings settings;
+    settings.LowScore = lowScore;
+    return settings;
+}
+
+QRect RowAt(int top, int height) {
+    return QRect(StatsLayout::Border, top, StatsLayout::ClientWidth - 2 * StatsLayout::Border,
+                 height);
+}
+
+} // namespace
+
+class FrmStatsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        LanguageOffset = 0;
+        QLocale::setDefault(QLocale::c());
+        temp = std::make_unique<TempStore>();
+        state = std::make_unique<StatsState>(temp->Store());
+    }
+
+    void rowsAtDesignSize() {
+        TfrmStats window(*state, Mode(true), false);
+        QCOMPARE(window.size(), QSize(214, 289));
+        QCOMPARE(window.panelHeader->geometry(), RowAt(2, 17));
+        QCOMPARE(window.panelScore->geometry(), RowAt(19, 70));
+        QCOMPARE(window.panelMiddle->geometry(), RowAt(89, 17));
+        QCOMPARE(window.panelNames->geometry(), RowAt(106, 151));
+        QCOMPARE(window.panelBottom->geometry(), RowAt(257, 41));
+        QCOMPARE(window.listNms->width(), 18);
+        QCOMPARE(window.listNames->width(), 101);
+        QCOMPARE(window.listPts->width(), 49);
+        QCOMPARE(window.imgCountMode->size(), QSize(15, 15));
+        QCOMPARE(window.bttHideScore->size(), QSize(15, 15));
+        QCOMPARE(window.bttAbout->size(), QSize(25, 25));
+        QCOMPARE(window.bttClose->size(), QSize(25, 25));
+        // The buttons stand inside the part of the bottom row that the window shows.
+        for (QWidget* button :
+             {static_cast<QWidget*>(window.bttAbout), static_cast<QWidget*>(window.bttClear),
+              static_cast<QWidget*>(window.bttClose)}) {
+            const QRect inWindow(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY2(window.rect().contains(inWindow), qPrintable(button->objectName()));
+        }
+    }
+
+    void hidingTheListIsStoredAndKeptOverARestart() {
+        {
+            TfrmStats window(*state, Mode(true), false);
+            QTest::mouseClick(window.bttHideScore, Qt::LeftButton);
+            QCOMPARE(window.size(), QSize(214, 289 - 168));
+            QVERIFY(window.panelNames->isHidden());
+            QVERIFY(window.panelMiddle->isHidden());
+            QCOMPARE(window.panelBottom->geometry(), RowAt(89, 41));
+            QCOMPARE(temp->Store().ReadRegInt("Konfiguration", "Spieler zeigen", -1), 0);
+        }
+        TfrmStats restarted(*state, Mode(true), false);
+        QCOMPARE(restarted.size(), QSize(214, 121));
+        QVERIFY(!restarted.ShowPlayers());
+        QTest::mouseClick(restarted.bttHideScore, Qt::LeftButton);
+        QCOMPARE(restarted.size(), QSize(214, 289));
+        QVERIFY(!restarted.panelNames->isHidden());
+        QCOMPARE(restarted.panelBottom->geometry(), RowAt(257, 41));
+        QCOMPARE(temp->Store().ReadRegInt("Konfiguration", "Spieler zeigen", -1), 1);
+    }
+
+    void escapeHidesTheWindow() {
+        TfrmStats window(*state, Mode(true), false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void texts_data() {
+        QTest::addColumn<bool>("lowScore");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondHint");
+        QTest::addColumn<QString>("third");
+        QTest::addColumn<QString>("thirdHint");
+        QTest::newRow("Low-Score") << true << "Der Rekord"
+                                   << "Der Rekord: Am wenigsten Steine blieben zurück"
+                                   << "ø Steine"
+                                   << "Die durchschnittliche Anzahl Steine am Ende eines Spiels";
+        QTest::newRow("High-Score") << false << "High-Score"
+                                    << "Das beste Resultat im High-Score-Modus"
+                                    << "Bester Zug"
+                                    << "Die höchste jemals mit einem Zug erzielte Punktzahl";
+    }
+
+    void texts() {
+        QFETCH(bool, lowScore);
+        TfrmStats window(*state, Mode(lowScore), false);
+        QCOMPARE(window.windowTitle(), QString("Statistik"));
+        QCOMPARE(window.lblTitle->text(), QString("Die Resultate"));
+        QCOMPARE(window.lblTitle2->text(), QString("Die Bestenliste"));
+        QCOMPARE(window.lblInfo1->text(), QString("Gesamtanzahl Spiele"));
+        QCOMPARE(window.lblInfo1->toolTip(),
+                 QString("Alle Tessalume!-Partien, die Du gespielt hast..."));
+        QTEST(window.lbl2->text(), "second");
+        QTEST(window.lbl2->toolTip(), "secondHint");
+        QTEST(window.lbl3->text(), "third");
+        QTEST(window.lbl3->toolTip(), "thirdHint");
+        QCOMPARE(window.bttClear->text(), QString("&Löschen"));
+        QCOMPARE(window.bttClear->toolTip(),
+                 QString("Statistik löschen und Bestenliste zurücksetzen..."));
+        QCOMPARE(window.bttClose->toolTip(), QString("Schliessen"));
+        QCOMPARE(window.bttAbout->toolTip(), QString("Über Tessalume!"));
+        QCOMPARE(window.imgCountMode->toolTip(),
+                 QString("Zählmodus: Aufwärtspfeil = High-Score; Abwärtspfeil = Low-Score"));
+        QCOMPARE(window.bttHideScore->toolTip(), QString("Ein- und ausblenden der Spielerliste"));
+        QCOMPARE(window.panelNames->toolTip(),
+                 QString("An dieser Stelle sind die besten Tessalume!-Spieler verewigt..."));
+        QCOMPARE(window.listNms->Lines().first(), QString("1."));
+        QCOMPARE(window.listNms->Lines().last(), QString("10."));
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.listPts->Lines().last(), lowScore ? QString("1600") : QString("0"));
+    }
+
+    void noTextIsCut_data() {
+        QTest::addColumn<bool>("lowScore");
+        QTest::newRow("Low-Score") << true;
+        QTest::newRow("High-Score") << false;
+    }
+
+    void noTextIsCut() {
+        QFETCH(bool, lowScore);
+        state->Statistics.GamesPlayed = 123456;
+        state->Statistics.StonesLeftTotal = 1000000;
+        state->Statistics.Highscore = 1234567;
+        state->Statistics.MaxPoints = 1521520;
+        // The longest names the game itself writes: a full prompt line and the empty-name default.
+        state->BuildConfigKey(Mode(lowScore));
+        temp->Store().SaveRegStr(state->ScoreSection(), "Name0", "Maximiliane Muste");
+        temp->Store().SaveRegStr(state->ScoreSection(), "Name1", "Herr/Frau Ohnename");
+        temp->Store().SaveRegInt(state->ScoreSection(), "Pts1", 1600000);
+        TfrmStats window(*state, Mode(lowScore), false);
+        window.ShowCurrentStats();
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
+        }
+        const QFontMetrics clear(window.bttClear->font());
+        QVERIFY(clear.horizontalAdvance(window.bttClear->text().remove('&')) + 8 <=
+                window.bttClear->width());
+        for (TTextColumn* column : {window.listNms, window.listNames, window.listPts}) {
+            QVERIFY(column->WidestLine() <= column->width());
+            QVERIFY(column->fontMetrics().height() <= column->LineHeight());
+            QVERIFY(column->Lines().size() * column->LineHeight() <= column->height());
+            QVERIFY(window.panelNames->rect().contains(column->geometry()));
+        }
+    }
+
+    void shownValues_data() {
+        QTest::addColumn<bool>("lowScore");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("stonesLeft");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("third");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("fraction, point") << true << 7 << 30 << english << "1600"
+                                         << "4.28571428571429";
+        QTest::newRow("fraction, comma") << true << 7 << 30 << german << "1600"
+                                         << "4,28571428571429";
+        QTest::newRow("whole") << true << 4 << 20 << german << "1600"
+                               << "5";
+        QTest::newRow("no game") << true << 0 << 0 << english << "1600"
+                                 << "0";
+        QTest::newRow("High-Score") << false << 4 << 20 << german << "0"
+                                    << "0";
+    }
+
+    void shownValues() {
+        QFETCH(bool, lowScore);
+        QFETCH(int, games);
+        QFETCH(int, stonesLeft);
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        const GameSettings settings = Mode(lowScore);
+        state->BuildConfigKey(settings);
+        temp->Store().SaveRegInt(state->StatsSection(), "Total gespielt", games);
+        temp->Store().SaveRegInt(state->StatsSection(), "Total Rückbleibsel", stonesLeft);
+        state->LoadStatistics(settings, false);
+        TfrmStats window(*state, settings, false);
+        QCOMPARE(window.lbl4->text(), QString::number(games));
+        QTEST(window.lbl5->text(), "second");
+        QTEST(window.lbl6->text(), "third");
+    }
+
+    void bestMoveFollowsTheMovesPoints() {
+        TfrmStats window(*state, Mode(false), false);
+        window.ReportMovePoints(42);
+        QCOMPARE(window.lbl6->text(), QString("42"));
+        window.ReportMovePoints(12);
+        QCOMPARE(window.lbl6->text(), QString("42"));
+    }
+
+    void recordAndClearAreShown() {
+        const GameSettings settings = Mode(true);
+        TfrmStats window(*state, settings, false);
+        QStringList offered;
+        window.SetNamePrompt([&](const std::string& name) -> std::optional<std::string> {
+            offered << QString::fromStdString(name);
+            return std::string("Anna");
+        });
+        window.RegisterGameResult(settings, false, GameResult{37, 0, 160});
+        QCOMPARE(offered, QStringList{""});
+        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
+        QCOMPARE(window.listPts->Lines().first(), QString("37"));
+        QCOMPARE(window.lbl4->text(), QString("1"));
+        QCOMPARE(window.lbl5->text(), QString("37"));
+
+        window.SetClearConfirm([] { return false; });
+        window.bttClearClick();
+        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
+        window.SetClearConfirm([] { return true; });
+        window.bttClearClick();
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.lbl4->text(), QString("0"));
+        QCOMPARE(window.lbl5->text(), QString("1600"));
+        QCOMPARE(window.lbl6->text(), QString("0"));
+    }
+
+    // With TESSALUME_SHOTS set to a folder, the four looks of the window are saved there.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("TESSALUME_SHOTS not set");
+        for (bool low : {true, false}) {
+            const GameSettings settings = Mode(low);
+            StatsState shown(temp->Store());
+            shown.LoadStatistics(settings, false);
+            TfrmStats window(shown, settings, false);
+            window.SetNamePrompt([](const std::string&) -> std::optional<std::string> {
+                return std::string("Maximiliane Muste");
+            });
+            window.RegisterGameResult(settings, false, GameResult{23, 1234, 160});
+            window.ReportMovePoints(272);
+            window.SetNamePrompt(
+                [](const std::string&) -> std::optional<std::string> { return std::nullopt; });
+            window.RegisterGameResult(settings, false, GameResult{30, 99, 160});
+            const QString mode = low ? "low" : "high";
+            if (window.ShowPlayers() == false)
+                window.bttHideScoreClick(true);
+            QVERIFY(window.grab().save(folder + "/stats_" + mode + "_list.png"));
+            window.bttHideScoreClick(true);
+            QVERIFY(window.grab().save(folder + "/stats_" + mode + "_hidden.png"));
+            window.bttHideScoreClick(true);
+        }
+    }
+
+private:
+    std::unique_ptr<TempStore> temp;
+    std::unique_ptr<StatsState> state;
+};
+
+QTEST_MAIN(FrmStatsTest)
+#include "qtest_frm_stats.moc"
