@@ -1,0 +1,211 @@
+#pragma once
+
+// The program's icon in every size the desktop asks for, the word-processor page shown while
+// the boss key disguises the window, and the maker's portrait for the About window.
+
+#include "pictures_common.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <set>
+
+namespace pictures {
+
+inline constexpr int MainIconSize = 32;
+inline constexpr int MainIconSizes[] = {16, 32, 48, 64, 128, 256};
+inline constexpr int WordIconSize = 16;
+inline constexpr int MakerWidth = 47;
+inline constexpr int MakerHeight = 50;
+
+// A glossy stone of the icon.
+inline void IconStone(QPainter& p, QRectF r, QRgb colour) {
+    const double round = r.width() * 0.22;
+    QLinearGradient shade(r.topLeft(), r.bottomLeft());
+    shade.setColorAt(0, QColor(Mix(colour, 0xFFFFFFFF, 0.35)));
+    shade.setColorAt(1, QColor(Scale(colour, 0.72)));
+    p.setPen(QPen(QColor(Scale(colour, 0.4)), std::max(1.0, r.width() / 14)));
+    p.setBrush(shade);
+    p.drawRoundedRect(r, round, round);
+    QRectF gloss(r.x() + r.width() * 0.18, r.y() + r.height() * 0.12, r.width() * 0.64,
+                 r.height() * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawRoundedRect(gloss, round * 0.6, round * 0.6);
+}
+
+// Three by three stones of four colours, one just cleared away with a spark of light; the
+// smallest size has two by two stones so they stay recognisable.
+inline QImage MainIcon(int size) {
+    QImage icon = Canvas(size, size);
+    QPainter p(&icon);
+    Antialiased(p);
+    const int cells = size < 32 ? 2 : 3;
+    const double gap = std::max(1.0, size / 32.0);
+    const double cell = (size - gap * (cells + 1)) / cells;
+    const QRgb colours[] = {0xFFE23B30, 0xFF2F7FE8, 0xFF34B44A, 0xFFF2C21E,
+                            0xFF2F7FE8, 0xFFE23B30, 0xFF34B44A, 0xFF34B44A};
+    int n = 0;
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            if (row == 0 && column == cells - 1) {
+                continue; // the cleared place, where the spark shines
+            }
+            const QRectF r(gap + column * (cell + gap), gap + row * (cell + gap), cell, cell);
+            IconStone(p, r, colours[n++ % 8]);
+        }
+    }
+    const QPointF spark(size - gap - cell / 2, gap + cell / 2);
+    QRadialGradient glow(spark, cell * 0.75);
+    glow.setColorAt(0, QColor(255, 250, 200, 255));
+    glow.setColorAt(1, QColor(255, 210, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(spark, cell * 0.75, cell * 0.75);
+    QPainterPath star;
+    for (int i = 0; i < 8; ++i) {
+        const double angle = -Pi / 2 + i * Pi / 4;
+        const double radius = (i % 2 == 0 ? 0.62 : 0.2) * cell;
+        const QPointF at(spark.x() + radius * std::cos(angle),
+                         spark.y() + radius * std::sin(angle));
+        i == 0 ? star.moveTo(at) : star.lineTo(at);
+    }
+    star.closeSubpath();
+    p.setPen(QPen(QColor(0xFFB07A00), std::max(0.8, size / 40.0)));
+    p.setBrush(QColor(0xFFFFE45A));
+    p.drawPath(star);
+    p.end();
+    return icon;
+}
+
+// A generic document: a white page with a folded corner and lines of text.
+inline QImage WordIcon() {
+    QImage icon = Canvas(WordIconSize, WordIconSize);
+    QPainter p(&icon);
+    Antialiased(p);
+    QPainterPath page;
+    page.moveTo(2.5, 0.5);
+    page.lineTo(10.0, 0.5);
+    page.lineTo(13.5, 4.0);
+    page.lineTo(13.5, 15.5);
+    page.lineTo(2.5, 15.5);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(0xFF5A6470), 1.0));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.setBrush(QColor(0xFFD8DEE6));
+    p.drawPolygon(QPolygonF({{10.0, 0.5}, {10.0, 4.0}, {13.5, 4.0}}));
+    p.setPen(QPen(QColor(0xFF2F5FB0), 1.0, Qt::SolidLine, Qt::FlatCap));
+    const double lengths[] = {6.0, 8.0, 8.0, 7.0, 8.0, 5.0};
+    for (int i = 0; i < 6; ++i) {
+        const double y = 5.5 + 1.8 * i + (i >= 3 ? 0.6 : 0.0);
+        p.drawLine(QPointF(4.0, y), QPointF(4.0 + lengths[i], y));
+    }
+    p.end();
+    return icon;
+}
+
+// A cartoon face: a cheerful, round-headed figure with tousled hair and round glasses.
+inline QImage MakerPortraitTrueColour() {
+    QImage picture(MakerWidth, MakerHeight, QImage::Format_RGB32);
+    QPainter p(&picture);
+    Antialiased(p);
+    QLinearGradient sky(0, 0, 0, MakerHeight);
+    sky.setColorAt(0, QColor(0xFF9CCBF0));
+    sky.setColorAt(1, QColor(0xFFE6F2FA));
+    p.fillRect(picture.rect(), sky);
+    const QRgb skin = 0xFFF2C29A;
+    const QRgb skinShade = 0xFFD89A70;
+    const QRgb line = 0xFF3A2418;
+    // Shoulders in a green pullover.
+    QPainterPath shoulders;
+    shoulders.moveTo(4, 50.5);
+    shoulders.cubicTo(5, 41, 12, 39.5, 23.5, 39.5);
+    shoulders.cubicTo(35, 39.5, 42, 41, 43, 50.5);
+    shoulders.closeSubpath();
+    QLinearGradient wool(0, 39, 0, 50);
+    wool.setColorAt(0, QColor(0xFF4CB05A));
+    wool.setColorAt(1, QColor(0xFF2E7A3A));
+    p.setPen(QPen(QColor(0xFF1E4A24), 1.0));
+    p.setBrush(wool);
+    p.drawPath(shoulders);
+    p.setBrush(QColor(skinShade));
+    p.drawRect(QRectF(20, 35, 7, 6));
+    // Ears, then the head.
+    p.setPen(QPen(QColor(line), 0.9));
+    p.setBrush(QColor(skin));
+    p.drawEllipse(QPointF(9.5, 23), 3.0, 4.0);
+    p.drawEllipse(QPointF(37.5, 23), 3.0, 4.0);
+    QRadialGradient face(QPointF(21, 19), 17);
+    face.setColorAt(0, QColor(0xFFFAD4B0));
+    face.setColorAt(1, QColor(skin));
+    p.setBrush(face);
+    p.drawEllipse(QRectF(10, 8, 27, 30));
+    // Tousled hair.
+    QPainterPath hair;
+    hair.moveTo(9.5, 21);
+    hair.cubicTo(7, 10, 14, 3, 23, 3.5);
+    hair.cubicTo(33, 3, 40, 10, 37.5, 21);
+    hair.cubicTo(36, 15, 33, 12, 30, 13.5);
+    hair.lineTo(28, 10.5);
+    hair.lineTo(25, 13.5);
+    hair.lineTo(21, 10.0);
+    hair.lineTo(18, 13.5);
+    hair.cubicTo(14, 12, 11, 15, 9.5, 21);
+    hair.closeSubpath();
+    QLinearGradient auburn(0, 3, 0, 20);
+    auburn.setColorAt(0, QColor(0xFFC8682A));
+    auburn.setColorAt(1, QColor(0xFF8A3E14));
+    p.setPen(QPen(QColor(0xFF5A2408), 0.9));
+    p.setBrush(auburn);
+    p.drawPath(hair);
+    // Eyes behind round glasses.
+    for (const double x : {18.0, 29.0}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x, 21.5), 3.0, 2.6);
+        p.setBrush(QColor(0xFF3A6AA8));
+        p.drawEllipse(QPointF(x + 0.6, 21.8), 1.6, 1.6);
+        p.setBrush(QColor(0xFF101418));
+        p.drawEllipse(QPointF(x + 0.6, 21.8), 0.8, 0.8);
+        p.setPen(QPen(QColor(0xFF303840), 1.1));
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawEllipse(QPointF(x, 21.5), 4.6, 4.2);
+        p.setPen(QPen(QColor(0xFF6A3010), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x - 3.0, 15.6), QPointF(x + 2.6, 15.0));
+    }
+    p.setPen(QPen(QColor(0xFF303840), 1.1));
+    p.drawLine(QPointF(22.6, 21.0), QPointF(24.4, 21.0));
+    // Nose, cheeks and a wide smile.
+    p.setPen(QPen(QColor(skinShade), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(21.5, 22.5, 4.5, 5.5), 200 * 16, 150 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(240, 130, 120, 90));
+    p.drawEllipse(QPointF(15.0, 28.0), 2.6, 1.8);
+    p.drawEllipse(QPointF(32.0, 28.0), 2.6, 1.8);
+    QPainterPath mouth;
+    mouth.moveTo(17.5, 29.5);
+    mouth.cubicTo(19.5, 34.5, 27.5, 34.5, 29.5, 29.5);
+    mouth.cubicTo(26.0, 31.0, 21.0, 31.0, 17.5, 29.5);
+    p.setPen(QPen(QColor(0xFF7A2418), 0.9));
+    p.setBrush(QColor(0xFFB83A30));
+    p.drawPath(mouth);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(20.0, 30.3, 7.0, 1.2));
+    p.end();
+    return picture;
+}
+
+// The portrait with a colour table of exactly 256 entries, so it is written as an 8-bit bitmap.
+inline QImage MakerPortrait() {
+    const QImage truth = MakerPortraitTrueColour();
+    QImage indexed = truth.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QList<QRgb> table = indexed.colorTable();
+    while (table.size() < 256) {
+        table.push_back(0xFF000000);
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
+} // namespace pictures
