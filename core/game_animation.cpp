@@ -102,6 +102,8 @@ void Game::AnimateDrop(int cell) {
     if (!board_.Contains(cell)) {
         return;
     }
+    // A drop from the ramp is a change of the board like a move: undo waits for it.
+    DepthScope scope(moveDepth_);
     FlagScope busy(AnimationBusy);
     const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
     const int distance = board_.CellOfIndex(cell).Row * board_.StoneHeight;

@@ -1,9 +1,9 @@
 #include "core/game.h"
 #include "core/support_boards.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,10 +40,15 @@ std::map<int, std::vector<std::pair<int, int>>> ShiftedDrawings(const Events& ev
 
 struct Recorder {
     explicit Recorder(TestGame& t) : T(t) {
-        t.View.OnTick = [this] { BusyAtTick.push_back(T.G->AnimationBusy); };
+        t.View.OnTick = [this] {
+            BusyAtTick.push_back(T.G->AnimationBusy);
+            InMoveAtTick.push_back(T.G->MoveInProgress());
+        };
     }
     TestGame& T;
     std::vector<bool> BusyAtTick;
+    // New game, undo and configuration wait while this is set.
+    std::vector<bool> InMoveAtTick;
 };
 
 TEST(AnimateBreak, ShowsFourFramesThenTheGround) {
@@ -73,6 +78,7 @@ TEST(AnimateFall, SlidesTheStackDownInFourSteps) {
                 "draw 0 dx=0 dy=16", "tick 22", "ground 0 0 20 21", "draw 0 dx=0 dy=21", "tick 22",
                 "draw 0 dx=0 dy=0", "draw 0 dx=0 dy=0"}));
     EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(8, true));
+    EXPECT_EQ(recorder.InMoveAtTick, std::vector<bool>(8, true));
     EXPECT_EQ(BoardRows(t.B()), (Rows{"..", "A."}));
 }
 
@@ -139,7 +145,9 @@ TEST(AnimateDrop, ShowsTheStoneThreeQuartersHalfAndAQuarterAbove) {
                                      "draw 15 dx=0 dy=-84", "tick 44", "ground 0 231 20 21",
                                      "draw 15 dx=0 dy=0", "tick 44", "ground 0 315 20 21"}));
     EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(4, true));
+    EXPECT_EQ(recorder.InMoveAtTick, std::vector<bool>(4, true));
     EXPECT_FALSE(t.G->AnimationBusy);
+    EXPECT_FALSE(t.G->MoveInProgress());
 }
 
 TEST(StepOffset, RoundsHalvesUp) {

@@ -1,6 +1,5 @@
 #include "core/game.h"
 #include "core/support_boards.h"
-#include "core/text_ids.h"
 
 #include <gtest/gtest.h>
 #include <string>
