@@ -9,10 +9,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessalume!"));
-    const QImage icon = ResourceImage(QStringLiteral("MAINICON"));
-    if (!icon.isNull()) {
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    QIcon icon;
+    for (const char* name :
+         {"MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"}) {
+        const QImage picture = ResourceImage(QString::fromLatin1(name));
+        if (!picture.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
     }
+    QApplication::setWindowIcon(icon);
 
     TfrmGame frmGame;
     frmGame.CreateStatsWindow();

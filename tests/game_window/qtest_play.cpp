@@ -1,0 +1,208 @@
+#include "core/game.h"
+#include "game_window/field_box.h"
+#include "game_window/frm_game.h"
+#include "game_window/speed_button.h"
+#include "game_window/status_bar.h"
+#include "settings/strings.h"
+#include "stats/stats_state.h"
+#include "stats/ui/frm_stats.h"
+#include "support_game_home.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+using namespace window_test;
+
+Q_DECLARE_METATYPE(window_test::ConfigValues)
+
+namespace {
+
+// Stones packed to the bottom, no empty column left of a filled one, and every counter as a
+// fresh recount of the same board gives it. Empty when all holds.
+QString Inconsistency(const Board& board) {
+    for (int column = 1; column <= board.ColumnCount; ++column) {
+        bool gapBelow = false;
+        for (int row = board.RowCount; row >= 1; --row) {
+            const bool present = board.Stones[board.IndexOfCell(row, column)].Present;
+            if (present && gapBelow) {
+                return QStringLiteral("stone above a gap in column %1, row %2")
+                    .arg(column)
+                    .arg(row);
+            }
+            gapBelow = gapBelow || !present;
+        }
+        if (column > 1 && !board.ColumnEmpty(column) && board.ColumnEmpty(column - 1)) {
+            return QStringLiteral("column %1 filled right of an empty one").arg(column);
+        }
+    }
+    Board fresh = board;
+    fresh.RecountBoard(true);
+    if (fresh.StonesLeft != board.StonesLeft || fresh.GroupStones != board.GroupStones ||
+        fresh.ActionStones != board.ActionStones) {
+        return QStringLiteral("counters %1/%2/%3, recount %4/%5/%6")
+            .arg(board.StonesLeft)
+            .arg(board.GroupStones)
+            .arg(board.ActionStones)
+            .arg(fresh.StonesLeft)
+            .arg(fresh.GroupStones)
+            .arg(fresh.ActionStones);
+    }
+    for (std::size_t i = 0; i < board.Stones.size(); ++i) {
+        if (fresh.Stones[i].SameColourNeighbours != board.Stones[i].SameColourNeighbours) {
+            return QStringLiteral("neighbour count of cell %1").arg(i);
+        }
+    }
+    return {};
+}
+
+// A normal stone of a removable group, or a bomb or rocket; nothing when no move is left.
+std::optional<int> PlayableCell(const Board& board) {
+    for (const Stone& stone : board.Stones) {
+        if (!stone.Present) {
+            continue;
+        }
+        if (IsActionStone(stone.Kind) ||
+            (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0)) {
+            return stone.Index;
+        }
+    }
+    return std::nullopt;
+}
+
+QPoint CellCentre(const Board& board, int index) {
+    const Stone& stone = board.Stones[index];
+    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+}
+
+QString ShownThird(const Game& game) {
+    const Board& board = game.GetBoard();
+    return QString::number(game.Settings().LowScore ? board.GroupStones : board.Score);
+}
+
+ConfigValues FastAnimations() {
+    return {{"Animationen", true},
+            {"Ani-Interval Delete", 1},
+            {"Ani-Interval MoveStone", 1},
+            {"Ani-Interval MoveRow", 1},
+            {"Klänge", false}};
+}
+
+} // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void PlaysWholeGamesByClicking_data() {
+        QTest::addColumn<ConfigValues>("config");
+        QTest::newRow("no animations") << ConfigValues{{"Animationen", false}, {"Klänge", false}};
+        QTest::newRow("animations of 1 ms") << FastAnimations();
+        ConfigValues highScore = FastAnimations();
+        highScore.push_back({"Low-Score", false});
+        QTest::newRow("high score") << highScore;
+        QTest::newRow("special stones, small board") << ConfigValues{
+            {"Animationen", false},   {"Klänge", false},           {"Actions", true},
+            {"Action-Häufigkeit", 4}, {"Fenster anpassen", false}, {"Anzahl Spalten", 8},
+            {"Anzahl Zeilen", 8}};
+    }
+    void PlaysWholeGamesByClicking() {
+        QFETCH(ConfigValues, config);
+        GameHome home(config);
+        const auto frm = home.StartGame();
+        QCOMPARE(home.StartMessage(), QString());
+        frm->StatsWindow()->SetNamePrompt(
+            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        Game* game = frm->CurrentGame();
+        QVERIFY(game != nullptr);
+        const Board& board = game->GetBoard();
+        const TStatusBar& bar = *frm->statusMain;
+
+        int moves = 0;
+        while (const std::optional<int> cell = PlayableCell(board)) {
+            const int before = board.StonesLeft;
+            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+            QVERIFY2(frm->CurrentGame() == game, "a click must not start another game");
+            ++moves;
+            QVERIFY2(board.StonesLeft < before, qPrintable(QStringLiteral("move %1").arg(moves)));
+            const QString fault = Inconsistency(board);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QCOMPARE(bar.PanelText(PanelTotal), QString::number(board.TotalStones));
+            QCOMPARE(bar.PanelText(PanelLeft), QString::number(board.StonesLeft));
+            QCOMPARE(bar.PanelText(PanelGroupsOrScore), ShownThird(*game));
+            QVERIFY(frm->bttUndo->isEnabled());
+            QVERIFY(!frm->BusyCursor());
+            QVERIFY(moves <= board.TotalStones);
+        }
+        QVERIFY(moves > 0);
+        QVERIFY(game->IsGameOver());
+        QVERIFY(!game->GameRunning);
+        const QString end = bar.PanelText(PanelMessage);
+        QVERIFY2(end == LoadStr(54) || end == LoadStr(55), qPrintable(end));
+        QCOMPARE(end == LoadStr(55), board.StonesLeft == 0);
+        QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
+
+        // A click on the finished game changes nothing.
+        const std::vector<Stone> after = board.Stones;
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(board.Stones == after);
+    }
+
+    void NewGameDuringAMoveWaitsForItsEnd() {
+        ConfigValues config = FastAnimations();
+        config.push_back({"Ani-Interval Delete", 40});
+        GameHome home(config);
+        const auto frm = home.StartGame();
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        Game* first = frm->CurrentGame();
+        const std::optional<int> cell = PlayableCell(first->GetBoard());
+        QVERIFY(cell.has_value());
+        bool pressedDuringMove = false;
+        QTimer::singleShot(10, frm.get(), [&] {
+            pressedDuringMove = frm->CurrentGame() == first && first->MoveInProgress();
+            QTest::mouseClick(frm->bttNew, Qt::LeftButton);
+            QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+        });
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(first->GetBoard(), *cell));
+        QVERIFY(pressedDuringMove);
+        const Game* second = frm->CurrentGame();
+        QVERIFY(second != nullptr);
+        const Board& board = second->GetBoard();
+        QCOMPARE(board.StonesLeft, board.TotalStones);
+        QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
+        QVERIFY(!frm->bttUndo->isEnabled());
+    }
+
+    void ClosingDuringAnAnimationEndsTheMove() {
+        ConfigValues config = FastAnimations();
+        config.push_back({"Ani-Interval Delete", 200});
+        config.push_back({"Ani-Interval MoveStone", 200});
+        GameHome home(config);
+        auto frm = home.StartGame();
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        Game* game = frm->CurrentGame();
+        const Board& board = game->GetBoard();
+        const std::optional<int> cell = PlayableCell(board);
+        QVERIFY(cell.has_value());
+        QTimer::singleShot(30, frm.get(), [&] { frm->close(); });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(frm->Closing());
+        QVERIFY(!game->MoveInProgress());
+        QVERIFY(board.StonesLeft < board.TotalStones);
+        const QString fault = Inconsistency(board);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        frm.reset();
+    }
+};
+
+QTEST_MAIN(PlayTest)
+#include "qtest_play.moc"

@@ -1,0 +1,95 @@
+#include "support_game_home.h"
+
+#include "game_window/frm_game.h"
+#include "settings/store.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <sqlite3.h>
+
+namespace window_test {
+
+GameHome::GameHome(const ConfigValues& config)
+    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldHome_(qgetenv("HOME")),
+      oldLanguage_(qgetenv("LC_ALL")) {
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    qputenv("HOME", dir_.filePath("home").toUtf8());
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    if (config.empty()) {
+        return;
+    }
+    TSysComp store(StoreFile());
+    store.SetProgRoot(TessalumeRoot);
+    for (const ConfigValue& value : config) {
+        if (const int* number = std::get_if<int>(&value.Value)) {
+            store.SaveRegInt("Konfiguration", value.Name, *number);
+        } else {
+            store.SaveRegBool("Konfiguration", value.Name, std::get<bool>(value.Value));
+        }
+    }
+}
+
+GameHome::~GameHome() {
+    qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+    qputenv("HOME", oldHome_);
+    qputenv("LC_ALL", oldLanguage_);
+}
+
+std::string GameHome::StoreFile() const {
+    return TSysComp::DefaultStorePath().string();
+}
+
+std::unique_ptr<TfrmGame> GameHome::StartGame() {
+    const MessageBoxCatcher box;
+    auto game = std::make_unique<TfrmGame>();
+    game->CreateStatsWindow();
+    startMessage_ = box.Seen() ? box.Text : QString();
+    return game;
+}
+
+MessageBoxCatcher::MessageBoxCatcher() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible()) {
+                continue;
+            }
+            seen_ = true;
+            Title = box->windowTitle();
+            Text = box->text();
+            Icon = box->icon();
+            poll_.stop();
+            box->buttons().front()->click();
+            return;
+        }
+    });
+    poll_.start();
+}
+
+RootValue ReadRootValue(const std::string& storeFile, const std::string& name) {
+    RootValue result;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(storeFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return result;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2", -1,
+                           &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, TessalumeRoot, -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            result.Present = true;
+            result.Type = sqlite3_column_int(statement, 0);
+            result.Data =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+} // namespace window_test

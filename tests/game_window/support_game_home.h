@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+class TfrmGame;
+
+namespace window_test {
+
+// One value of the "Konfiguration" section, written before the game starts.
+struct ConfigValue {
+    std::string Name;
+    std::variant<int, bool> Value;
+};
+using ConfigValues = std::vector<ConfigValue>;
+
+// A fresh settings folder for one game: XDG_CONFIG_HOME and HOME point into a temporary folder
+// before anything opens the store, so no test sees the user's settings or another test's. The
+// system language is German, whatever the machine's is.
+class GameHome {
+public:
+    explicit GameHome(const ConfigValues& config = {});
+    ~GameHome();
+    std::string StoreFile() const;
+    // The game window with the statistics window, as the program makes them. A message box
+    // shown while it starts is answered; its text is kept in StartMessage.
+    std::unique_ptr<TfrmGame> StartGame();
+    const QString& StartMessage() const { return startMessage_; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldConfigHome_;
+    QByteArray oldHome_;
+    QByteArray oldLanguage_;
+    QString startMessage_;
+};
+
+// Answers the next message box that opens: records what it said and presses its first button.
+class MessageBoxCatcher {
+public:
+    MessageBoxCatcher();
+    bool Seen() const { return seen_; }
+    QString Title, Text;
+    int Icon = 0;
+
+private:
+    QTimer poll_;
+    bool seen_ = false;
+};
+
+// The type and the value of a value of the store's root key, read directly from the file.
+struct RootValue {
+    int Type = 0;
+    QString Data;
+    bool Present = false;
+};
+RootValue ReadRootValue(const std::string& storeFile, const std::string& name);
+
+} // namespace window_test
