@@ -7,7 +7,8 @@
 
 #include <QList>
 #include <QPainterPath>
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace pictures {
 
@@ -196,16 +197,70 @@ inline QImage MakerPortraitTrueColour() {
     return picture;
 }
 
-// The portrait with a colour table of exactly 256 entries, so it is written as an 8-bit bitmap.
-inline QImage MakerPortrait() {
-    const QImage truth = MakerPortraitTrueColour();
-    QImage indexed = truth.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    QList<QRgb> table = indexed.colorTable();
+// Reduces a picture to at most 256 colours: the most frequent colours (on a grid of 5 bits per
+// channel, averaged within their cell) make the table, and every pixel takes the nearest.
+inline QImage ToIndexed256(const QImage& truth) {
+    struct Cell {
+        int count = 0;
+        long r = 0, g = 0, b = 0;
+    };
+    std::vector<Cell> cells(1 << 15);
+    auto cellOf = [](QRgb c) {
+        return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3);
+    };
+    for (int y = 0; y < truth.height(); ++y) {
+        for (int x = 0; x < truth.width(); ++x) {
+            const QRgb c = truth.pixel(x, y);
+            Cell& cell = cells[cellOf(c)];
+            ++cell.count;
+            cell.r += qRed(c);
+            cell.g += qGreen(c);
+            cell.b += qBlue(c);
+        }
+    }
+    std::vector<int> used;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        if (cells[i].count > 0) {
+            used.push_back(i);
+        }
+    }
+    std::stable_sort(used.begin(), used.end(),
+                     [&](int a, int b) { return cells[a].count > cells[b].count; });
+    QList<QRgb> table;
+    for (int i = 0; i < std::min<int>(256, used.size()); ++i) {
+        const Cell& cell = cells[used[i]];
+        table.push_back(qRgb(cell.r / cell.count, cell.g / cell.count, cell.b / cell.count));
+    }
+    QImage indexed(truth.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < truth.height(); ++y) {
+        for (int x = 0; x < truth.width(); ++x) {
+            const QRgb c = truth.pixel(x, y);
+            int best = 0;
+            int bestDistance = 1 << 30;
+            for (int i = 0; i < table.size(); ++i) {
+                const int dr = qRed(c) - qRed(table[i]);
+                const int dg = qGreen(c) - qGreen(table[i]);
+                const int db = qBlue(c) - qBlue(table[i]);
+                const int distance = dr * dr + dg * dg + db * db;
+                if (distance < bestDistance) {
+                    best = i;
+                    bestDistance = distance;
+                }
+            }
+            indexed.setPixel(x, y, best);
+        }
+    }
+    // A full table of 256 entries, so the picture is written as an 8-bit bitmap.
     while (table.size() < 256) {
         table.push_back(0xFF000000);
     }
     indexed.setColorTable(table);
     return indexed;
+}
+
+inline QImage MakerPortrait() {
+    return ToIndexed256(MakerPortraitTrueColour());
 }
 
 } // namespace pictures
