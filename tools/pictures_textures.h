@@ -43,7 +43,7 @@ inline QImage BrushedTile() {
         const double streak = ValueNoise(x, y, TileSize / 2.0, TileSize / 64.0, 2, 64, 21) * 0.6 +
                               ValueNoise(x, y, TileSize / 5.0, TileSize / 128.0, 5, 128, 22) * 0.4;
         const double sheen = std::cos(2 * Pi * (x - y) / TileSize);
-        const double v = 226 + 22 * (streak - 0.5) + 12 * sheen;
+        const double v = 224 + 40 * (streak - 0.5) + 12 * sheen;
         return qRgb(Clamp255(v - 1), Clamp255(v), Clamp255(v + 2));
     });
 }
@@ -53,8 +53,8 @@ inline QImage SandstoneTile() {
     return Tile([](int x, int y) {
         const double cloud = TileNoise(x, y, 4, 31);
         const double speck = LatticeValue(x, y, 32);
-        double v = 0.5 + 0.9 * (cloud - 0.5);
-        if (speck > 0.965) {
+        double v = 0.5 + 1.3 * (cloud - 0.5);
+        if (speck > 0.95) {
             v -= 0.35;
         }
         const QRgb light = qRgb(255, 246, 226);
