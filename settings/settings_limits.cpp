@@ -13,6 +13,9 @@ void BringIntoLimits(GameSettings& settings) {
     settings.ColourCount = std::clamp<std::uint8_t>(settings.ColourCount, 1, StoneColourCount);
     settings.ActionFrequency = std::max(settings.ActionFrequency, 1);
     settings.NewStoneEvery = std::max(settings.NewStoneEvery, 1);
+    // The folder rotation steps on from this index before using it: -1 still leads to the
+    // first picture, anything lower would point before it.
+    settings.FolderPosition = std::max(settings.FolderPosition, -1);
     for (int i = 0; i < StoneColourCount; ++i)
         if ((settings.StoneColours[i] & ~ColourBits) != 0)
             settings.StoneColours[i] = DefaultStoneColours[i];

@@ -12,8 +12,8 @@ inline constexpr std::int64_t MaxFieldPixels = 16384;
 inline constexpr std::int64_t MaxFieldCells = 1'000'000;
 
 // ColourCount into 1 … StoneColourCount; ActionFrequency and NewStoneEvery (each "one chance
-// in N") at least 1; a colour with any of bits 24-31 set, which would pass for one of the
-// game's own marks, becomes its default colour.
+// in N") at least 1; FolderPosition at least -1 (before the first picture); a colour with any of
+// bits 24-31 set, which would pass for one of the game's own marks, becomes its default colour.
 void BringIntoLimits(GameSettings& settings);
 
 // Throws std::runtime_error when a field of these counts and stone sizes cannot be built:

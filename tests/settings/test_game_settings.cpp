@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                         Show(&GameSettings::ActionFrequency), "1"},
         StoredValueCase{"NewStoneEveryZero", K, "Neuer Stein alle", 0,
                         Show(&GameSettings::NewStoneEvery), "1"},
+        StoredValueCase{"FolderPositionBeforeTheFirst", K, "JPEG-Position", -1,
+                        Show(&GameSettings::FolderPosition), "-1"},
+        StoredValueCase{"FolderPositionFarBelow", K, "JPEG-Position", -7,
+                        Show(&GameSettings::FolderPosition), "-1"},
         // Stays unusable (start-up then fails as documented) instead of wrapping to a mode.
         StoredValueCase{"BackModeBeyond8Bits", K, "Hintergrund-Modus", 256,
                         Show(&GameSettings::BackMode), "255"},
