@@ -25,9 +25,12 @@ public:
     const std::string& ProgRoot() const { return progRoot_; }
     void SetProgRoot(const std::string& root);
     bool FirstStart() const { return firstStart_; }
+    // Set while setWindowPos applies a stored position; saveWindowPos then stores nothing.
     bool Restoring = false;
 
-    // An empty section names the root key itself.
+    // An empty section names the root key itself. A value that is absent or of another kind
+    // reads as def; a write replaces the value whatever its kind was, creating the key and
+    // every key above it, and is skipped when the store cannot be written.
     std::string ReadRegStr(const std::string& section, const std::string& name,
                            const std::string& def);
     std::int32_t ReadRegInt(const std::string& section, const std::string& name, std::int32_t def);
@@ -39,7 +42,9 @@ public:
     void SaveRegFloat(const std::string& section, const std::string& name, double value);
     void SaveRegBool(const std::string& section, const std::string& name, bool value);
 
+    // The key with every key below it and all their values; false when there was no such key.
     bool RemoveKey(const std::string& section);
+    // The same for the root key.
     bool RemoveAppsRegInfo();
 
     const std::filesystem::path& StoreFile() const { return storeFile_; }
