@@ -11,6 +11,7 @@
 #include <QString>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct SizeCase {
     int width;
     int height;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PictureSize : public testing::TestWithParam<SizeCase> {};
 
@@ -107,6 +111,9 @@ struct KeyedCase {
     const char* name;
     QRect solid; // must be figure throughout
 };
+void PrintTo(const KeyedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyedPicture : public testing::TestWithParam<KeyedCase> {};
 
@@ -251,6 +258,9 @@ struct ArrowCase {
     const char* name;
     bool up;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CountArrow : public testing::TestWithParam<ArrowCase> {};
 
@@ -286,6 +296,9 @@ struct DigitCase {
     const char* name;
     const char* lit; // the lit segments, a (top) to g (middle)
 };
+void PrintTo(const DigitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Digit : public testing::TestWithParam<DigitCase> {};
 
@@ -341,6 +354,9 @@ struct TextureCase {
     const char* name;
     bool coloured;
 };
+void PrintTo(const TextureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Texture : public testing::TestWithParam<TextureCase> {
 protected:
