@@ -468,39 +468,49 @@ TEST_F(StoreTest, TwoProcessesWritingAtOnceLoseNothing) {
     EXPECT_EQ(RawValueCount(folder.StoreFile()), 2 * WritesEach);
 }
 
+// The child reports each write's number once the write has returned; the parent kills it
+// after some reports, several times over the same store.
 TEST_F(StoreTest, AWriterKilledMidBurstLeavesASoundStoreWithEveryFinishedWrite) {
-    constexpr int ReportsBeforeKill = 400;
+    constexpr int Rounds = 4;
+    auto text = [](int round, std::int32_t i) { return std::string(200, 'a' + (round + i) % 26); };
+    auto name = [](int round, std::int32_t i) {
+        return "R" + std::to_string(round) + " Wert" + std::to_string(i);
+    };
     Open()->SaveRegInt("", "Version", 3);
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipeFds[0]);
-        TSysComp s(folder.StoreFile());
-        s.SetProgRoot(TessalumeRoot);
-        for (std::int32_t i = 0;; ++i) {
-            s.SaveRegStr("Burst", "Wert" + std::to_string(i), std::string(200, 'a' + i % 26));
-            if (write(pipeFds[1], &i, sizeof i) != sizeof i)
-                _exit(1);
+    std::vector<std::int32_t> lastReported;
+    for (int round = 0; round < Rounds; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            TSysComp s(folder.StoreFile());
+            s.SetProgRoot(TessalumeRoot);
+            for (std::int32_t i = 0;; ++i) {
+                s.SaveRegStr("Burst", name(round, i), text(round, i));
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i)
+                    _exit(1);
+            }
         }
-    }
-    close(pipeFds[1]);
-    std::int32_t reported = -1;
-    for (int n = 0; n < ReportsBeforeKill; ++n)
-        ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), sizeof reported);
-    kill(child, SIGKILL);
-    EXPECT_EQ(Join(child), -1);
-    close(pipeFds[0]);
+        close(pipeFds[1]);
+        std::int32_t reported = -1;
+        for (int n = 0; n < 150 + 100 * round; ++n)
+            ASSERT_EQ(read(pipeFds[0], &reported, sizeof reported), sizeof reported);
+        kill(child, SIGKILL);
+        EXPECT_EQ(Join(child), -1);
+        close(pipeFds[0]);
+        lastReported.push_back(reported);
 
-    EXPECT_EQ(RawQuery(folder.StoreFile(), "PRAGMA integrity_check"), "ok");
-    auto s = Open();
-    int missing = 0;
-    for (std::int32_t i = 0; i <= reported; ++i)
-        missing += s->ReadRegStr("Burst", "Wert" + std::to_string(i), "") !=
-                   std::string(200, 'a' + i % 26);
-    EXPECT_EQ(missing, 0);
-    EXPECT_EQ(s->ReadRegInt("", "Version", -1), 3);
+        ASSERT_EQ(RawQuery(folder.StoreFile(), "PRAGMA integrity_check"), "ok");
+        auto s = Open();
+        int missing = 0;
+        for (int r = 0; r <= round; ++r)
+            for (std::int32_t i = 0; i <= lastReported[r]; ++i)
+                missing += s->ReadRegStr("Burst", name(r, i), "") != text(r, i);
+        EXPECT_EQ(missing, 0) << "after round " << round;
+        EXPECT_EQ(s->ReadRegInt("", "Version", -1), 3);
+    }
 }
 
 } // namespace
