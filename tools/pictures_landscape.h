@@ -76,7 +76,7 @@ struct Range {
 inline const std::vector<Range>& Ranges() {
     static const std::vector<Range> ranges = {
         {236, 116, 150, 101, qRgb(204, 200, 222), qRgb(132, 140, 178), 0.4, 150},
-        {268, 80, 110, 202, qRgb(160, 170, 180), qRgb(92, 108, 132), 0.26, 200},
+        {268, 80, 110, 202, qRgb(156, 172, 194), qRgb(84, 102, 138), 0.26, 200},
         {292, 46, 70, 303, qRgb(112, 150, 112), qRgb(70, 108, 88), 0.12, -1},
     };
     return ranges;
@@ -136,6 +136,56 @@ inline void Fir(QPainter& p, double x, double y, double height, QRgb colour) {
         shade.setColorAt(1, QColor(Mix(colour, qRgb(200, 220, 150), 0.25)));
         p.setBrush(shade);
         p.drawPolygon(QPolygonF({{x - half, bottom}, {x, top}, {x + half, bottom}}));
+    }
+}
+
+// A big pine in front: drooping tiers of branches with ragged edges and needles, lit from
+// the right; its foot at (x, y).
+inline void Pine(QPainter& p, double x, double y, double height, QRgb colour, std::uint64_t seed) {
+    Random random(seed);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(qRgb(84, 62, 44)));
+    p.drawRect(QRectF(x - height * 0.025, y - height * 0.2, height * 0.05, height * 0.2));
+    constexpr int Tiers = 7;
+    for (int i = 0; i < Tiers; ++i) {
+        const double bottom = y - height * (0.08 + 0.115 * i);
+        const double top = bottom - height * (0.24 - 0.012 * i);
+        const double half = height * 0.23 * (1.0 - 0.12 * i);
+        QPolygonF tier;
+        tier << QPointF(x, top);
+        constexpr int Tips = 6;
+        for (int k = 0; k <= Tips; ++k) {
+            const double u = double(k) / Tips;
+            const double tipX = x + half * (2 * u - 1) * random.Range(0.9, 1.05);
+            const double droop = 1.0 - std::abs(2 * u - 1) * 0.25;
+            tier << QPointF(tipX, bottom + height * 0.02 * droop * random.Range(0.6, 1.2));
+            if (k < Tips) {
+                tier << QPointF(x + half * (2 * (u + 0.5 / Tips) - 1) * 0.85,
+                                bottom - height * random.Range(0.02, 0.04));
+            }
+        }
+        QLinearGradient shade(x - half, 0, x + half, 0);
+        shade.setColorAt(0, QColor(Scale(colour, 0.7)));
+        shade.setColorAt(0.55, QColor(colour));
+        shade.setColorAt(1, QColor(Mix(colour, qRgb(190, 214, 140), 0.35)));
+        p.setBrush(shade);
+        p.drawPolygon(tier);
+        // Needles: short strokes sloping down and out from the stem.
+        p.save();
+        QPainterPath clip;
+        clip.addPolygon(tier);
+        p.setClipPath(clip);
+        for (int k = 0; k < 60; ++k) {
+            const double sx = x + random.Range(-half, half);
+            const double sy = random.Range(top + (bottom - top) * 0.3, bottom);
+            const double out = sx < x ? -1.0 : 1.0;
+            const bool lit = random.Unit() < (sx > x ? 0.6 : 0.25);
+            p.setPen(QPen(QColor(lit ? Mix(colour, qRgb(200, 224, 150), 0.4) : Scale(colour, 0.6)),
+                          0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(sx, sy), QPointF(sx + out * height * 0.025, sy + height * 0.012));
+        }
+        p.restore();
+        p.setPen(Qt::NoPen);
     }
 }
 
@@ -227,9 +277,9 @@ inline QImage Landscape() {
         p.setBrush(QColor(blossoms[random.Below(4)]));
         p.drawEllipse(QPointF(x, y), r, r);
     }
-    Fir(p, 34, BackHeight + 8, 150, qRgb(58, 104, 70));
-    Fir(p, 62, BackHeight + 4, 96, qRgb(70, 116, 78));
-    Fir(p, 276, BackHeight + 10, 128, qRgb(62, 108, 72));
+    Pine(p, 64, BackHeight + 4, 100, qRgb(72, 118, 80), 0x91);
+    Pine(p, 30, BackHeight + 10, 160, qRgb(58, 104, 70), 0x92);
+    Pine(p, 278, BackHeight + 10, 132, qRgb(62, 108, 72), 0x93);
     return image;
 }
 
