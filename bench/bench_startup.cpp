@@ -1,5 +1,8 @@
-// Start-up of the game window up to the first paint of its field, against a bare main window
-// with a status bar started the same way, measured alternately in the same run.
+// Start-up of the game up to the first paint of its field, against a bare main window with a
+// status bar started the same way, measured alternately in the same run:
+// - as whole programs: this benchmark starts itself as a child that builds one of the two
+//   windows, shows it and ends at its first paint;
+// - inside one process: the window alone, QApplication and fonts already up.
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 
@@ -9,8 +12,19 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
+
+constexpr const char* ChildFlag = "--start-child=";
+std::string SelfPath;
 
 // Notes the first paint of one widget.
 class PaintWatch : public QObject {
@@ -36,9 +50,7 @@ void ShowUntilPainted(QWidget& window, PaintWatch& watch) {
     }
 }
 
-double StartReferenceMs() {
-    QElapsedTimer clock;
-    clock.start();
+void RunReference() {
     QMainWindow window;
     auto* central = new QWidget(&window);
     window.setCentralWidget(central);
@@ -46,39 +58,83 @@ double StartReferenceMs() {
     window.setFixedSize(203, 391);
     PaintWatch watch(central);
     ShowUntilPainted(window, watch);
-    return double(clock.nsecsElapsed()) / 1e6;
 }
 
-double StartGameMs() {
-    QElapsedTimer clock;
-    clock.start();
+void RunGame() {
     TfrmGame window;
     window.CreateStatsWindow();
     PaintWatch watch(window.imgMain);
     ShowUntilPainted(window, watch);
+}
+
+double MsOf(void (*run)()) {
+    QElapsedTimer clock;
+    clock.start();
+    run();
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-void BM_StartupToFirstFieldPaint(benchmark::State& state) {
-    double gameTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        const double reference = StartReferenceMs();
-        const double game = StartGameMs();
-        referenceTotal += reference;
-        gameTotal += game;
-        state.SetIterationTime(game / 1000.0);
+// Starts this program as a child that shows one window and ends at its first paint.
+double ChildMs(const char* which) {
+    const std::string flag = std::string(ChildFlag) + which;
+    char* argv[] = {SelfPath.data(), const_cast<char*>(flag.c_str()), nullptr};
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, SelfPath.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return 0;
     }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void Report(benchmark::State& state, double gameTotal, double referenceTotal) {
     const double n = double(state.iterations());
     state.counters["game_ms"] = gameTotal / n;
     state.counters["reference_ms"] = referenceTotal / n;
     state.counters["ratio"] = gameTotal / referenceTotal;
 }
-BENCHMARK(BM_StartupToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProgramStartToFirstFieldPaint(benchmark::State& state) {
+    double gameTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        const double reference = ChildMs("reference");
+        const double game = ChildMs("game");
+        referenceTotal += reference;
+        gameTotal += game;
+        state.SetIterationTime(game / 1000.0);
+    }
+    Report(state, gameTotal, referenceTotal);
+}
+BENCHMARK(BM_ProgramStartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WindowStartToFirstFieldPaint(benchmark::State& state) {
+    double gameTotal = 0;
+    double referenceTotal = 0;
+    for (auto _ : state) {
+        const double reference = MsOf(RunReference);
+        const double game = MsOf(RunGame);
+        referenceTotal += reference;
+        gameTotal += game;
+        state.SetIterationTime(game / 1000.0);
+    }
+    Report(state, gameTotal, referenceTotal);
+}
+BENCHMARK(BM_WindowStartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strncmp(argv[1], ChildFlag, std::strlen(ChildFlag)) == 0) {
+        const bool game = std::strcmp(argv[1] + std::strlen(ChildFlag), "game") == 0;
+        QApplication app(argc, argv);
+        game ? RunGame() : RunReference();
+        // The first paint is what was measured; tearing down is not part of the start.
+        std::_Exit(0);
+    }
+    SelfPath = argv[0];
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("HOME", home.filePath("home").toUtf8());
@@ -88,7 +144,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // One start first: the store then exists, as on every start but the very first.
-    StartGameMs();
+    RunGame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -28,6 +28,9 @@ void EmitMessage(j_common_ptr cinfo, int msgLevel) {
 
 void OutputMessage(j_common_ptr) {}
 
+// QImage::Format_RGB32 holds 0xFFRRGGBB in native byte order.
+constexpr J_COLOR_SPACE PixelLayout = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // Adobe writes CMYK inverted (0 = full ink); others store it plainly.
 inline uchar CmykChannel(int ink, int black, bool inverted) {
     return inverted ? static_cast<uchar>(ink * black / 255)
@@ -58,10 +61,12 @@ bool DecodeInto(const QByteArray& bytes, QImage* picture) {
         return false;
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
-    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // Straight into the 32-bit layout the field is drawn in; libjpeg-turbo sets the X byte to
+    // 0xFF, so no conversion pass follows.
+    cinfo.out_color_space = cmyk ? JCS_CMYK : PixelLayout;
     jpeg_start_decompress(&cinfo);
 
-    *picture = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
+    *picture = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
     if (picture->isNull()) {
         jpeg_destroy_decompress(&cinfo);
         return false;
@@ -81,10 +86,11 @@ bool DecodeInto(const QByteArray& bytes, QImage* picture) {
         }
         jpeg_read_scanlines(&cinfo, inkRow, 1);
         const JSAMPLE* ink = inkRow[0];
-        for (JDIMENSION x = 0; x < cinfo.output_width; ++x, ink += 4, line += 3) {
-            line[0] = CmykChannel(ink[0], ink[3], inverted);
-            line[1] = CmykChannel(ink[1], ink[3], inverted);
-            line[2] = CmykChannel(ink[2], ink[3], inverted);
+        auto* pixel = reinterpret_cast<QRgb*>(line);
+        for (JDIMENSION x = 0; x < cinfo.output_width; ++x, ink += 4) {
+            pixel[x] =
+                qRgb(CmykChannel(ink[0], ink[3], inverted), CmykChannel(ink[1], ink[3], inverted),
+                     CmykChannel(ink[2], ink[3], inverted));
         }
     }
     jpeg_finish_decompress(&cinfo);

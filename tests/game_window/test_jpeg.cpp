@@ -67,11 +67,13 @@ TEST_P(JpegDecodes, ToTwentyFourBitsOfTheRightColour) {
     const GoodCase& c = GetParam();
     const QImage picture = DecodeJpeg(c.Bytes);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.format(), QImage::Format_RGB888);
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(picture.width(), c.Width);
     EXPECT_EQ(picture.height(), c.Height);
     for (const QPoint p :
          {QPoint(0, 0), QPoint(c.Width / 2, c.Height / 2), QPoint(c.Width - 1, c.Height - 1)}) {
+        const QRgb raw = reinterpret_cast<const QRgb*>(picture.constScanLine(p.y()))[p.x()];
+        EXPECT_EQ(qAlpha(raw), 255) << p.x() << "," << p.y();
         const QColor got = picture.pixelColor(p);
         EXPECT_NEAR(got.red(), c.Expected.R, 4) << p.x() << "," << p.y();
         EXPECT_NEAR(got.green(), c.Expected.G, 4) << p.x() << "," << p.y();
