@@ -193,6 +193,18 @@ private:
     int rowHeight_ = 0;
 };
 
+// Pictures of one family share a row of the sheet: the glyphs, the textures, the digits, ...
+QString Family(const QString& name) {
+    if (name.startsWith(QStringLiteral("SB_"))) {
+        return name.left(3);
+    }
+    QString family = name;
+    while (!family.isEmpty() && family.back().isDigit()) {
+        family.chop(1);
+    }
+    return family == QStringLiteral("DIGITLEER") ? QStringLiteral("DIGIT") : family;
+}
+
 // A glyph as the tool bar shows it: its key colour replaced by the button face.
 QImage OnButtonFace(const QImage& glyph) {
     QImage out = glyph.convertToFormat(QImage::Format_RGB32);
@@ -216,7 +228,7 @@ QImage ContactSheet(const std::vector<Picture>& all) {
     }
     QString group;
     for (const Picture& picture : all) {
-        const QString prefix = picture.name.left(4);
+        const QString prefix = Family(picture.name);
         if (prefix != group) {
             sheet.NewRow();
             group = prefix;
