@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/game_settings.h"
+#include "stats/best_list.h"
+#include "stats/config_key.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "core/game_settings.h"
-#include "stats/best_list.h"
-#include "stats/config_key.h"
 
 class TSysComp;
 

@@ -3,8 +3,10 @@
 #include "core/text_ids.h"
 #include "settings/strings.h"
 
-std::string StatsText(int id) { return Text(id).toStdString(); }
+std::string StatsText(int id) {
+    return Text(id).toStdString();
+}
 
 std::string DefaultPlayerName(int n) {
-  return LoadStr(TextId::FirstDefaultName + n).toStdString();
+    return LoadStr(TextId::FirstDefaultName + n).toStdString();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "stats/stats_state.h"
+
+#include <QWidget>
 
 class QFrame;
 class QLabel;
@@ -28,88 +28,86 @@ inline constexpr int ListRowsHeight = MiddleHeight + NamesHeight;
 // list. It shows what a StatsState holds and lets the player clear it; the game
 // records results through it.
 class TfrmStats : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // The state must outlive the window. The settings and versionChanged are
-  // those of the game that is set up now; the best list of its configuration is
-  // read at once.
-  TfrmStats(StatsState &state, const GameSettings &settings,
-            bool versionChanged, QWidget *parent = nullptr);
+    // The state must outlive the window. The settings and versionChanged are
+    // those of the game that is set up now; the best list of its configuration is
+    // read at once.
+    TfrmStats(StatsState& state, const GameSettings& settings, bool versionChanged,
+              QWidget* parent = nullptr);
 
-  // Puts the counters into the value labels.
-  void ShowCurrentStats();
-  // Shows the count-mode arrow of the key as last built.
-  void ApplyCountMode();
-  // After a change of the count mode: also rebuilds the key, the texts and the
-  // best list.
-  void ApplyCountMode(const GameSettings &settings, bool versionChanged);
-  // Reads the best list of the key as last built and shows it.
-  void LoadBestList(bool versionChanged);
-  void ProcStrings();
+    // Puts the counters into the value labels.
+    void ShowCurrentStats();
+    // Shows the count-mode arrow of the key as last built.
+    void ApplyCountMode();
+    // After a change of the count mode: also rebuilds the key, the texts and the
+    // best list.
+    void ApplyCountMode(const GameSettings& settings, bool versionChanged);
+    // Reads the best list of the key as last built and shows it.
+    void LoadBestList(bool versionChanged);
+    void ProcStrings();
 
-  // Records a game that has just ended, asking for a name when it earns a
-  // place.
-  void RegisterGameResult(const GameSettings &settings, bool versionChanged,
-                          const GameResult &result);
-  // The points of one move; the shown best move follows a new maximum.
-  void ReportMovePoints(int points);
+    // Records a game that has just ended, asking for a name when it earns a
+    // place.
+    void RegisterGameResult(const GameSettings& settings, bool versionChanged,
+                            const GameResult& result);
+    // The points of one move; the shown best move follows a new maximum.
+    void ReportMovePoints(int points);
 
-  // The record prompt and the question before clearing; by default a modal
-  // input box and a warning box. Tests answer them.
-  void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
-  void SetClearConfirm(ClearConfirm confirm) {
-    clearConfirm_ = std::move(confirm);
-  }
+    // The record prompt and the question before clearing; by default a modal
+    // input box and a warning box. Tests answer them.
+    void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
+    void SetClearConfirm(ClearConfirm confirm) { clearConfirm_ = std::move(confirm); }
 
-  void bttCloseClick();
-  void bttAboutClick();
-  void bttClearClick();
-  // fromButton: the switch itself was clicked, so the choice flips and is
-  // stored.
-  void bttHideScoreClick(bool fromButton);
-  void imgCountModeClick();
+    void bttCloseClick();
+    void bttAboutClick();
+    void bttClearClick();
+    // fromButton: the switch itself was clicked, so the choice flips and is
+    // stored.
+    void bttHideScoreClick(bool fromButton);
+    void imgCountModeClick();
 
-  // The parts, named as the window's own.
-  QFrame *panelHeader = nullptr;
-  QFrame *panelScore = nullptr;
-  QFrame *panelMiddle = nullptr;
-  QFrame *panelNames = nullptr;
-  QFrame *panelBottom = nullptr;
-  QLabel *imgCountMode = nullptr;
-  QLabel *lblTitle = nullptr;
-  QLabel *lblTitle2 = nullptr;
-  TSpeedButton *bttHideScore = nullptr;
-  QLabel *lblInfo1 = nullptr;
-  QLabel *lbl2 = nullptr;
-  QLabel *lbl3 = nullptr;
-  QLabel *lbl4 = nullptr;
-  QLabel *lbl5 = nullptr;
-  QLabel *lbl6 = nullptr;
-  TTextColumn *listNms = nullptr;
-  TTextColumn *listNames = nullptr;
-  TTextColumn *listPts = nullptr;
-  TSpeedButton *bttAbout = nullptr;
-  QPushButton *bttClear = nullptr;
-  TSpeedButton *bttClose = nullptr;
+    // The parts, named as the window's own.
+    QFrame* panelHeader = nullptr;
+    QFrame* panelScore = nullptr;
+    QFrame* panelMiddle = nullptr;
+    QFrame* panelNames = nullptr;
+    QFrame* panelBottom = nullptr;
+    QLabel* imgCountMode = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblTitle2 = nullptr;
+    TSpeedButton* bttHideScore = nullptr;
+    QLabel* lblInfo1 = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lbl3 = nullptr;
+    QLabel* lbl4 = nullptr;
+    QLabel* lbl5 = nullptr;
+    QLabel* lbl6 = nullptr;
+    TTextColumn* listNms = nullptr;
+    TTextColumn* listNames = nullptr;
+    TTextColumn* listPts = nullptr;
+    TSpeedButton* bttAbout = nullptr;
+    QPushButton* bttClear = nullptr;
+    TSpeedButton* bttClose = nullptr;
 
-  bool ShowPlayers() const { return showPlayers_; }
+    bool ShowPlayers() const { return showPlayers_; }
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-  void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-  void BuildParts();
-  void LayOutRows();
-  void ShowBestList();
-  // The configuration dialog at its count-mode page; it does not exist yet.
-  void OpenConfigAtCountModePage();
-  // The About window; it does not exist yet.
-  void OpenAboutWindow();
+    void BuildParts();
+    void LayOutRows();
+    void ShowBestList();
+    // The configuration dialog at its count-mode page; it does not exist yet.
+    void OpenConfigAtCountModePage();
+    // The About window; it does not exist yet.
+    void OpenAboutWindow();
 
-  StatsState &state_;
-  bool showPlayers_ = true;
-  NamePrompt namePrompt_;
-  ClearConfirm clearConfirm_;
+    StatsState& state_;
+    bool showPlayers_ = true;
+    NamePrompt namePrompt_;
+    ClearConfirm clearConfirm_;
 };
