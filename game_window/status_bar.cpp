@@ -7,12 +7,20 @@ namespace {
 // Each panel leaves one pixel to its right neighbour and sits two pixels below the bar's top.
 constexpr int PanelGap = 1;
 constexpr int PanelTop = 2;
-constexpr int TextIndent = 2;
+constexpr int TextIndent = 1;
+// Four digits (a field of 40 x 40) must fit a count panel of 27 pixels, as with the small
+// sans-serif of the game's first home; DejaVu Sans is wider, so it is narrowed.
+constexpr int FontPixelSize = 11;
+constexpr int FontStretch = 80;
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(BarHeight);
     setMouseTracking(true);
+    QFont small = font();
+    small.setPixelSize(FontPixelSize);
+    small.setStretch(FontStretch);
+    setFont(small);
 }
 
 void TStatusBar::SetPanelWidth(int panel, int width) {
@@ -41,6 +49,10 @@ QRect TStatusBar::PanelRect(int panel) const {
     }
     const QRect frame(left, PanelTop, panels_.at(panel).Width - PanelGap, height() - PanelTop);
     return frame.adjusted(1, 1, -1, -1);
+}
+
+int TStatusBar::TextRoom(int panel) const {
+    return PanelRect(panel).width() - TextIndent;
 }
 
 void TStatusBar::paintEvent(QPaintEvent*) {

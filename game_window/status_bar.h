@@ -21,6 +21,8 @@ public:
     const QString& PanelText(int panel) const { return panels_.at(panel).Text; }
     // The inside of a panel's bevel, where its text or picture goes.
     QRect PanelRect(int panel) const;
+    // The width a panel's text may take without being cut.
+    int TextRoom(int panel) const;
     // Panels drawn by the owner get no text; DrawPanel paints them inside PanelRect.
     void SetOwnerDrawn(int panel, bool ownerDrawn);
 
