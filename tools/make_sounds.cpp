@@ -26,6 +26,7 @@ constexpr double PeakLevelDb = -1.0;
 // Short raised-cosine ramps at both ends keep the first and last samples at zero (no click).
 constexpr double FadeInSeconds = 0.003;
 constexpr double FadeOutSeconds = 0.025;
+constexpr double PieceFadeSeconds = 0.015;
 
 using Samples = std::vector<double>;
 
@@ -65,8 +66,23 @@ Samples Render(double seconds, const std::function<double(double)>& at) {
     return out;
 }
 
-// Adds source into target starting at the given time.
-void MixAt(Samples& target, const Samples& source, double startSeconds, double gain = 1.0) {
+// Raised-cosine ramps over the first and last samples, so that the ends are exactly zero.
+void FadeEnds(Samples& samples, double inSeconds, double outSeconds) {
+    const int n = static_cast<int>(samples.size());
+    const int fadeIn = std::min(SampleCount(inSeconds), n);
+    const int fadeOut = std::min(SampleCount(outSeconds), n);
+    for (int i = 0; i < fadeIn; ++i) {
+        samples[i] *= 0.5 * (1.0 - std::cos(Pi * i / fadeIn));
+    }
+    for (int i = 0; i < fadeOut; ++i) {
+        samples[n - 1 - i] *= 0.5 * (1.0 - std::cos(Pi * i / fadeOut));
+    }
+}
+
+// Adds source into target starting at the given time. A piece may be cut off while it still
+// sounds, so its tail is faded first: a note that stops dead clicks.
+void MixAt(Samples& target, Samples source, double startSeconds, double gain = 1.0) {
+    FadeEnds(source, 0.0, std::min(PieceFadeSeconds, TimeOf(static_cast<int>(source.size())) / 4));
     const int start = SampleCount(startSeconds);
     for (int i = 0; i < static_cast<int>(source.size()); ++i) {
         if (start + i < static_cast<int>(target.size())) {
@@ -322,22 +338,14 @@ const SoundRecipe Recipes[] = {
 
 // Fades both ends to zero and scales the peak to PeakLevelDb.
 std::vector<std::int16_t> Finish(Samples samples) {
-    const int fadeIn = SampleCount(FadeInSeconds);
-    const int fadeOut = SampleCount(FadeOutSeconds);
-    const int n = static_cast<int>(samples.size());
-    for (int i = 0; i < fadeIn && i < n; ++i) {
-        samples[i] *= 0.5 * (1.0 - std::cos(Pi * i / fadeIn));
-    }
-    for (int i = 0; i < fadeOut && i < n; ++i) {
-        samples[n - 1 - i] *= 0.5 * (1.0 - std::cos(Pi * i / fadeOut));
-    }
+    FadeEnds(samples, FadeInSeconds, FadeOutSeconds);
     double peak = 0.0;
     for (double s : samples) {
         peak = std::max(peak, std::abs(s));
     }
     const double gain = peak > 0.0 ? std::pow(10.0, PeakLevelDb / 20.0) * 32767.0 / peak : 0.0;
     std::vector<std::int16_t> out(samples.size());
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
         out[i] = static_cast<std::int16_t>(std::lround(samples[i] * gain));
     }
     return out;
