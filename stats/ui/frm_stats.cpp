@@ -135,6 +135,7 @@ void TfrmStats::BuildParts() {
     panelHeader = Row(this, false);
     imgCountMode = new QLabel(panelHeader);
     imgCountMode->setGeometry(1, 1, GlyphSize, GlyphSize);
+    imgCountMode->setAlignment(Qt::AlignCenter);
     imgCountMode->setCursor(Qt::PointingHandCursor);
     imgCountMode->installEventFilter(this);
     lblTitle = Label(panelHeader, true, Qt::AlignHCenter);
