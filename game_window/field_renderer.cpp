@@ -1,6 +1,7 @@
 #include "game_window/field_renderer.h"
 
 #include "game_window/stone_bitmaps.h"
+#include "game_window/stone_tint.h"
 #include "resources/resource_lookup.h"
 
 #include <algorithm>
@@ -358,8 +359,13 @@ QRect FieldRenderer::DrawKeyed(QImage& canvas, const QImage& picture, int x, int
 
 QRect FieldRenderer::FillRect(QImage& canvas, QRect rect, QRgb colour) const {
     rect &= canvas.rect();
-    for (int row = rect.top(); row <= rect.bottom(); ++row) {
-        std::fill_n(Row(canvas, row) + rect.x(), rect.width(), colour);
+    if (rect.isEmpty()) {
+        return {};
+    }
+    const qsizetype stride = canvas.bytesPerLine();
+    uchar* row = canvas.bits() + rect.y() * stride + 4 * rect.x();
+    for (int i = 0; i < rect.height(); ++i, row += stride) {
+        std::fill_n(reinterpret_cast<QRgb*>(row), rect.width(), colour);
     }
     return rect;
 }
@@ -369,26 +375,18 @@ QRect FieldRenderer::DrawTinted(QImage& canvas, int x, int y, QRgb brush) {
     if (target.isEmpty()) {
         return {};
     }
-    // |s - (255 - t)| per channel: a white texture pixel gives the stone's colour itself.
-    const int sr = qRed(brush) - 255;
-    const int sg = qGreen(brush) - 255;
-    const int sb = qBlue(brush) - 255;
-    const int offset = target.x() - x;
-    for (int row = target.top(); row <= target.bottom(); ++row) {
-        const QRgb* tex = Row(texture_, row) + target.x();
-        uchar* stone = stoneBitmap_.scanLine(row - y) + 3 * offset;
-        for (int i = 0; i < target.width(); ++i) {
-            const QRgb t = tex[i];
-            stone[3 * i] = static_cast<uchar>(std::abs(sb + static_cast<int>(t & 0xFF)));
-            stone[3 * i + 1] = static_cast<uchar>(std::abs(sg + static_cast<int>((t >> 8) & 0xFF)));
-            stone[3 * i + 2] =
-                static_cast<uchar>(std::abs(sr + static_cast<int>((t >> 16) & 0xFF)));
-        }
-        QRgb* out = Row(canvas, row) + target.x();
-        for (int i = 0; i < target.width(); ++i) {
-            out[i] = Opaque | (QRgb{stone[3 * i + 2]} << 16) | (QRgb{stone[3 * i + 1]} << 8) |
-                     stone[3 * i];
-        }
+    const qsizetype textureStride = texture_.bytesPerLine();
+    const qsizetype stoneStride = stoneBitmap_.bytesPerLine();
+    const qsizetype canvasStride = canvas.bytesPerLine();
+    const uchar* tex = texture_.constBits() + target.y() * textureStride + 4 * target.x();
+    uchar* stone = stoneBitmap_.bits() + (target.y() - y) * stoneStride + 3 * (target.x() - x);
+    uchar* out = canvas.bits() + target.y() * canvasStride + 4 * target.x();
+    for (int row = 0; row < target.height(); ++row) {
+        TintStoneRow(reinterpret_cast<const QRgb*>(tex), stone, reinterpret_cast<QRgb*>(out),
+                     target.width(), brush);
+        tex += textureStride;
+        stone += stoneStride;
+        out += canvasStride;
     }
     return target;
 }
