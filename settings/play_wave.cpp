@@ -15,7 +15,8 @@ namespace {
 constexpr int OutputFrequency = 48000;
 constexpr SDL_AudioFormat OutputFormat = AUDIO_S16SYS;
 constexpr Uint8 OutputChannels = 2;
-// One device buffer is the latency between PlayWave and the sound: about 11 ms.
+// The audio thread takes queued sound once per buffer, so a sound starts within one buffer:
+// about 11 ms.
 constexpr Uint16 OutputBufferFrames = 512;
 // The device may play another rate, format or channel count: each sound is converted to it
 // once, with SDL_AudioCVT, rather than by SDL's stream on every buffer.
