@@ -130,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Nine, SoundResource, testing::ValuesIn(SoundRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundCharacter, HissingSoundsAreFarBrighterThanKnocks) {
-    const double dullest =
+    const double leastBright =
         std::min(ZeroCrossingRate(Sound("SND_MISSILE")), ZeroCrossingRate(Sound("SND_HITANI")));
     for (const char* knock : {"SND_HIT", "SND_NOHIT", "SND_DROP"}) {
-        EXPECT_GT(dullest, 3.0 * ZeroCrossingRate(Sound(knock))) << knock;
+        EXPECT_GT(leastBright, 3.0 * ZeroCrossingRate(Sound(knock))) << knock;
     }
 }
 
