@@ -140,6 +140,12 @@ void TfrmGame::CreateParts() {
         }
     });
     TimerDrop = new QTimer(this);
+
+    // Until a game has sized it, the window has the size of a game with the default settings;
+    // so a start that fails at once still shows a window of the usual size.
+    const GameSettings defaults;
+    PlaceParts(defaults.StoneWidth * defaults.Columns + 1, defaults.StoneHeight * defaults.Rows + 1,
+               0);
 }
 
 Game* TfrmGame::CurrentGame() {

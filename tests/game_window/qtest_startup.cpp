@@ -223,6 +223,7 @@ private slots:
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QVERIFY(frm->panelTop->isVisible());
         QVERIFY(frm->bttNew->isEnabled());
+        QCOMPARE(frm->size(), QSize(203, 391));
 
         // Once the store is repaired, the new-game button starts a proper game.
         {
