@@ -244,6 +244,27 @@ private slots:
         QCOMPARE(window.lbl6->text(), QString("0"));
     }
 
+    void changedCountModeShowsTheOtherListAndArrow() {
+        const GameSettings low = Mode(true);
+        TfrmStats window(*state, low, false);
+        window.SetNamePrompt(
+            [](const std::string&) -> std::optional<std::string> { return std::string("Anna"); });
+        window.RegisterGameResult(low, false, GameResult{12, 0, 160});
+        const QImage downArrow = window.imgCountMode->pixmap().toImage();
+        QVERIFY(!downArrow.isNull());
+
+        window.ApplyCountMode(Mode(false), false);
+        QCOMPARE(window.lbl2->text(), QString("High-Score"));
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.listPts->Lines().first(), QString("0"));
+        QVERIFY(window.imgCountMode->pixmap().toImage() != downArrow);
+
+        window.ApplyCountMode(low, false);
+        QCOMPARE(window.lbl2->text(), QString("Der Rekord"));
+        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
+        QCOMPARE(window.imgCountMode->pixmap().toImage(), downArrow);
+    }
+
     // With TESSALUME_SHOTS set to a folder, the four looks of the window are saved there.
     void screenshots() {
         const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
