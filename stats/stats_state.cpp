@@ -28,8 +28,7 @@ std::string EntryValue(int n) {
     return "Pts" + std::to_string(n);
 }
 
-// Counters only grow; a long life of play must not wrap them round to negative
-// numbers.
+// Counters only grow; a long life of play must not wrap them round to negative numbers.
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -53,8 +52,7 @@ void StatsState::BuildConfigKey(const GameSettings& settings) {
 }
 
 bool StatsState::ReadsOldSections(bool versionChanged) const {
-    // The older layout only knew Low-Score games: its values must not turn into
-    // points.
+    // The older layout only knew Low-Score games: its values must not turn into points.
     return versionChanged && !OldSectionsRemoved && LowScore;
 }
 
@@ -158,8 +156,7 @@ bool StatsState::Clear(const ClearConfirm& confirm) {
     Statistics = GameStatistics();
     store_.RemoveKey(ScoreSection());
     store_.RemoveKey(StatsSection());
-    // Straight to the defaults: the sections are gone, and the older layout must
-    // not come back.
+    // Straight to the defaults: the sections are gone, and the older layout must not come back.
     List = FreshBestList(LowScore);
     return true;
 }

@@ -35,17 +35,18 @@ using NamePrompt = std::function<std::optional<std::string>(const std::string& o
 // Asks whether to really clear the statistics and best list; true only for Yes.
 using ClearConfirm = std::function<bool()>;
 
-// The statistics and best list of the configuration in use, and their sections in the store.
-// One instance lives as long as the program; the game window owns it (it loads the statistics
-// before the statistics window exists) and the statistics window shows it.
+// The statistics and best list of the configuration in use, and their sections in the store. One
+// instance lives as long as the program; the game window owns it (it loads the statistics before
+// the statistics window exists) and the statistics window shows it.
 class StatsState {
 public:
     explicit StatsState(TSysComp& store);
 
     // Rebuilds Key (and the count mode that goes with it) from the settings.
     void BuildConfigKey(const GameSettings& settings);
-    // Rebuilds the key and reads the counters of the configuration. versionChanged: the store
-    // still has the layout of before configuration keys; its counters are read instead.
+    // Rebuilds the key and reads the counters of the configuration. versionChanged: the store still
+    // has the layout of before configuration keys; in Low-Score mode its counters and list are read
+    // instead until the first record moves them under the key.
     void LoadStatistics(const GameSettings& settings, bool versionChanged);
     // Reads the best list of the key as last built.
     void LoadBestList(bool versionChanged);
@@ -55,8 +56,8 @@ public:
                             const GameResult& result, const NamePrompt& prompt);
     // The points of one move: raises MaxPoints. True when it grew.
     bool RaiseMaxPoints(std::int32_t points);
-    // On Yes: counters and best list of this configuration back to their defaults, its two
-    // sections removed. True when cleared.
+    // On Yes: counters and best list of this configuration back to their defaults, its two sections
+    // removed. True when cleared.
     bool Clear(const ClearConfirm& confirm);
 
     // "Spieler zeigen": whether the statistics window shows the best list.

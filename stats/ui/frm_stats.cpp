@@ -43,8 +43,7 @@ constexpr int ButtonTop = 3;
 constexpr int ClearWidth = 80;
 const QColor NameColour(0, 0, 128); // navy
 
-// The red arrow's ground is its bottom-left pixel, as with every glyph of the
-// game.
+// The red arrow's ground is its bottom-left pixel, as with every glyph of the game.
 QPixmap TransparentPicture(const QImage& picture) {
     if (picture.isNull())
         return QPixmap();
@@ -123,7 +122,6 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
     for (int p = 1; p <= ListLines; ++p)
         positions << QStringLiteral("%1.").arg(p);
     listNms->SetLines(positions);
-    state_.OldSectionsRemoved = false;
     LoadBestList(versionChanged);
     ShowCurrentStats();
 
@@ -348,8 +346,7 @@ void TfrmStats::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A focused push button takes Enter itself; otherwise it is the About
-        // button's.
+        // A focused push button takes Enter itself; otherwise it is the About button's.
         if (focusWidget() == bttClear)
             bttClear->click();
         else

@@ -24,15 +24,13 @@ inline constexpr int BottomHeight = 41;
 inline constexpr int ListRowsHeight = MiddleHeight + NamesHeight;
 } // namespace StatsLayout
 
-// The statistics window: the counters of the configuration in use and its best
-// list. It shows what a StatsState holds and lets the player clear it; the game
-// records results through it.
+// The statistics window: the counters of the configuration in use and its best list. It shows what
+// a StatsState holds and lets the player clear it; the game records results through it.
 class TfrmStats : public QWidget {
     Q_OBJECT
 public:
-    // The state must outlive the window. The settings and versionChanged are
-    // those of the game that is set up now; the best list of its configuration is
-    // read at once.
+    // The state must outlive the window. The settings and versionChanged are those of the game that
+    // is set up now; the best list of its configuration is read at once.
     TfrmStats(StatsState& state, const GameSettings& settings, bool versionChanged,
               QWidget* parent = nullptr);
 
@@ -40,30 +38,27 @@ public:
     void ShowCurrentStats();
     // Shows the count-mode arrow of the key as last built.
     void ApplyCountMode();
-    // After a change of the count mode: also rebuilds the key, the texts and the
-    // best list.
+    // After a change of the count mode: also rebuilds the key, the texts and the best list.
     void ApplyCountMode(const GameSettings& settings, bool versionChanged);
     // Reads the best list of the key as last built and shows it.
     void LoadBestList(bool versionChanged);
     void ProcStrings();
 
-    // Records a game that has just ended, asking for a name when it earns a
-    // place.
+    // Records a game that has just ended, asking for a name when it earns a place.
     void RegisterGameResult(const GameSettings& settings, bool versionChanged,
                             const GameResult& result);
     // The points of one move; the shown best move follows a new maximum.
     void ReportMovePoints(int points);
 
-    // The record prompt and the question before clearing; by default a modal
-    // input box and a warning box. Tests answer them.
+    // The record prompt and the question before clearing; by default a modal input box and a
+    // warning box. Tests answer them.
     void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
     void SetClearConfirm(ClearConfirm confirm) { clearConfirm_ = std::move(confirm); }
 
     void bttCloseClick();
     void bttAboutClick();
     void bttClearClick();
-    // fromButton: the switch itself was clicked, so the choice flips and is
-    // stored.
+    // fromButton: the switch itself was clicked, so the choice flips and is stored.
     void bttHideScoreClick(bool fromButton);
     void imgCountModeClick();
 

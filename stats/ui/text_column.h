@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// One column of the best list: lines of text on the button face, one above the
-// other, without frame, caret or focus. Lines are never wrapped.
+// One column of the best list: lines of text on the button face, one above the other, without
+// frame, caret or focus. Lines are never wrapped.
 class TTextColumn : public QWidget {
     Q_OBJECT
 public:
