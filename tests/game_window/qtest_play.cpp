@@ -136,6 +136,8 @@ private slots:
             QCOMPARE(bar.PanelText(PanelGroupsOrScore), ShownThird(*game));
             QVERIFY(frm->bttUndo->isEnabled());
             QVERIFY(!frm->BusyCursor());
+            // The first click has taken the beginner's tooltips off the field.
+            QCOMPARE(frm->imgMain->toolTip(), QString());
             QVERIFY(moves <= board.TotalStones);
         }
         QVERIFY(moves > 0);
@@ -176,6 +178,7 @@ private slots:
         QCOMPARE(board.StonesLeft, board.TotalStones);
         QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
         QVERIFY(!frm->bttUndo->isEnabled());
+        QVERIFY(!frm->imgMain->toolTip().isEmpty());
     }
 
     void ClosingDuringAnAnimationEndsTheMove() {
