@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
+#include <array>
 #include <exception>
 #include <stdexcept>
 
