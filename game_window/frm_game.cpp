@@ -74,7 +74,7 @@ QImage ResourcePicture(const char* name) {
 TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint),
       sysComp_(std::move(storeFile)), stats_(std::make_unique<StatsState>(sysComp_)) {
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QStringLiteral("Tessalume!"));
@@ -358,8 +358,7 @@ void TfrmGame::imgMainPaint() {
     if (SettingUpGame || game == nullptr) {
         return;
     }
-    game_->Renderer.PaintAll(imgMain->Canvas(), game->GetBoard(),
-                             {game->RampDrawing, game->StoneDropping, game->AnimationBusy});
+    game_->Renderer.PaintAll(imgMain->Canvas(), game->GetBoard(), DrawFlagsOf(*game));
     if (CountDownPending) {
         CountDownPending = false;
         if (game->Settings().AutoDrop) {

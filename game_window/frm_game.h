@@ -3,7 +3,6 @@
 #include "core/game_settings.h"
 #include "settings/store.h"
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <filesystem>

@@ -11,6 +11,11 @@
 
 class TfrmGame;
 
+// How the game's flags of this moment change the drawing of a cell.
+inline DrawFlags DrawFlagsOf(const Game& game) {
+    return {game.RampDrawing, game.StoneDropping, game.AnimationBusy};
+}
+
 // Everything one game creates: its settings as read at its start, the off-screen pictures, the
 // status-bar arrows, the random source and the game itself. Destroying it ends the game.
 struct GameSession {

@@ -5,6 +5,7 @@
 #include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
+#include "game_window/game_session.h"
 #include "game_window/paint_box.h"
 #include "game_window/speed_button.h"
 #include "game_window/window_hooks.h"
@@ -20,24 +21,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-DrawFlags FlagsOf(const Game* game) {
-    if (game == nullptr) {
-        return {};
-    }
-    return {game->RampDrawing, game->StoneDropping, game->AnimationBusy};
-}
-
-} // namespace
-
 void QtGameView::DrawStone(const Stone& stone, int dx, int dy) {
     if (game_ == nullptr) {
         return;
     }
     TFieldBox& field = *window_.imgMain;
     field.MarkDirty(
-        renderer_.DrawStone(field.Canvas(), stone, dx, dy, game_->GetBoard(), FlagsOf(game_)));
+        renderer_.DrawStone(field.Canvas(), stone, dx, dy, game_->GetBoard(), DrawFlagsOf(*game_)));
 }
 
 void QtGameView::CopyGround(int x, int y, int width, int height) {
