@@ -26,7 +26,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <array>
-#include <exception>
 #include <stdexcept>
 
 namespace {
@@ -164,7 +163,8 @@ void TfrmGame::FormCreate() {
     SettingUpGame = true;
     try {
         BuildGame();
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Whatever went wrong, the player gets the same message and a working tool bar.
         ReportStartFailure();
     }
 }
