@@ -5,7 +5,6 @@
 #include "resources/resource_lookup.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
