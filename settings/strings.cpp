@@ -3,6 +3,8 @@
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 
+#include <array>
+
 namespace {
 
 QString Unescape(QStringView text) {
@@ -67,10 +69,27 @@ QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
     return entries;
 }
 
+bool StringBlockPresent(int block) {
+    static const std::array<bool, StringBlockCount> present = [] {
+        std::array<bool, StringBlockCount> result{};
+        for (int b = 0; b < StringBlockCount; ++b) {
+            result[static_cast<std::size_t>(b)] =
+                !ParseStringBlock(ResourceData(QStringLiteral("BLOCK%1").arg(b)), b).isEmpty();
+        }
+        return result;
+    }();
+    return block >= 0 && block < StringBlockCount && present[static_cast<std::size_t>(block)];
+}
+
 QString LoadStr(int id) {
     return StringTable().value(id);
 }
 
 QString Text(int n) {
-    return LoadStr(LanguageOffset + n);
+    // A language whose block is not built in yet speaks German rather than leaving every
+    // caption and message blank.
+    const int block = LanguageOffset / StringBlockSize;
+    const bool blockPresent = LanguageOffset % StringBlockSize == 0 && block >= 0 &&
+                              block < StringBlockCount && StringBlockPresent(block);
+    return LoadStr((blockPresent ? LanguageOffset : 0) + n);
 }

@@ -11,8 +11,11 @@ inline constexpr int StringBlockSize = 1000;
 
 // The text stored under the full id (language offset included); empty when there is none.
 QString LoadStr(int id);
-// Text N of the current language: LoadStr(LanguageOffset + n).
+// Text N of the current language: LoadStr(LanguageOffset + n). While the block of that language
+// is not built in, the German text.
 QString Text(int n);
+// The block file of that language is built in and holds texts.
+bool StringBlockPresent(int block);
 
 // The entries of one block file. Lines are "<id>\t<text>" with \n, \t and \\ escaped; comments
 // (#), empty lines, malformed lines and ids outside the block are skipped; of an id given twice

@@ -141,9 +141,12 @@ TEST(StringTable, TextAddsTheLanguageOffset) {
     const int saved = LanguageOffset;
     LanguageOffset = 0;
     EXPECT_EQ(Text(TextId::GoAhead), QString("Lege los!"));
-    // A block that is not there yet shows every text empty, as missing texts do.
-    LanguageOffset = 3000;
-    EXPECT_TRUE(Text(TextId::GoAhead).isEmpty());
+    // A language whose block is not built in falls back to German instead of blank captions;
+    // the entry itself stays missing.
+    ASSERT_FALSE(StringBlockPresent(1));
+    LanguageOffset = 1000;
+    EXPECT_EQ(Text(TextId::GoAhead), QString("Lege los!"));
+    EXPECT_TRUE(LoadStr(1000 + TextId::GoAhead).isEmpty());
     LanguageOffset = saved;
 }
 
