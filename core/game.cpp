@@ -166,3 +166,58 @@ void Game::DrawAllStones() {
         view_.DrawStone(stone, 0, 0);
     }
 }
+
+namespace {
+
+// What decides how a cell is drawn: presence, kind and colour.
+std::uint64_t LookOf(const Stone& stone) {
+    return (static_cast<std::uint64_t>(stone.Present) << 40) |
+           (static_cast<std::uint64_t>(stone.Kind) << 32) | stone.Colour;
+}
+
+} // namespace
+
+std::vector<std::uint64_t> Game::CellLooks() const {
+    std::vector<std::uint64_t> looks(board_.Stones.size());
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        looks[i] = LookOf(board_.Stones[i]);
+    }
+    return looks;
+}
+
+void Game::DrawChangedStones(const std::vector<std::uint64_t>& before) {
+    const std::size_t count = board_.Stones.size();
+    if (before.size() != count) {
+        DrawAllStones();
+        return;
+    }
+    std::vector<bool> redraw(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Stone& stone = board_.Stones[i];
+        if (LookOf(stone) == before[i]) {
+            continue;
+        }
+        redraw[i] = true;
+        for (int n : stone.Neighbours) {
+            if (n >= 0) {
+                redraw[static_cast<std::size_t>(n)] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!redraw[i]) {
+            continue;
+        }
+        const Stone& stone = board_.Stones[i];
+        view_.DrawStone(stone, 0, 0);
+        // A special stone's picture may reach a pixel into the cells right of and below it,
+        // which a full paint covers again by drawing them later.
+        if (stone.Present && stone.Kind != StoneKind::Normal) {
+            for (int n : {stone.Neighbours[RightOf], stone.Neighbours[Below]}) {
+                if (n >= 0) {
+                    redraw[static_cast<std::size_t>(n)] = true;
+                }
+            }
+        }
+    }
+}

@@ -123,6 +123,10 @@ private:
     void PlayMoveSound();
     void FinishGame();
     void DrawAllStones();
+    // Redraws the cells whose look may differ from the field as it was when `before` was taken:
+    // every cell that changed, and its four neighbours, whose contour lines depend on it.
+    void DrawChangedStones(const std::vector<std::uint64_t>& before);
+    std::vector<std::uint64_t> CellLooks() const;
     void WaitForTick(int intervalMs);
     void RestoreSnapshot(const HistoryEntry& entry);
     void FormRuns();

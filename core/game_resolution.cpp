@@ -182,6 +182,16 @@ void Game::ResolveRemoval() {
         }
     } cleaner{*this};
 
+    // Without animations the field still shows the board of before the move; the marked cells
+    // were taken off the board but not yet off the field.
+    std::vector<std::uint64_t> shownBefore;
+    if (!settings_.Animations) {
+        shownBefore = CellLooks();
+        for (const RemovalEntry& entry : RemovalList) {
+            shownBefore[static_cast<std::size_t>(entry.Index)] = ~std::uint64_t{0};
+        }
+    }
+
     const std::int32_t points = PointsForGroup(static_cast<std::int32_t>(RemovalList.size()));
     board_.LastMovePoints = points;
     board_.Score = SaturatingAdd(board_.Score, points);
@@ -237,5 +247,9 @@ void Game::ResolveRemoval() {
     }
 
     board_.RecountBoard();
-    DrawAllStones();
+    if (settings_.Animations) {
+        DrawAllStones();
+    } else {
+        DrawChangedStones(shownBefore);
+    }
 }

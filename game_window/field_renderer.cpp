@@ -215,6 +215,31 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
 QRect FieldRenderer::DrawStone(QImage& canvas, const Stone& stone, int dx, int dy,
                                const Board& board, DrawFlags flags) {
     CheckCanvas(canvas);
+    QRect changed;
+    if (dx == 0 && dy == 0 && stone.Index >= 0) {
+        changed = ClearEdgeBeside(canvas, stone, board);
+    }
+    return changed | DrawCell(canvas, stone, dx, dy, board, flags);
+}
+
+QRect FieldRenderer::ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const {
+    // Only this cell's right or bottom contour line is ever drawn there.
+    const int right = board.ColumnCount * stoneWidth_;
+    const int bottom = board.RowCount * stoneHeight_;
+    const bool lastColumn = stone.Left + stoneWidth_ == right;
+    const bool lastRow = stone.Top + stoneHeight_ == bottom;
+    QRect changed;
+    if (lastColumn) {
+        changed |= CopyGround(canvas, right, stone.Top, 1, stoneHeight_ + (lastRow ? 1 : 0));
+    }
+    if (lastRow) {
+        changed |= CopyGround(canvas, stone.Left, bottom, stoneWidth_, 1);
+    }
+    return changed;
+}
+
+QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int dx, int dy,
+                              const Board& board, DrawFlags flags) {
     const int x = stone.Left + dx;
     const int y = stone.Top + dy;
     const ColourValue brush = stone.Present ? stone.Colour : WhiteColour;

@@ -35,7 +35,8 @@ public:
     QSize FieldSize() const { return background_.size(); }
 
     // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
-    // taken from board.
+    // taken from board. A cell of the last column or row drawn at its own place also clears the
+    // pixels just outside the field's edge where its contour line may have stood.
     QRect DrawStone(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
                     DrawFlags flags);
     // The contour lines of cell index of board.
@@ -59,6 +60,9 @@ public:
     const std::array<QImage, 4>& BreakBitmaps() const { return breakFrames_; }
 
 private:
+    QRect DrawCell(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
+                   DrawFlags flags);
+    QRect ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const;
     QRect DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const;
     QRect FillRect(QImage& canvas, QRect rect, QRgb colour) const;
     QRect DrawTinted(QImage& canvas, int x, int y, QRgb brush);

@@ -152,6 +152,10 @@ Game* TfrmGame::CurrentGame() {
     return game_ ? game_->Play.get() : nullptr;
 }
 
+FieldRenderer* TfrmGame::CurrentRenderer() {
+    return game_ && game_->Play ? &game_->Renderer : nullptr;
+}
+
 const GameSettings* TfrmGame::CurrentSettings() const {
     if (!game_) {
         return nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+class FieldRenderer;
 class Game;
 class QEventLoop;
 class QFrame;
@@ -80,6 +81,8 @@ public:
 
     // The running game; null before the first successful set-up and after a failed one.
     Game* CurrentGame();
+    // The off-screen pictures of the running game; null when there is none.
+    FieldRenderer* CurrentRenderer();
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }

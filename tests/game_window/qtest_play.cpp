@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
+#include "game_window/game_session.h"
 #include "game_window/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
@@ -71,6 +72,22 @@ std::optional<int> PlayableCell(const Board& board) {
     return std::nullopt;
 }
 
+// Where the field as shown differs from a full repaint of it; empty when it doesn't.
+QString FirstDifference(const QImage& shown, const QImage& repainted) {
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != repainted.pixel(x, y)) {
+                return QStringLiteral("pixel (%1, %2) shows %3, a full repaint %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(repainted.pixel(x, y), 8, 16);
+            }
+        }
+    }
+    return {};
+}
+
 QPoint CellCentre(const Board& board, int index) {
     const Stone& stone = board.Stones[index];
     return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
@@ -131,6 +148,12 @@ private slots:
             QVERIFY2(board.StonesLeft < before, qPrintable(QStringLiteral("move %1").arg(moves)));
             const QString fault = Inconsistency(board);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            // Only the cells a move changes are redrawn: the field must look as a full repaint.
+            QImage repainted = frm->imgMain->Canvas();
+            frm->CurrentRenderer()->PaintAll(repainted, board, DrawFlagsOf(*game));
+            const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
+            QVERIFY2(drawFault.isEmpty(),
+                     qPrintable(QStringLiteral("move %1: %2").arg(moves).arg(drawFault)));
             QCOMPARE(bar.PanelText(PanelTotal), QString::number(board.TotalStones));
             QCOMPARE(bar.PanelText(PanelLeft), QString::number(board.StonesLeft));
             QCOMPARE(bar.PanelText(PanelGroupsOrScore), ShownThird(*game));
