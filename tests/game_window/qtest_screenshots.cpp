@@ -4,12 +4,15 @@
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/status_bar.h"
+#include "stats/ui/frm_stats.h"
 #include "support_game_home.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 using namespace window_test;
 
@@ -25,6 +28,50 @@ int CountColours(const QImage& image) {
         }
     }
     return int(colours.size());
+}
+
+QString ShotFolder() {
+    return qEnvironmentVariable("TESSALUME_SHOTS");
+}
+
+// Sets the field to a fixed board: diagonal stripes of four colours without any group, and a
+// group of the fifth colour wherever pick says so.
+template <typename Pick> void PaintBoard(TfrmGame& frm, Pick pick) {
+    Game& game = *frm.CurrentGame();
+    Board& board = game.GetBoard();
+    const auto& colours = game.Settings().StoneColours;
+    for (Stone& stone : board.Stones) {
+        const CellPos cell = board.CellOfIndex(stone.Index);
+        stone.Present = true;
+        stone.Kind = StoneKind::Normal;
+        stone.Colour = pick(cell) ? colours[4] : colours[(cell.Row + cell.Column) % 4];
+    }
+    board.RecountBoard();
+    frm.imgMain->RequestFullPaint();
+    QTest::qWait(20);
+}
+
+// Clicks a cell and keeps every different picture of the window shown while the move animates.
+QList<QImage> FramesOfMove(TfrmGame& frm, int row, int column) {
+    Game& game = *frm.CurrentGame();
+    const Board& board = game.GetBoard();
+    QList<QImage> frames;
+    QTimer grabber;
+    QObject::connect(&grabber, &QTimer::timeout, [&] {
+        if (!game.AnimationBusy) {
+            return;
+        }
+        const QImage shot = frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (frames.isEmpty() || frames.back() != shot) {
+            frames.push_back(shot);
+        }
+    });
+    grabber.start(5);
+    const Stone& stone = board.Stones[board.IndexOfCell(row, column)];
+    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
+                      QPoint(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2));
+    grabber.stop();
+    return frames;
 }
 
 } // namespace
@@ -76,6 +123,54 @@ private slots:
             QVERIFY2(bar.fontMetrics().horizontalAdvance(bar.PanelText(panel)) <=
                          bar.TextRoom(panel),
                      qPrintable(bar.PanelText(panel)));
+        }
+    }
+
+    // A falling stack and a column closing up, frame by frame: every frame of a move shows
+    // something between the board before and after it.
+    void AnimationFrames() {
+        GameHome home({{"Fenster anpassen", false},
+                       {"Anzahl Spalten", 6},
+                       {"Anzahl Zeilen", 6},
+                       {"Klänge", false},
+                       {"Animationen", true},
+                       {"Ani-Interval Delete", 60},
+                       {"Ani-Interval MoveStone", 60},
+                       {"Ani-Interval MoveRow", 60}});
+        const auto frm = home.StartGame();
+        QCOMPARE(home.StartMessage(), QString());
+        // The second move ends the game; its result goes in without asking.
+        frm->StatsWindow()->SetNamePrompt(
+            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        // Two stones low in column 2 let the four above them fall; column 4 of one colour empties
+        // at once and the two columns right of it slide left.
+        PaintBoard(*frm, [](CellPos cell) {
+            return (cell.Column == 2 && (cell.Row == 5 || cell.Row == 6)) || cell.Column == 4;
+        });
+        struct Move {
+            const char* Name;
+            int Row, Column;
+        };
+        for (const Move& move : {Move{"fall", 6, 2}, Move{"column", 1, 4}}) {
+            const QImage before = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QList<QImage> frames = FramesOfMove(*frm, move.Row, move.Column);
+            const QImage after = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // Four break frames, then four steps of the fall or the slide.
+            QVERIFY2(frames.size() >= 6, qPrintable(QString::number(frames.size())));
+            for (const QImage& frame : frames) {
+                QVERIFY(frame != before);
+                QVERIFY(frame != after);
+            }
+            if (!ShotFolder().isEmpty()) {
+                QDir().mkpath(ShotFolder());
+                for (int i = 0; i < frames.size(); ++i) {
+                    QVERIFY(frames[i].save(ShotFolder() + QStringLiteral("/animation-%1-%2.png")
+                                                              .arg(QLatin1String(move.Name))
+                                                              .arg(i)));
+                }
+            }
         }
     }
 };
