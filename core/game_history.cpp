@@ -43,6 +43,9 @@ void Game::PlayHistory() {
         }
         if (!GameRunning) {
             if (!view_.ConfirmUndoAfterEnd()) {
+                // The game stays over: clicks that came in while the question was open must not
+                // wait for the next move and be played then.
+                PendingClicks.clear();
                 return;
             }
             GameRunning = true;
