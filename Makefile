@@ -17,7 +17,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
 	./$(BUILD)/tessalume
 
 # Tests never see the player's settings or display: offscreen Qt, silent SDL audio,
