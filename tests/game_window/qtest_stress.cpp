@@ -43,7 +43,6 @@ constexpr std::array<double, Actions.size()> ActionWeights{60, 6, 6, 12, 3, 1};
 struct Tally {
     std::array<int, Actions.size()> Fired{};
     int DuringMove = 0;
-    int Checks = 0;
     int GamesEnded = 0;
     int UndoWarningsYes = 0;
     int UndoWarningsNo = 0;
@@ -167,18 +166,21 @@ private slots:
     void SurvivesRandomInput_data() {
         QTest::addColumn<ConfigValues>("config");
         QTest::addColumn<int>("steps");
+        // Games on the small board end often enough for both answers to the undo warning.
+        QTest::addColumn<bool>("bothAnswers");
         const ConfigValues small{
             {"Fenster anpassen", false}, {"Anzahl Spalten", 8}, {"Anzahl Zeilen", 8}};
-        QTest::newRow("8x8") << FastAnimations(small) << 1200;
-        QTest::newRow("default board") << FastAnimations({}) << 500;
+        QTest::newRow("8x8") << FastAnimations(small) << 1200 << true;
+        QTest::newRow("default board") << FastAnimations({}) << 500 << false;
         ConfigValues special = small;
         special.push_back({"Actions", true});
         special.push_back({"Action-Häufigkeit", 4});
-        QTest::newRow("8x8 with special stones") << FastAnimations(special) << 1200;
+        QTest::newRow("8x8 with special stones") << FastAnimations(special) << 1200 << true;
     }
     void SurvivesRandomInput() {
         QFETCH(ConfigValues, config);
         QFETCH(int, steps);
+        QFETCH(bool, bothAnswers);
         GameHome home(config);
         const auto frm = home.StartGame();
         QCOMPARE(home.StartMessage(), QString());
@@ -292,10 +294,8 @@ private slots:
             QVERIFY2(tally.Faults.isEmpty(), qPrintable(at + tally.Faults.join(", ")));
             Game* game = frm->CurrentGame();
             QVERIFY2(game != nullptr, qPrintable(at + "no game"));
-            if (game->MoveInProgress()) {
-                continue;
-            }
-            ++tally.Checks;
+            // The test runs outside every event loop: whatever an action started has ended.
+            QVERIFY2(!game->MoveInProgress(), qPrintable(at + "move still in progress"));
             const Board& board = game->GetBoard();
             const QString fault = Inconsistency(board);
             QVERIFY2(fault.isEmpty(), qPrintable(at + fault));
@@ -319,14 +319,17 @@ private slots:
         answerer.stop();
 
         qInfo("%d steps in %lld ms; left/right/middle clicks %d/%d/%d, undo %d, undo with Shift "
-              "%d, new game %d; %d fired during a move; %d checks; %d games ended; undo "
+              "%d, new game %d; %d fired during a move; %d games ended; undo "
               "warnings yes/no %d/%d",
               steps, static_cast<long long>(clock.elapsed()), tally.Fired[0], tally.Fired[1],
               tally.Fired[2], tally.Fired[3], tally.Fired[4], tally.Fired[5], tally.DuringMove,
-              tally.Checks, tally.GamesEnded, tally.UndoWarningsYes, tally.UndoWarningsNo);
+              tally.GamesEnded, tally.UndoWarningsYes, tally.UndoWarningsNo);
         QCOMPARE(tally.OtherBoxes, QStringList());
         QVERIFY(tally.DuringMove > 0);
-        QVERIFY(tally.Checks > steps / 2);
+        if (bothAnswers) {
+            QVERIFY(tally.UndoWarningsYes > 0);
+            QVERIFY(tally.UndoWarningsNo > 0);
+        }
     }
 };
 
