@@ -1,5 +1,6 @@
 // Costs of the rules on the largest board: the undo snapshot of one move, the history of a
 // whole game, and one move through a view that draws nothing.
+#include "bench/null_view.h"
 #include "core/game.h"
 
 #include <benchmark/benchmark.h>
@@ -9,35 +10,6 @@ namespace {
 
 constexpr int Side = 40;
 constexpr int StonePixels = 50;
-
-class NullView final : public GameView {
-public:
-    void DrawStone(const Stone&, int, int) override {}
-    void CopyGround(int, int, int, int) override {}
-    void DrawBreakFrame(int, int, int) override {}
-    void RepaintField() override {}
-    bool WaitForTick(int) override { return true; }
-    void SetMessage(int) override {}
-    void RepaintStatusNow() override {}
-    void UpdateStatusCounts() override {}
-    void SetBusyCursor(bool) override {}
-    void SetFieldTooltips(bool) override {}
-    void SetUndoEnabled(bool) override {}
-    void PlaySound(const char*) override {}
-    void Beep() override {}
-    bool ShiftHeld() override { return false; }
-    bool ConfirmUndoAfterEnd() override { return false; }
-    void FailAndQuit(int) override {}
-    bool HintsVisible() override { return false; }
-    void ShowHintsFor(int) override {}
-    void ShowStoneInfo(int) override {}
-    bool CountDownPresent() override { return false; }
-    void StopCountDown() override {}
-    void ResumeCountDown() override {}
-    void RepaintRamp() override {}
-    void ReportMovePoints(int) override {}
-    void RegisterGameResult() override {}
-};
 
 class SeededRandom final : public RandomSource {
 public:

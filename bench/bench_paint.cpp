@@ -2,6 +2,7 @@
 // largest board with its redraw, and a single block copy of the whole field as the reference that
 // any paint costs at least.
 
+#include "bench/null_view.h"
 #include "core/game.h"
 #include "game_window/field_renderer.h"
 #include "game_window/jpeg_loader.h"
@@ -59,7 +60,7 @@ QImage BackgroundPicture() {
 }
 
 // The window's part of a move, without a window: the drawing goes to the renderer.
-class DrawingView final : public GameView {
+class DrawingView final : public NullView {
 public:
     DrawingView(FieldRenderer& renderer, QImage& canvas) : renderer_(renderer), canvas_(canvas) {}
     void Attach(const Game& game) { game_ = &game; }
@@ -74,27 +75,6 @@ public:
         renderer_.DrawBreakFrame(canvas_, frame, x, y);
     }
     void RepaintField() override { renderer_.PaintAll(canvas_, game_->GetBoard(), Flags()); }
-    bool WaitForTick(int) override { return true; }
-    void SetMessage(int) override {}
-    void RepaintStatusNow() override {}
-    void UpdateStatusCounts() override {}
-    void SetBusyCursor(bool) override {}
-    void SetFieldTooltips(bool) override {}
-    void SetUndoEnabled(bool) override {}
-    void PlaySound(const char*) override {}
-    void Beep() override {}
-    bool ShiftHeld() override { return false; }
-    bool ConfirmUndoAfterEnd() override { return false; }
-    void FailAndQuit(int) override {}
-    bool HintsVisible() override { return false; }
-    void ShowHintsFor(int) override {}
-    void ShowStoneInfo(int) override {}
-    bool CountDownPresent() override { return false; }
-    void StopCountDown() override {}
-    void ResumeCountDown() override {}
-    void RepaintRamp() override {}
-    void ReportMovePoints(int) override {}
-    void RegisterGameResult() override {}
 
 private:
     DrawFlags Flags() const {
