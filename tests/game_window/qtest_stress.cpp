@@ -51,6 +51,12 @@ struct Tally {
     QStringList Faults;
 };
 
+// The board and score last seen between moves at one depth of the undo history.
+struct SeenState {
+    std::vector<Stone> Stones;
+    std::int32_t Score = 0;
+};
+
 // Stones packed to the bottom, no empty column left of a filled one, and every counter as a
 // fresh recount of the same board gives it. Empty when all holds.
 QString Inconsistency(const Board& board) {
@@ -234,12 +240,14 @@ private slots:
                 const Board& board = game->GetBoard();
                 const std::size_t expected = withShift ? 0 : before - 1;
                 if (game->MoveHistory.size() != expected ||
-                    (withShift && board.StonesLeft != board.TotalStones)) {
-                    tally.Faults << QStringLiteral("undo%1 of %2 moves left %3 moves, %4 stones")
+                    (withShift && (board.StonesLeft != board.TotalStones || board.Score != 0))) {
+                    tally.Faults << QStringLiteral(
+                                        "undo%1 of %2 moves left %3 moves, %4 stones, score %5")
                                         .arg(withShift ? " with Shift" : "")
                                         .arg(before)
                                         .arg(game->MoveHistory.size())
-                                        .arg(board.StonesLeft);
+                                        .arg(board.StonesLeft)
+                                        .arg(board.Score);
                 }
             }
             if (withShift) {
@@ -279,6 +287,8 @@ private slots:
             }
         };
 
+        // By depth of the undo history: a board that undo brings back comes with its score.
+        std::vector<SeenState> seen;
         std::discrete_distribution<std::size_t> pickAction(ActionWeights.begin(),
                                                            ActionWeights.end());
         std::uniform_int_distribution<int> delay(0, LongestDelayMs);
@@ -303,6 +313,12 @@ private slots:
             QVERIFY2(!game->AnimationBusy, qPrintable(at + "animation flag left set"));
             QVERIFY2(!frm->BusyCursor(), qPrintable(at + "busy cursor left on"));
             QCOMPARE(frm->bttUndo->isEnabled(), !game->MoveHistory.empty());
+            const std::size_t depth = game->MoveHistory.size();
+            if (depth < seen.size() && seen[depth].Stones == board.Stones) {
+                QCOMPARE(board.Score, seen[depth].Score);
+            }
+            seen.resize(depth + 1);
+            seen[depth] = {board.Stones, board.Score};
             const TStatusBar& bar = *frm->statusMain;
             QCOMPARE(bar.PanelText(PanelTotal), QString::number(board.TotalStones));
             QCOMPARE(bar.PanelText(PanelLeft), QString::number(board.StonesLeft));
