@@ -7,6 +7,7 @@
 #include "settings/strings.h"
 #include "stats/stats_state.h"
 #include "stats/ui/frm_stats.h"
+#include "support_field_checks.h"
 #include "support_game_home.h"
 
 #include <QApplication>
@@ -20,44 +21,6 @@ Q_DECLARE_METATYPE(window_test::ConfigValues)
 
 namespace {
 
-// Stones packed to the bottom, no empty column left of a filled one, and every counter as a
-// fresh recount of the same board gives it. Empty when all holds.
-QString Inconsistency(const Board& board) {
-    for (int column = 1; column <= board.ColumnCount; ++column) {
-        bool gapBelow = false;
-        for (int row = board.RowCount; row >= 1; --row) {
-            const bool present = board.Stones[board.IndexOfCell(row, column)].Present;
-            if (present && gapBelow) {
-                return QStringLiteral("stone above a gap in column %1, row %2")
-                    .arg(column)
-                    .arg(row);
-            }
-            gapBelow = gapBelow || !present;
-        }
-        if (column > 1 && !board.ColumnEmpty(column) && board.ColumnEmpty(column - 1)) {
-            return QStringLiteral("column %1 filled right of an empty one").arg(column);
-        }
-    }
-    Board fresh = board;
-    fresh.RecountBoard(true);
-    if (fresh.StonesLeft != board.StonesLeft || fresh.GroupStones != board.GroupStones ||
-        fresh.ActionStones != board.ActionStones) {
-        return QStringLiteral("counters %1/%2/%3, recount %4/%5/%6")
-            .arg(board.StonesLeft)
-            .arg(board.GroupStones)
-            .arg(board.ActionStones)
-            .arg(fresh.StonesLeft)
-            .arg(fresh.GroupStones)
-            .arg(fresh.ActionStones);
-    }
-    for (std::size_t i = 0; i < board.Stones.size(); ++i) {
-        if (fresh.Stones[i].SameColourNeighbours != board.Stones[i].SameColourNeighbours) {
-            return QStringLiteral("neighbour count of cell %1").arg(i);
-        }
-    }
-    return {};
-}
-
 // A normal stone of a removable group, or a bomb or rocket; nothing when no move is left.
 std::optional<int> PlayableCell(const Board& board) {
     for (const Stone& stone : board.Stones) {
@@ -70,22 +33,6 @@ std::optional<int> PlayableCell(const Board& board) {
         }
     }
     return std::nullopt;
-}
-
-// Where the field as shown differs from a full repaint of it; empty when it doesn't.
-QString FirstDifference(const QImage& shown, const QImage& repainted) {
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (shown.pixel(x, y) != repainted.pixel(x, y)) {
-                return QStringLiteral("pixel (%1, %2) shows %3, a full repaint %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y), 8, 16)
-                    .arg(repainted.pixel(x, y), 8, 16);
-            }
-        }
-    }
-    return {};
 }
 
 QPoint CellCentre(const Board& board, int index) {
