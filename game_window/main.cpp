@@ -1,5 +1,6 @@
 #include "game_window/frm_game.h"
 #include "resources/resource_lookup.h"
+#include "settings/play_wave.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
     TfrmGame frmGame;
     frmGame.CreateStatsWindow();
     frmGame.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    CloseWaveOutput();
+    return result;
 }
