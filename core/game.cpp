@@ -98,10 +98,6 @@ void Game::PlayClick(MouseButton button, int x, int y) {
 }
 
 void Game::FinishGame() {
-    // The count-down may have ended the game, and recorded it, while the move was animated.
-    if (ResultRegistered) {
-        return;
-    }
     if (settings_.AutoDrop && view_.CountDownPresent()) {
         view_.StopCountDown();
     }
@@ -112,6 +108,10 @@ void Game::FinishGame() {
     if (board_.StonesLeft == 0) {
         SetMessage(TextId::YouWon);
         PlaySound(SoundName::Won);
+    }
+    // The count-down may have ended the game, and recorded it, while the move was animated.
+    if (ResultRegistered) {
+        return;
     }
     ResultRegistered = true;
     view_.RegisterGameResult();

@@ -257,19 +257,33 @@ TEST(GameEnd, AutoDropStaysInPlayUntilTheFieldIsEmpty) {
 }
 
 TEST(GameEnd, CountDownEndingDuringTheMoveIsNotRegisteredAgain) {
-    GameSettings settings;
-    settings.AutoDrop = true;
-    TestGame t({"AA", "BB"}, settings);
-    t.View.CountDownShown = true;
-    t.View.OnTick = [&] {
-        // What the window does when the count-down runs out in the middle of a move.
-        t.G->GameRunning = false;
-        t.G->ResultRegistered = true;
+    struct Case {
+        Rows Start;
+        std::vector<std::string> Ending;
     };
-    ClickCell(*t.G, 2, 1);
-    EXPECT_FALSE(t.G->GameRunning);
-    EXPECT_EQ(t.View.Registrations, 0);
-    EXPECT_TRUE(t.View.Matching({"msg 54", "msg 55", "stop-countdown"}).empty());
+    // The move still ends the game as usual; only the record is not made a second time.
+    const std::vector<Case> cases{
+        {{"AA", "BB"}, {"stop-countdown"}},
+        {{"AA"}, {"stop-countdown", "msg 54", "sound SND_END", "msg 55", "sound SND_WON"}},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings;
+        settings.AutoDrop = true;
+        TestGame t(c.Start, settings);
+        t.View.CountDownShown = true;
+        t.View.OnTick = [&] {
+            // What the window does when the count-down runs out in the middle of a move.
+            t.G->GameRunning = false;
+            t.G->ResultRegistered = true;
+        };
+        ClickCell(*t.G, static_cast<int>(c.Start.size()), 1);
+        EXPECT_FALSE(t.G->GameRunning);
+        EXPECT_EQ(t.View.Registrations, 0);
+        EXPECT_EQ(t.View.Matching({"msg 54", "msg 55", "stop-countdown", "sound SND_END",
+                                   "sound SND_WON", "register"}),
+                  c.Ending)
+            << c.Start.size() << " rows";
+    }
 }
 
 } // namespace
