@@ -1,0 +1,22 @@
+#include "game_window/program_entry.h"
+
+#include "resources/resource_lookup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+void SetUpApplication() {
+    // Only the name: a display name of its own would be appended by the desktop platforms to the
+    // title of every other window and message box ("Fehler — Tessalume!").
+    QApplication::setApplicationName(QStringLiteral("Tessalume!"));
+    QIcon icon;
+    for (const char* name :
+         {"MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"}) {
+        const QImage picture = ResourceImage(QString::fromLatin1(name));
+        if (!picture.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
+    }
+    QApplication::setWindowIcon(icon);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// What the program sets on its application object before it makes any window: the application
+// title "Tessalume!" (the name the desktop shows for the program) and the window icon.
+void SetUpApplication();
