@@ -42,19 +42,28 @@ private slots:
     void finishedGameIsRecordedOnceUnderTheCurrentKey_data() {
         QTest::addColumn<std::vector<Setting>>("settings");
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QSize>("counts"); // columns x rows of the board played
         QTest::newRow("small board, Low-Score")
             << std::vector<Setting>{{"Anzahl Spalten", 6}, {"Anzahl Zeilen", 7}, {"Farben", 3}}
-            << "060730000000";
+            << "060730000000" << QSize(6, 7);
         QTest::newRow("small board, High-Score") << std::vector<Setting>{{"Anzahl Spalten", 6},
                                                                          {"Anzahl Zeilen", 7},
                                                                          {"Farben", 3},
                                                                          {"Low-Score", 0}}
-                                                 << "060730000H00";
+                                                 << "060730000H00" << QSize(6, 7);
+        // Fitted to the built-in picture the board has other counts; the key keeps the
+        // configured ones.
+        QTest::newRow("fitted board") << std::vector<Setting>{{"Anzahl Spalten", 20},
+                                                              {"Anzahl Zeilen", 20},
+                                                              {"Farben", 2},
+                                                              {"Fenster anpassen", 1}}
+                                      << "202020000000" << QSize(16, 25);
     }
 
     void finishedGameIsRecordedOnceUnderTheCurrentKey() {
         QFETCH(std::vector<Setting>, settings);
         QFETCH(QString, key);
+        QFETCH(QSize, counts);
         TempStore temp;
         // Nothing the game writes beside its store may reach the user's folders.
         const QString home =
@@ -82,6 +91,7 @@ private slots:
         Game* game = frm.CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
+        QCOMPARE(QSize(board.ColumnCount, board.RowCount), counts);
         int moves = 0;
         while (const std::optional<int> cell = PlayableCell(board)) {
             QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));

@@ -118,7 +118,7 @@ TEST_P(PerCountMode, ResultWithoutPlaceAsksNothingButStillWritesListAndCounters)
         EXPECT_EQ(StoredPts(key, n), low ? 1600 : 0);
     }
     EXPECT_EQ(Store().ReadRegInt("Stats" + key, "Total gespielt", -1), 1);
-    EXPECT_FALSE(Store().ReadRegStr("Score" + key, "Letzter Sieger", "<none>") != "<none>");
+    EXPECT_EQ(Store().ReadRegStr("Score" + key, "Letzter Sieger", "<none>"), "<none>");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PerCountMode, ::testing::Values(true, false),
