@@ -392,11 +392,12 @@ void TfrmGame::ProcStrings() {
     for (const ButtonPlace& place : ToolBar) {
         (this->*place.Button)->setToolTip(Text(place.HintId));
     }
-    imgMain->setToolTip(Text(FieldHintId));
-    imgRamp->setToolTip(Text(RampHintId));
+    // A change of language must not bring back the field's tooltips once the game is under way.
+    SetFieldTooltips(fieldTooltips_);
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
+    fieldTooltips_ = on;
     imgMain->setToolTip(on ? Text(FieldHintId) : QString());
     imgRamp->setToolTip(on ? Text(RampHintId) : QString());
 }

@@ -139,4 +139,6 @@ private:
     bool newGameDeferred_ = false;
     bool undoDeferred_ = false;
     bool aboutFirstStartMarked_ = false;
+    // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
+    bool fieldTooltips_ = true;
 };

@@ -2,6 +2,7 @@
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/game_session.h"
+#include "game_window/paint_box.h"
 #include "game_window/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
@@ -111,6 +112,10 @@ private slots:
             QVERIFY(moves <= board.TotalStones);
         }
         QVERIFY(moves > 0);
+        // Refreshing the texts (a change of language) keeps them off.
+        frm->ProcStrings();
+        QCOMPARE(frm->imgMain->toolTip(), QString());
+        QCOMPARE(frm->imgRamp->toolTip(), QString());
         QVERIFY(game->IsGameOver());
         QVERIFY(!game->GameRunning);
         const QString end = bar.PanelText(PanelMessage);
