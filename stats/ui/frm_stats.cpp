@@ -185,6 +185,9 @@ void TfrmStats::BuildParts() {
     bttAbout->setGeometry(ButtonTop + 2, ButtonTop, BigButtonSize, BigButtonSize);
     connect(bttAbout, &QToolButton::clicked, this, &TfrmStats::bttAboutClick);
     bttClear = new QPushButton(panelBottom);
+    // As the only button that can take the focus it would get it whenever the window opens, and
+    // Enter, meant for the About button, would ask to clear the list.
+    bttClear->setFocusPolicy(Qt::ClickFocus);
     bttClear->setGeometry((InnerWidth - ClearWidth) / 2, ButtonTop, ClearWidth, BigButtonSize);
     connect(bttClear, &QPushButton::clicked, this, &TfrmStats::bttClearClick);
     bttClose = new TSpeedButton(panelBottom);

@@ -89,6 +89,27 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    // The keys reach what has the focus when the window opens: Enter belongs to the About button,
+    // and neither it nor the space bar may start clearing the list.
+    void keysOnOpeningDoNotClear() {
+        TfrmStats window(*state, Mode(true), false);
+        int asked = 0;
+        window.SetClearConfirm([&] {
+            ++asked;
+            return true;
+        });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &window, key);
+        }
+        QCOMPARE(asked, 0);
+        QTest::mouseClick(window.bttClear, Qt::LeftButton);
+        QCOMPARE(asked, 1);
+    }
+
     void texts_data() {
         QTest::addColumn<bool>("lowScore");
         QTest::addColumn<QString>("second");
