@@ -2,6 +2,7 @@
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "stats/ui/frm_stats.h"
+#include "stats/ui/text_column.h"
 #include "support_stats_store.h"
 
 #include <QApplication>
@@ -27,6 +28,35 @@ std::optional<int> PlayableCell(const Board& board) {
 QPoint CellCentre(const Board& board, int index) {
     const Stone& stone = board.Stones[index];
     return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+}
+
+// A store for a quick game without animations and sounds; nothing the game writes beside its
+// store reaches the user's folders.
+void PrepareStore(TempStore& temp, const std::vector<Setting>& settings, bool versionMarker) {
+    const QString home = QString::fromStdString(temp.Store().StoreFile().parent_path().string());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
+    qputenv("HOME", QFile::encodeName(home));
+    TSysComp& store = temp.Store();
+    if (versionMarker)
+        store.SaveRegInt("", "Version", 3);
+    store.SaveRegBool("Konfiguration", "Animationen", false);
+    store.SaveRegBool("Konfiguration", "Klänge", false);
+    store.SaveRegBool("Konfiguration", "Fenster anpassen", false);
+    for (const Setting& s : settings)
+        store.SaveRegInt("Konfiguration", s.Name, s.Value);
+}
+
+// Clicks groups until the game is over.
+void PlayToTheEnd(TfrmGame& frm) {
+    Game* game = frm.CurrentGame();
+    QVERIFY(game != nullptr);
+    const Board& board = game->GetBoard();
+    int moves = 0;
+    while (const std::optional<int> cell = PlayableCell(board)) {
+        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QVERIFY(++moves <= board.TotalStones);
+    }
+    QVERIFY(game->IsGameOver());
 }
 
 } // namespace
@@ -65,18 +95,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QSize, counts);
         TempStore temp;
-        // Nothing the game writes beside its store may reach the user's folders.
-        const QString home =
-            QString::fromStdString(temp.Store().StoreFile().parent_path().string());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
-        qputenv("HOME", QFile::encodeName(home));
+        PrepareStore(temp, settings, true);
         TSysComp& store = temp.Store();
-        store.SaveRegInt("", "Version", 3);
-        store.SaveRegBool("Konfiguration", "Animationen", false);
-        store.SaveRegBool("Konfiguration", "Klänge", false);
-        store.SaveRegBool("Konfiguration", "Fenster anpassen", false);
-        for (const Setting& s : settings)
-            store.SaveRegInt("Konfiguration", s.Name, s.Value);
 
         TfrmGame frm(store.StoreFile());
         frm.CreateStatsWindow();
@@ -92,12 +112,9 @@ private slots:
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
         QCOMPARE(QSize(board.ColumnCount, board.RowCount), counts);
-        int moves = 0;
-        while (const std::optional<int> cell = PlayableCell(board)) {
-            QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
-            QVERIFY(++moves <= board.TotalStones);
-        }
-        QVERIFY(game->IsGameOver());
+        PlayToTheEnd(frm);
+        if (QTest::currentTestFailed())
+            return;
         // A click on the finished game records nothing more.
         QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, QPoint(2, 2));
 
@@ -113,6 +130,55 @@ private slots:
         else
             QCOMPARE(store.ReadRegInt(stats, "Highscore", -1), board.Score);
         QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
+    }
+
+    // The first game after the layout marker changed starts from the older single sections and
+    // moves them under its key; the next game no longer sees them.
+    void olderSectionsGoOverToTheKeyWithTheFirstGame() {
+        TempStore temp;
+        PrepareStore(temp, {{"Anzahl Spalten", 6}, {"Anzahl Zeilen", 6}, {"Farben", 2}}, false);
+        TSysComp& store = temp.Store();
+        store.SaveRegInt("Statistik", "Total gespielt", 5);
+        store.SaveRegInt("Statistik", "Total Rückbleibsel", 60);
+        store.SaveRegInt("Statistik", "Bestes Spiel", 0);
+        store.SaveRegInt("Statistik", "Total Steine", 800);
+        store.SaveRegStr("Highscores", "Name0", "Oldie");
+        store.SaveRegInt("Highscores", "Pts0", 0);
+        store.SaveRegStr("Highscores", "Letzter Sieger", "Oldie");
+
+        TfrmGame frm(store.StoreFile());
+        frm.CreateStatsWindow();
+        QStringList offered;
+        frm.StatsWindow()->SetNamePrompt(
+            [&](const std::string& name) -> std::optional<std::string> {
+                offered << QString::fromStdString(name);
+                return std::string("Neu");
+            });
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QCOMPARE(frm.StatsWindow()->listNames->Lines().first(), QString("Oldie"));
+        PlayToTheEnd(frm);
+        if (QTest::currentTestFailed())
+            return;
+        const int firstLeft = frm.CurrentGame()->GetBoard().StonesLeft;
+
+        const std::string stats = "Stats060620000000";
+        const std::string score = "Score060620000000";
+        QCOMPARE(store.ReadRegInt(stats, "Total gespielt", -1), 6);
+        QCOMPARE(store.ReadRegInt(stats, "Total Rückbleibsel", -1), 60 + firstLeft);
+        QCOMPARE(store.ReadRegInt(stats, "Total Steine", -1), 836);
+        QCOMPARE(store.ReadRegStr(score, "Name0", ""), std::string("Oldie"));
+        QCOMPARE(store.ReadRegStr(score, "Letzter Sieger", ""), std::string("Neu"));
+        QCOMPARE(offered, QStringList{"Oldie"});
+        QVERIFY(!temp.HasSection("Highscores"));
+        QVERIFY(!temp.HasSection("Statistik"));
+
+        frm.bttStartClick();
+        PlayToTheEnd(frm);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(store.ReadRegInt(stats, "Total gespielt", -1), 7);
+        QCOMPARE(store.ReadRegInt(stats, "Total Steine", -1), 872);
     }
 };
 
