@@ -55,6 +55,10 @@ int TStatusBar::TextRoom(int panel) const {
     return PanelRect(panel).width() - TextIndent;
 }
 
+QString TStatusBar::ShownText(int panel) const {
+    return fontMetrics().elidedText(PanelText(panel), Qt::ElideRight, TextRoom(panel));
+}
+
 void TStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
@@ -82,8 +86,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         } else {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(inner.adjusted(TextIndent, 0, 0, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             panels_[i].Text);
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownText(i));
         }
         painter.restore();
     }

@@ -23,6 +23,9 @@ public:
     QRect PanelRect(int panel) const;
     // The width a panel's text may take without being cut.
     int TextRoom(int panel) const;
+    // The text as the panel draws it: cut with an ellipsis where it is wider than the panel (the
+    // bar's tooltip shows it whole).
+    QString ShownText(int panel) const;
     // Panels drawn by the owner get no text; DrawPanel paints them inside PanelRect.
     void SetOwnerDrawn(int panel, bool ownerDrawn);
 

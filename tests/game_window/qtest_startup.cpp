@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "core/text_ids.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/paint_box.h"
@@ -167,6 +168,18 @@ private slots:
                          Qt::NoModifier);
         QApplication::sendEvent(frm->statusMain, &move);
         QCOMPARE(frm->statusMain->toolTip(), QStringLiteral("Lege los!"));
+
+        // A message wider than its panel ends in an ellipsis; hovering shows it whole.
+        frm->SetMessage(TextId::RockRefused);
+        const QString full = QStringLiteral("Felsblock: Nur durch Bombe/Rakete entfernbar");
+        QCOMPARE(frm->statusMain->PanelText(PanelMessage), full);
+        const QString shown = frm->statusMain->ShownText(PanelMessage);
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)),
+                 qPrintable(shown));
+        QVERIFY(frm->statusMain->fontMetrics().horizontalAdvance(shown) <=
+                frm->statusMain->TextRoom(PanelMessage));
+        QApplication::sendEvent(frm->statusMain, &move);
+        QCOMPARE(frm->statusMain->toolTip(), full);
     }
 
     void EmptyStoreGetsLayoutMarkerAndLanguage() {
