@@ -99,6 +99,7 @@ void TfrmGame::CreateParts() {
         this->*place.Button = button;
     }
     bttUndo->setEnabled(false);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
     connect(bttNew, &QToolButton::clicked, this, &TfrmGame::bttStartClick);
     connect(bttUndo, &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
     connect(bttInfo, &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
@@ -388,6 +389,18 @@ void TfrmGame::FormActivate() {
     }
 }
 
+// The game window is activated at the start and whenever the focus comes to it from another
+// window of the program; coming back from another program is no activation of the game's own.
+void TfrmGame::FocusWindowChanged(QWindow* now) {
+    const bool fromOwnWindow = lastFocusWindow_ != nullptr;
+    lastFocusWindow_ = now;
+    if (now == nullptr || now != windowHandle() || (activatedOnce_ && !fromOwnWindow)) {
+        return;
+    }
+    activatedOnce_ = true;
+    FormActivate();
+}
+
 void TfrmGame::ProcStrings() {
     for (const ButtonPlace& place : ToolBar) {
         (this->*place.Button)->setToolTip(Text(place.HintId));
@@ -474,9 +487,7 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
 
 void TfrmGame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        FormActivate();
-    } else if (event->type() == QEvent::WindowStateChange) {
+    if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized()) {
             OnMinimize();
         } else {

@@ -3,8 +3,10 @@
 #include "core/game_settings.h"
 #include "settings/store.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <filesystem>
 #include <memory>
 
@@ -116,6 +118,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FocusWindowChanged(QWindow* now);
     void CreateParts();
     void BuildGame();
     void ReportStartFailure();
@@ -139,6 +142,8 @@ private:
     bool newGameDeferred_ = false;
     bool undoDeferred_ = false;
     bool aboutFirstStartMarked_ = false;
+    QPointer<QWindow> lastFocusWindow_;
+    bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
 };
