@@ -58,6 +58,11 @@ bool StatsState::ReadsOldSections(bool versionChanged) const {
 
 void StatsState::LoadStatistics(const GameSettings& settings, bool versionChanged) {
     BuildConfigKey(settings);
+    // The list in memory belongs to the key it was read for; a game of another configuration must
+    // not write it under its own key.
+    if (listKey_ && *listKey_ != Key) {
+        LoadBestList(versionChanged);
+    }
     const std::string section = ReadsOldSections(versionChanged) ? OldStatsSection : StatsSection();
     const GameStatistics defaults;
     GameStatistics& s = Statistics;
@@ -74,6 +79,7 @@ void StatsState::LoadStatistics(const GameSettings& settings, bool versionChange
 }
 
 void StatsState::LoadBestList(bool versionChanged) {
+    listKey_ = Key;
     const std::string section = ReadsOldSections(versionChanged) ? OldScoreSection : ScoreSection();
     const BestList fresh = FreshBestList(LowScore);
     for (int n = 0; n < BestListSize; ++n) {

@@ -81,6 +81,8 @@ private:
     void WriteStatistics();
 
     TSysComp& store_;
+    // The key whose best list List holds; none before the first LoadBestList.
+    std::optional<ConfigKey> listKey_;
 };
 
 // The older layout kept one configuration only, and Low-Score only.

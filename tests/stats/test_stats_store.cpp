@@ -244,6 +244,23 @@ TEST_F(StatsStore, CountModesKeepSeparateListsAndCounters) {
     EXPECT_EQ(Started(Mode(false)).Statistics.GamesPlayed, 1);
 }
 
+// A new game whose configuration differs from the list on show (a store edited by hand while the
+// game runs) records into its own configuration's list, not into a copy of the other one.
+TEST_F(StatsStore, GameOfAnotherConfigurationUsesThatConfigurationsList) {
+    PromptScript script{{std::string("Lea"), std::string("Hugo")}};
+    StatsState state = Started(Mode(true));
+    Record(state, Mode(true), Result(4), script);
+    GameSettings other = Mode(true);
+    other.Columns = 6;
+    other.Rows = 8;
+    state.LoadStatistics(other, false);
+    EXPECT_EQ(state.List[0].Name, DefaultName(0));
+    Record(state, other, Result(3), script);
+    EXPECT_EQ(StoredName(state.Key, 0), "Hugo");
+    EXPECT_EQ(StoredName(state.Key, 1), DefaultName(0));
+    EXPECT_EQ(StoredName(DefaultLowKey, 0), "Lea");
+}
+
 TEST_F(StatsStore, CountersAddUpAndAreReadBack) {
     StatsState low = Started(Mode(true));
     PromptScript script{{std::string("A"), std::string("B"), std::string("C")}};
