@@ -32,16 +32,24 @@ QString Unescape(QStringView text) {
     return result;
 }
 
-const QHash<int, QString>& StringTable() {
-    static const QHash<int, QString> table = [] {
-        QHash<int, QString> all;
+// Every block is read and parsed once, for its texts and for whether it holds any.
+struct StringTables {
+    QHash<int, QString> Texts;
+    std::array<bool, StringBlockCount> Present{};
+};
+
+const StringTables& Tables() {
+    static const StringTables tables = [] {
+        StringTables result;
         for (int block = 0; block < StringBlockCount; ++block) {
-            const QByteArray content = ResourceData(QStringLiteral("BLOCK%1").arg(block));
-            all.insert(ParseStringBlock(content, block));
+            const QHash<int, QString> entries =
+                ParseStringBlock(ResourceData(QStringLiteral("BLOCK%1").arg(block)), block);
+            result.Present[static_cast<std::size_t>(block)] = !entries.isEmpty();
+            result.Texts.insert(entries);
         }
-        return all;
+        return result;
     }();
-    return table;
+    return tables;
 }
 
 } // namespace
@@ -70,26 +78,18 @@ QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
 }
 
 bool StringBlockPresent(int block) {
-    static const std::array<bool, StringBlockCount> present = [] {
-        std::array<bool, StringBlockCount> result{};
-        for (int b = 0; b < StringBlockCount; ++b) {
-            result[static_cast<std::size_t>(b)] =
-                !ParseStringBlock(ResourceData(QStringLiteral("BLOCK%1").arg(b)), b).isEmpty();
-        }
-        return result;
-    }();
-    return block >= 0 && block < StringBlockCount && present[static_cast<std::size_t>(block)];
+    return block >= 0 && block < StringBlockCount &&
+           Tables().Present[static_cast<std::size_t>(block)];
 }
 
 QString LoadStr(int id) {
-    return StringTable().value(id);
+    return Tables().Texts.value(id);
 }
 
 QString Text(int n) {
     // A language whose block is not built in yet speaks German rather than leaving every
     // caption and message blank.
-    const int block = LanguageOffset / StringBlockSize;
-    const bool blockPresent = LanguageOffset % StringBlockSize == 0 && block >= 0 &&
-                              block < StringBlockCount && StringBlockPresent(block);
+    const bool blockPresent = LanguageOffset % StringBlockSize == 0 &&
+                              StringBlockPresent(LanguageOffset / StringBlockSize);
     return LoadStr((blockPresent ? LanguageOffset : 0) + n);
 }
