@@ -12,6 +12,9 @@ template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 using S = GameSettings;
 
+constexpr const char* ShowPlayersName = "Spieler zeigen";
+constexpr bool ShowPlayersDefault = true;
+
 std::vector<SettingValue> BuildTable() {
     std::vector<SettingValue> table = {
         {ConfigSection, "Stein Höhe", &S::StoneHeight},
@@ -103,10 +106,9 @@ const SettingValue* FindSetting(std::string_view section, std::string_view name)
 }
 
 bool ReadShowPlayers(TSysComp& store) {
-    return store.ReadRegBool(ShowPlayersValue.Section, ShowPlayersValue.Name,
-                             ShowPlayersValue.Default);
+    return store.ReadRegBool(ConfigSection, ShowPlayersName, ShowPlayersDefault);
 }
 
 void SaveShowPlayers(TSysComp& store, bool show) {
-    store.SaveRegBool(ShowPlayersValue.Section, ShowPlayersValue.Name, show);
+    store.SaveRegBool(ConfigSection, ShowPlayersName, show);
 }

@@ -43,11 +43,5 @@ const SettingValue* FindSetting(std::string_view section, std::string_view name)
 
 // "Spieler zeigen" lies among the game's settings but belongs to the statistics window, which
 // reads it when it is made and writes it from its show/hide button.
-struct StoredBool {
-    const char* Section;
-    const char* Name;
-    bool Default;
-};
-inline constexpr StoredBool ShowPlayersValue{ConfigSection, "Spieler zeigen", true};
 bool ReadShowPlayers(TSysComp& store);
 void SaveShowPlayers(TSysComp& store, bool show);
