@@ -118,15 +118,15 @@ int StoredLanguageCode(int languageIdentifier) {
     case 0x0407:
     case 0x0807:
     case 0x0C07:
-        return 0;
+        return GermanOffset;
     case 0x040C:
     case 0x080C:
     case 0x0C0C:
     case 0x100C:
-        return 2000;
+        return FrenchOffset;
     case 0x0410:
     case 0x0810:
-        return 1000;
+        return EnglishOffset;
     default:
         return UndetectedLanguageCode;
     }

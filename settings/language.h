@@ -4,7 +4,12 @@
 
 class TSysComp;
 
-// 0 (German), 1000 (English) or 2000 (French): text N of the current language is the
+// The string blocks there are, by the offset of their first text.
+inline constexpr int GermanOffset = 0;
+inline constexpr int EnglishOffset = 1000;
+inline constexpr int FrenchOffset = 2000;
+
+// GermanOffset, EnglishOffset or FrenchOffset: text N of the current language is the
 // string-table entry LanguageOffset + N.
 extern int LanguageOffset;
 
@@ -15,7 +20,8 @@ inline constexpr int UndetectedLanguageCode = 3000;
 
 // The Windows language identifier of a locale name such as "de_CH" or "fr_FR.UTF-8".
 int LanguageCodeForLocale(const std::string& localeName);
-// The language code (0, 1000, 2000 or UndetectedLanguageCode) for a Windows language identifier.
+// The language code (one of the offsets above or UndetectedLanguageCode) for a Windows language
+// identifier.
 int StoredLanguageCode(int languageIdentifier);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
 // which is then written.

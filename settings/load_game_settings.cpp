@@ -10,11 +10,6 @@ namespace {
 constexpr const char* VersionName = "Version";
 constexpr std::int32_t NoVersion = -1;
 
-// The string blocks there are; any other stored or detected code shows the English block.
-constexpr int GermanOffset = 0;
-constexpr int EnglishOffset = 1000;
-constexpr int FrenchOffset = 2000;
-
 } // namespace
 
 void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged) {
@@ -26,6 +21,7 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
         value.Read(store, settings);
     BringIntoLimits(settings);
 
+    // Any other stored or detected code shows the English block.
     const int code = WindowsLanguageCode(store);
     const bool isBlock = code == GermanOffset || code == EnglishOffset || code == FrenchOffset;
     LanguageOffset = isBlock ? code : EnglishOffset;
