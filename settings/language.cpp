@@ -1,9 +1,8 @@
 #include "settings/language.h"
 
+#include "settings/letter_case.h"
 #include "settings/store.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -61,20 +60,6 @@ constexpr RegionalLanguage RegionalLanguages[] = {
     {"nn", "NO", 0x0814}, {"ar", "IQ", 0x0801}, {"ar", "EG", 0x0C01}, {"ms", "BN", 0x083E},
 };
 
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
 // The system's language the way the C library picks the language of its messages.
 std::string SystemLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -93,9 +78,9 @@ int LanguageCodeForLocale(const std::string& localeName) {
     const std::string_view name(localeName);
     const std::string_view base = name.substr(0, name.find_first_of(".@"));
     const std::size_t separator = base.find_first_of("_-");
-    const std::string language = Lower(base.substr(0, separator));
+    const std::string language = LowerCase(base.substr(0, separator));
     const std::string country =
-        separator == std::string_view::npos ? std::string() : Upper(base.substr(separator + 1));
+        separator == std::string_view::npos ? std::string() : UpperCase(base.substr(separator + 1));
 
     if (language.empty() || language == "c" || language == "posix") {
         return EnglishUnitedStates;

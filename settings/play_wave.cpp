@@ -1,10 +1,10 @@
 #include "settings/play_wave.h"
 
 #include "resources/resource_lookup.h"
+#include "settings/letter_case.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <unordered_map>
@@ -30,16 +30,7 @@ constexpr const char* WaveExtension = ".wav";
 using Pcm = std::vector<Uint8>;
 
 bool HasWaveExtension(const std::string& name) {
-    std::string extension = std::filesystem::path(name).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == WaveExtension;
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return LowerCase(std::filesystem::path(name).extension().string()) == WaveExtension;
 }
 
 // Decodes a wave image (SDL closes the stream) and converts it to the device's format. Empty
