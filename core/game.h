@@ -79,7 +79,6 @@ public:
 
     // Game-state flags.
     bool GameRunning = true;
-    bool GamePaused = false;
     bool AnimationBusy = false;
     bool ReplayingClicks = false;
     bool StoneDropping = false;
