@@ -4,6 +4,8 @@
 //
 // Usage: make_sounds <output folder>
 
+#include "seeded_random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -29,26 +31,6 @@ constexpr double FadeOutSeconds = 0.025;
 constexpr double PieceFadeSeconds = 0.015;
 
 using Samples = std::vector<double>;
-
-// Small, fully specified generator, so that the output does not depend on the library.
-class Noise {
-public:
-    explicit Noise(std::uint64_t seed) : state_(seed) {}
-    // Uniform in [0, 1).
-    double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-    // Uniform in [-1, 1).
-    double White() { return 2.0 * Uniform() - 1.0; }
-    double Between(double low, double high) { return low + (high - low) * Uniform(); }
-
-private:
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t state_;
-};
 
 int SampleCount(double seconds) {
     return static_cast<int>(std::lround(seconds * SampleRate));
@@ -186,14 +168,14 @@ Samples Hit() {
 
 // Lighter crumbling: many tiny high grains, thinning out.
 Samples HitAnimated() {
-    Noise noise(0x5EED0002);
+    Random noise(0x5EED0002);
     Samples out(SampleCount(0.45));
     constexpr int Grains = 72;
     for (int g = 0; g < Grains; ++g) {
-        const double start = 0.38 * std::pow(noise.Uniform(), 1.7);
-        const double centre = noise.Between(2200.0, 5200.0);
-        const double length = noise.Between(0.004, 0.012);
-        const double gain = noise.Between(0.35, 1.0) * Decay(start, 0.2);
+        const double start = 0.38 * std::pow(noise.Unit(), 1.7);
+        const double centre = noise.Range(2200.0, 5200.0);
+        const double length = noise.Range(0.004, 0.012);
+        const double gain = noise.Range(0.35, 1.0) * Decay(start, 0.2);
         BandPass filter;
         const Samples grain = Render(length, [&](double t) {
             return filter.Step(noise.White(), centre, 4.0) * Pluck(t, 0.0007, length / 4.0);
@@ -209,13 +191,13 @@ Samples HitAnimated() {
 
 // An explosion: a low boom under noise whose brightness falls away, with a few crackles.
 Samples Explode() {
-    Noise noise(0x5EED0003);
+    Random noise(0x5EED0003);
     LowPass rumble;
     Oscillator boom;
     Samples out = Render(0.8, [&](double t) {
         const double body = rumble.Step(noise.White(), Glide(3500.0, 140.0, t, 0.12));
         const double low = std::sin(boom.Step(Glide(75.0, 32.0, t, 0.25))) * Decay(t, 0.3);
-        const double crack = (t < 0.45 && noise.Uniform() < 0.004) ? noise.White() : 0.0;
+        const double crack = (t < 0.45 && noise.Unit() < 0.004) ? noise.White() : 0.0;
         const double mix = 1.6 * body * Pluck(t, 0.004, 0.28) + 0.8 * low + 0.6 * crack;
         return std::tanh(1.8 * mix);
     });
@@ -224,7 +206,7 @@ Samples Explode() {
 
 // A whoosh: noise through a narrow band that sweeps upwards, swelling and fading.
 Samples Missile() {
-    Noise noise(0x5EED0004);
+    Random noise(0x5EED0004);
     BandPass filter;
     constexpr double Length = 0.7;
     return Render(Length, [&](double t) {
@@ -314,7 +296,7 @@ Samples Undo() {
 
 // A thud: a low knock that sinks in pitch, with a muffled impact at its start.
 Samples Drop() {
-    Noise noise(0x5EED0009);
+    Random noise(0x5EED0009);
     Oscillator osc;
     LowPass muffle;
     return Render(0.3, [&](double t) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared helpers of the picture generator: a seeded random source, tileable noise, and the
-// colour-key conversions. Everything here is deterministic, so the generator writes the same
-// bytes on every run.
+// Shared helpers of the picture generator: tileable noise and the colour-key conversions.
+// Everything here is deterministic, so the generator writes the same bytes on every run.
+
+#include "seeded_random.h"
 
 #include <QColor>
 #include <QImage>
@@ -20,26 +21,6 @@ inline constexpr double Pi = 3.14159265358979323846;
 inline constexpr QRgb KeyColour = 0xFFFF00FF;
 // The face of the tool-bar buttons; the glyphs' soft edges are mixed against it.
 inline constexpr QRgb ButtonFace = 0xFFEFEFEF;
-
-// A small, fully specified random source (SplitMix64), so the pictures never depend on the
-// standard library's distributions.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, 1).
-    double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-    double Range(double low, double high) { return low + (high - low) * Unit(); }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-
-private:
-    std::uint64_t state_;
-};
 
 // A hash of a lattice point to [0, 1).
 inline double LatticeValue(int x, int y, std::uint32_t seed) {
