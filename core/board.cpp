@@ -13,9 +13,7 @@ void Board::MakeEmpty(int columns, int rows, int stoneWidth, int stoneHeight) {
         const CellPos cell = CellOfIndex(i);
         s.Left = (cell.Column - 1) * StoneWidth;
         s.Top = (cell.Row - 1) * StoneHeight;
-        s.Present = false;
     }
-    StonesLeft = GroupStones = ActionStones = 0;
     Score = LastMovePoints = 0;
     RecountBoard(true);
 }
@@ -25,12 +23,12 @@ void Board::BuildBoard(const GameSettings& settings, int columns, int rows, Rand
     for (Stone& s : Stones) {
         s.Present = true;
         s.Colour = RandomStoneColour(settings, random);
-        s.Kind = settings.Actions ? RandomStoneKind(settings, random) : StoneKind::Normal;
+        s.Kind = RandomStoneKind(settings, random);
         if (s.Kind != StoneKind::Normal) {
             s.Colour = ActionColour;
         }
     }
-    RecountBoard(true);
+    RecountBoard();
 }
 
 int Board::NeighbourOf(int index, Direction direction, int offset) const {
