@@ -89,7 +89,7 @@ void Game::PlayClick(MouseButton button, int x, int y) {
     if (!GameRunning) {
         FinishGame();
     } else if (moveMade && !settings_.Animations) {
-        PlayMoveSound();
+        PlayMoveSound(SoundName::Hit);
     }
     if (messageId_ == TextId::Thinking) {
         SetMessage(0);
@@ -151,13 +151,13 @@ void Game::PlaySound(const char* name) {
     }
 }
 
-void Game::PlayMoveSound() {
+void Game::PlayMoveSound(const char* groupSound) {
     if (LastActionKind == StoneKind::Bomb) {
         PlaySound(SoundName::Explode);
     } else if (IsRocket(LastActionKind)) {
         PlaySound(SoundName::Missile);
     } else {
-        PlaySound(SoundName::Hit);
+        PlaySound(groupSound);
     }
 }
 

@@ -119,7 +119,8 @@ private:
     void PlayClick(MouseButton button, int x, int y);
     void SetMessage(int textId);
     void PlaySound(const char* name);
-    void PlayMoveSound();
+    // The sound of the move's action stone, or groupSound for a group of normal stones.
+    void PlayMoveSound(const char* groupSound);
     void FinishGame();
     void DrawAllStones();
     // Redraws the cells whose look may differ from the field as it was when `before` was taken:

@@ -203,12 +203,8 @@ void Game::ResolveRemoval() {
     if (settings_.Animations) {
         if (ResolvingDrop) {
             PlaySound(SoundName::Drop);
-        } else if (LastActionKind == StoneKind::Bomb) {
-            PlaySound(SoundName::Explode);
-        } else if (IsRocket(LastActionKind)) {
-            PlaySound(SoundName::Missile);
         } else {
-            PlaySound(SoundName::HitAnimated);
+            PlayMoveSound(SoundName::HitAnimated);
         }
         AnimateBreak();
         AnimateFall();
