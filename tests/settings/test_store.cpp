@@ -1,13 +1,12 @@
+#include "scoped_env.h"
 #include "settings/store.h"
 #include "support_store_files.h"
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
-#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,21 +40,6 @@ struct StorePathCase {
 };
 
 class StorePath : public ::testing::TestWithParam<StorePathCase> {};
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST_P(StorePath, FollowsTheUsersConfigurationFolder) {
     const StorePathCase& c = GetParam();

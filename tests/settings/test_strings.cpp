@@ -1,5 +1,6 @@
 #include "core/text_ids.h"
 #include "resources/resource_lookup.h"
+#include "scoped_env.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -240,32 +240,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The store's "Sprache" and the locale variables, set per case and restored afterwards.
 class StoredLanguage : public testing::Test {
 protected:
-    static constexpr const char* Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        for (const char* variable : Variables) {
-            const char* value = std::getenv(variable);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override {
-        for (std::size_t i = 0; i < saved_.size(); ++i) {
-            SetVariable(Variables[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-        }
-    }
-
-    static void SetVariable(const char* variable, const char* value) {
-        if (value) {
-            setenv(variable, value, 1);
-        } else {
-            unsetenv(variable);
-        }
-    }
-    static void SetLocale(const char* all, const char* messages, const char* lang) {
-        SetVariable("LC_ALL", all);
-        SetVariable("LC_MESSAGES", messages);
-        SetVariable("LANG", lang);
+    void SetLocale(const char* all, const char* messages, const char* lang) {
+        all_.emplace("LC_ALL", all);
+        messages_.emplace("LC_MESSAGES", messages);
+        lang_.emplace("LANG", lang);
     }
 
     std::filesystem::path StorePath() const { return dir_.filePath("store.sqlite").toStdString(); }
@@ -278,7 +258,9 @@ protected:
     }
 
     QTemporaryDir dir_;
-    std::vector<std::optional<std::string>> saved_;
+    std::optional<ScopedEnv> all_;
+    std::optional<ScopedEnv> messages_;
+    std::optional<ScopedEnv> lang_;
 };
 
 TEST_F(StoredLanguage, StoredValueIsUsedAsItIs) {
