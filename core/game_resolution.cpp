@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/game_scope.h"
+#include "core/saturating_add.h"
 #include "core/sound_names.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@
 namespace {
 
 constexpr std::int64_t MaxPoints32 = std::numeric_limits<std::int32_t>::max();
-
-// Scores stay in 32 bits; a board made huge by a hand-edited store saturates instead of wrapping
-// into negative points.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), MaxPoints32));
-}
 
 } // namespace
 

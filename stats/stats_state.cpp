@@ -1,5 +1,6 @@
 #include "stats/stats_state.h"
 
+#include "core/saturating_add.h"
 #include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/store.h"
@@ -7,7 +8,6 @@
 #include "stats/winner_name.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -26,13 +26,6 @@ std::string EntryName(int n) {
 }
 std::string EntryValue(int n) {
     return "Pts" + std::to_string(n);
-}
-
-// Counters only grow; a long life of play must not wrap them round to negative numbers.
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 BestList FreshBestList(bool lowScore) {
