@@ -2,7 +2,6 @@
 
 #include "core/saturating_add.h"
 #include "core/text_ids.h"
-#include "settings/language.h"
 #include "settings/store.h"
 #include "stats/stats_texts.h"
 #include "stats/winner_name.h"
