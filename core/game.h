@@ -131,7 +131,9 @@ private:
     void RestoreSnapshot(const HistoryEntry& entry);
     void FormRuns();
     void BuildFallList();
-    void FindGaps(int& rightmostFilled);
+    // Fills GapList with the runs of empty columns left of a filled one; returns the rightmost
+    // filled column (0: none).
+    int FindGaps();
 
     GameSettings settings_;
     GameView& view_;

@@ -139,8 +139,8 @@ void Game::BuildFallList() {
     }
 }
 
-void Game::FindGaps(int& rightmostFilled) {
-    rightmostFilled = 0;
+int Game::FindGaps() {
+    int rightmostFilled = 0;
     std::vector<int> emptyColumns;
     for (int column = board_.ColumnCount; column >= 1; --column) {
         if (!board_.ColumnEmpty(column)) {
@@ -161,6 +161,7 @@ void Game::FindGaps(int& rightmostFilled) {
         }
         previous = column;
     }
+    return rightmostFilled;
 }
 
 void Game::ResolveRemoval() {
@@ -210,8 +211,7 @@ void Game::ResolveRemoval() {
         }
     }
 
-    int rightmostFilled = 0;
-    FindGaps(rightmostFilled);
+    const int rightmostFilled = FindGaps();
     if (settings_.Animations) {
         DrawAllStones();
     }
