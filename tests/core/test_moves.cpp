@@ -10,15 +10,10 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct Cell {
-    int Row;
-    int Column;
-};
-
 struct MoveCase {
     std::string Name;
     Rows Start;
-    std::vector<Cell> Clicks;
+    std::vector<CellPos> Clicks;
     Rows End;
     std::int32_t Score;
     bool Actions = false;
@@ -41,7 +36,7 @@ TEST_P(Moves, PlayAndUndoToTheStart) {
     Game& game = *t.G;
 
     std::vector<BoardState> before;
-    for (const Cell& click : c.Clicks) {
+    for (const CellPos& click : c.Clicks) {
         const BoardState state = StateOf(t.B());
         const std::size_t entries = game.MoveHistory.size();
         ClickCell(game, click.Row, click.Column);
@@ -193,7 +188,7 @@ TEST(ClickRoad, OpenHintsDescribeTheStoneBeforeTheMove) {
 struct EndCase {
     std::string Name;
     Rows Start;
-    Cell Click;
+    CellPos Click;
     std::vector<std::string> Ending;
 };
 

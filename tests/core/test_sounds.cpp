@@ -10,15 +10,10 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-struct Cell {
-    int Row;
-    int Column;
-};
-
 struct SoundCase {
     std::string Name;
     std::vector<std::string> Start;
-    Cell Click;
+    CellPos Click;
     bool Animations;
     bool UndoAfter;
     // What is heard with sounds on, among the status-bar refresh ("counts") and the ticks.
