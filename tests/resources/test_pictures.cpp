@@ -50,6 +50,16 @@ std::string RowName(const std::string& name) {
     return out;
 }
 
+// Every case of the tables below is shown, and its test named, by its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+constexpr auto ByName = [](const auto& info) { return RowName(info.param.name); };
+
 // ---------------------------------------------------------------------------------------------
 // Every picture is there under its name, in its size.
 
@@ -58,9 +68,6 @@ struct SizeCase {
     int width;
     int height;
 };
-void PrintTo(const SizeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PictureSize : public testing::TestWithParam<SizeCase> {};
 
@@ -90,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"MAINICON16", 16, 16}, SizeCase{"MAINICON48", 48, 48},
         SizeCase{"MAINICON64", 64, 64}, SizeCase{"MAINICON128", 128, 128},
         SizeCase{"MAINICON256", 256, 256}, SizeCase{"WordIcon", 16, 16}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return RowName(info.param.name); });
+    ByName);
 
 TEST(PictureLookup, IgnoresCaseAndGivesNothingForAnUnknownName) {
     const QImage upper = ResourceImage(QStringLiteral("SB_NEU"));
@@ -111,9 +118,6 @@ struct KeyedCase {
     const char* name;
     QRect solid; // must be figure throughout
 };
-void PrintTo(const KeyedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class KeyedPicture : public testing::TestWithParam<KeyedCase> {};
 
@@ -145,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyedCase{"ACTBMP3", QRect(4, 5, 13, 11)}, // the rock
                     KeyedCase{"BREAK0", QRect(6, 7, 8, 7)},    // the stone cracking open
                     KeyedCase{"BREAK1", QRect(8, 9, 4, 3)}),   // the flash amid the pieces
-    [](const testing::TestParamInfo<KeyedCase>& info) { return RowName(info.param.name); });
+    ByName);
 
 int FigurePixels(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -258,9 +262,6 @@ struct ArrowCase {
     const char* name;
     bool up;
 };
-void PrintTo(const ArrowCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CountArrow : public testing::TestWithParam<ArrowCase> {};
 
@@ -285,9 +286,7 @@ TEST_P(CountArrow, RedArrowOnTransparentGround) {
 INSTANTIATE_TEST_SUITE_P(Both, CountArrow,
                          testing::Values(ArrowCase{"SB_ARROWUP", true},
                                          ArrowCase{"SB_ARROWDOWN", false}),
-                         [](const testing::TestParamInfo<ArrowCase>& info) {
-                             return RowName(info.param.name);
-                         });
+                         ByName);
 
 // ---------------------------------------------------------------------------------------------
 // Digits: 16 colours, black ground, bright green lit segments, dim green unlit ones.
@@ -296,9 +295,6 @@ struct DigitCase {
     const char* name;
     const char* lit; // the lit segments, a (top) to g (middle)
 };
-void PrintTo(const DigitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Digit : public testing::TestWithParam<DigitCase> {};
 
@@ -333,9 +329,7 @@ INSTANTIATE_TEST_SUITE_P(All, Digit,
                                          DigitCase{"DIGIT6", "acdefg"}, DigitCase{"DIGIT7", "abc"},
                                          DigitCase{"DIGIT8", "abcdefg"},
                                          DigitCase{"DIGIT9", "abcdfg"}, DigitCase{"DIGITLEER", ""}),
-                         [](const testing::TestParamInfo<DigitCase>& info) {
-                             return RowName(info.param.name);
-                         });
+                         ByName);
 
 TEST(MakerPortrait, DrawnInAtMost256Colours) {
     const QImage portrait = ResourceImage(QStringLiteral("MAKERPIC"));
@@ -354,9 +348,6 @@ struct TextureCase {
     const char* name;
     bool coloured;
 };
-void PrintTo(const TextureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Texture : public testing::TestWithParam<TextureCase> {
 protected:
@@ -454,11 +445,12 @@ TEST_P(Texture, TintedStoneKeepsItsColour) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, Texture,
-    testing::Values(TextureCase{"KACHEL1", false}, TextureCase{"KACHEL2", false},
-                    TextureCase{"KACHEL3", true}, TextureCase{"KACHEL4", true}),
-    [](const testing::TestParamInfo<TextureCase>& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, Texture,
+                         testing::Values(TextureCase{"KACHEL1", false},
+                                         TextureCase{"KACHEL2", false},
+                                         TextureCase{"KACHEL3", true},
+                                         TextureCase{"KACHEL4", true}),
+                         ByName);
 
 // ---------------------------------------------------------------------------------------------
 // The built-in background picture.
