@@ -44,7 +44,6 @@ __attribute__((target("ssse3"))) int TintShuffled(const QRgb* texture, uchar* st
     const auto kr = static_cast<char>(inverse[2]);
     const __m128i k = _mm_setr_epi8(kb, kg, kr, 0, kb, kg, kr, 0, kb, kg, kr, 0, kb, kg, kr, 0);
     const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    const __m128i expand = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(Opaque));
     int i = 0;
     for (; i + 4 <= width; i += 4) {
@@ -55,13 +54,8 @@ __attribute__((target("ssse3"))) int TintShuffled(const QRgb* texture, uchar* st
         _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes), packed);
         const int high = _mm_cvtsi128_si32(_mm_srli_si128(packed, 8));
         std::memcpy(bytes + 8, &high, sizeof high);
-
-        int last = 0;
-        std::memcpy(&last, bytes + 8, sizeof last);
-        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
-        const __m128i stored = _mm_unpacklo_epi64(low, _mm_cvtsi32_si128(last));
-        const __m128i pixels = _mm_or_si128(_mm_shuffle_epi8(stored, expand), alpha);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + i), pixels);
+        // The distances already stand in the canvas's byte order; only the alpha byte is set.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + i), _mm_or_si128(distance, alpha));
     }
     return i;
 }
