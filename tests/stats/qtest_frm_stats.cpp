@@ -13,12 +13,6 @@
 
 namespace {
 
-GameSettings Mode(bool lowScore) {
-    GameSettings settings;
-    settings.LowScore = lowScore;
-    return settings;
-}
-
 QRect RowAt(int top, int height) {
     return QRect(StatsLayout::Border, top, StatsLayout::ClientWidth - 2 * StatsLayout::Border,
                  height);

@@ -63,3 +63,9 @@ std::optional<std::string> PromptScript::operator()(const std::string& offered) 
         return std::string("unexpected prompt");
     return Answers[Offered.size() - 1];
 }
+
+GameSettings Mode(bool lowScore) {
+    GameSettings settings;
+    settings.LowScore = lowScore;
+    return settings;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game_settings.h"
 #include "settings/store.h"
 
 #include <QTemporaryDir>
@@ -31,3 +32,6 @@ struct PromptScript {
     std::vector<std::string> Offered;
     std::optional<std::string> operator()(const std::string& offered);
 };
+
+// The default settings in Low-Score (true) or High-Score count mode.
+GameSettings Mode(bool lowScore);

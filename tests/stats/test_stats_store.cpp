@@ -16,12 +16,6 @@ std::string DefaultName(int n) {
     return LoadStr(500 + n).toStdString();
 }
 
-GameSettings Mode(bool lowScore) {
-    GameSettings settings;
-    settings.LowScore = lowScore;
-    return settings;
-}
-
 // A game on the default board of 160 cells.
 GameResult Result(std::int32_t stonesLeft, std::int32_t score = 0) {
     return GameResult{stonesLeft, score, 160};
