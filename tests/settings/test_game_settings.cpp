@@ -14,6 +14,9 @@
 
 namespace {
 
+// Each row of the case tables below names its test.
+constexpr auto ByName = [](const auto& info) { return std::string(info.param.Name); };
+
 const std::string Root = TessalumeRoot;
 
 using Stored = std::variant<std::int32_t, std::string>;
@@ -127,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "401"},
         StoredValueCase{"DropStoneOffset", K, "DropStone Offset", 6,
                         Show(&GameSettings::DropStoneOffset), "6"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    ByName);
 
 // Values only a hand edit puts in the store, each decided once.
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValueCase{"RowsZero", K, "Anzahl Zeilen", 0, Show(&GameSettings::Rows), "0"},
         StoredValueCase{"HugeStones", K, "Stein Breite", 1000000, Show(&GameSettings::StoneWidth),
                         "1000000"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    ByName);
 
 TEST_F(GameSettingsTest, AnEmptyStoreGivesTheDefaultsAndGetsOnlyTheMarkers) {
     bool changed = false;
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Store, Version,
                                            VersionCase{"Older", Stored{2}, true},
                                            VersionCase{"Current", Stored{3}, false},
                                            VersionCase{"CurrentAsText", Stored{"3"}, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         ByName);
 
 TEST_F(GameSettingsTest, OneStoredColourReplacesOnlyItsEntry) {
     Put("User-Farben", "Farbe3", 0x00ABCDEF);
@@ -322,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, FieldGeometry,
                                            GeometryCase{"OneRowTooMany", 1000, 1001, 1, 1, false},
                                            GeometryCase{"ProductBeyond32Bits", Int32Max, Int32Max,
                                                         Int32Max, Int32Max, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         ByName);
 
 struct FitCase {
     const char* Name;
@@ -354,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Too high or too wide for a single stone: one column or row remains.
                       FitCase{"NeedleHigh", 16, 10, 20, 21, 1, Int32Max, {1, 160}},
                       FitCase{"NeedleWide", 16, 10, 20, 21, Int32Max, 1, {572046, 1}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    ByName);
 
 struct FitFailureCase {
     const char* Name;
@@ -381,6 +384,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FitFailureCase{"NoStoneHeight", 16, 10, 20, 0, 640, 480},
                       FitFailureCase{"NegativeRows", -16, 10, 20, 21, 640, 480},
                       FitFailureCase{"AreaBeyond32Bits", 40000, 40000, 20, 21, 640, 480}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    ByName);
 
 } // namespace

@@ -23,7 +23,7 @@ void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-// Every case of the tables below is shown by its name.
+// Every case of the tables below is shown, and its test named, by its name.
 template <class Case>
 requires requires(const Case& c) {
     c.name;
@@ -31,6 +31,7 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
+constexpr auto ByName = [](const auto& info) { return std::string(info.param.name); };
 
 // ---------------------------------------------------------------------------------------------
 // The German block as shipped.
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactText{"EmptyPostcardLine", 4, ""}, ExactText{"LanguageCount", 550, "3"},
         ExactText{"French", 553, "Français"},
         ExactText{"AddressOnTwoLines", 5, "Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"}),
-    [](const testing::TestParamInfo<ExactText>& info) { return std::string(info.param.name); });
+    ByName);
 
 TEST(StringTable, OwnAddressesUseTheReservedDomain) {
     EXPECT_TRUE(LoadStr(TextId::AboutWebAddress).contains(".example/"));
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1051, "english"}}},
         ParseCase{"FirstOfTwiceGivenIdCounts", "6\terst\n6\tzweit\n", 0, {{6, "erst"}}},
         ParseCase{"EmptyFile", "", 0, {}}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    ByName);
 
 // ---------------------------------------------------------------------------------------------
 // Language detection.
@@ -235,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"CUtf8", "C.UTF-8", 0x0409, 3000}, LocaleCase{"Posix", "POSIX", 0x0409, 3000},
         LocaleCase{"Empty", "", 0x0409, 3000}, LocaleCase{"UnknownLanguage", "xx_YY", 0x0000, 3000},
         LocaleCase{"Garbage", "_@.", 0x0409, 3000}),
-    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
+    ByName);
 
 // The store's "Sprache" and the locale variables, set per case and restored afterwards.
 class StoredLanguage : public testing::Test {
@@ -303,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DetectCase{"AllWinsOverTheRest", "fr_FR", "it_IT", "de_DE", 2000},
                     DetectCase{"UnitedStatesFromLang", nullptr, nullptr, "en_US.UTF-8", 3000},
                     DetectCase{"NothingSet", nullptr, nullptr, nullptr, 3000}),
-    [](const testing::TestParamInfo<DetectCase>& info) { return std::string(info.param.name); });
+    ByName);
 
 TEST_F(StoredLanguage, UnwritableStoreStillGivesTheDetectedCode) {
     SetLocale("de_CH.UTF-8", nullptr, nullptr);
