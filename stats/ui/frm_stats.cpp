@@ -238,8 +238,6 @@ void TfrmStats::ProcStrings() {
 }
 
 void TfrmStats::ShowCurrentStats() {
-    if (!lbl4 || !lbl5 || !lbl6)
-        return;
     const GameStatistics& s = state_.Statistics;
     lbl4->setText(QString::number(s.GamesPlayed));
     if (state_.LowScore) {
