@@ -30,8 +30,6 @@ public:
     void Prepare(const GameSettings& settings, int columnCount, int rowCount, const QImage& picture,
                  RandomSource& random);
 
-    int StoneWidth() const { return stoneWidth_; }
-    int StoneHeight() const { return stoneHeight_; }
     QSize FieldSize() const { return background_.size(); }
 
     // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
@@ -54,10 +52,6 @@ public:
     const QImage& BackgroundBitmap() const { return background_; }
     const QImage& TextureBitmap() const { return texture_; }
     const QImage& StoneBitmap() const { return stoneBitmap_; }
-    // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
-    const std::array<QImage, 5>& SpecialStoneBitmaps() const { return specialStones_; }
-    // Null unless Animations was on.
-    const std::array<QImage, 4>& BreakBitmaps() const { return breakFrames_; }
 
 private:
     QRect DrawCell(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
@@ -75,7 +69,9 @@ private:
     QImage background_;
     QImage texture_;
     QImage stoneBitmap_;
+    // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
     std::array<QImage, 5> specialStones_;
+    // Null unless Animations was on.
     std::array<QImage, 4> breakFrames_;
 };
 

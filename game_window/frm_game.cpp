@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
 #include <QMessageBox>
@@ -188,7 +187,6 @@ void TfrmGame::BuildGame() {
     GameSettings& settings = session->Settings;
     LoadGameSettings(sysComp_, settings, VersionChanged);
 
-    helpFile_ = QCoreApplication::applicationDirPath() + QStringLiteral("/vorla.hlp");
     helpContext_ = LanguageOffset;
     // Minimising and restoring reach OnMinimize / OnMaximize through changeEvent.
     ProcStrings();

@@ -4,7 +4,6 @@
 #include "settings/store.h"
 
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <filesystem>
@@ -88,8 +87,6 @@ public:
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
-    const QString& HelpFile() const { return helpFile_; }
-    int HelpContext() const { return helpContext_; }
     bool BusyCursor() const { return busyCursor_; }
 
     bool SettingUpGame = false;
@@ -135,7 +132,6 @@ private:
     std::unique_ptr<TfrmStats> statsWindow_;
     std::unique_ptr<GameSession> game_;
     QEventLoop* tickLoop_ = nullptr;
-    QString helpFile_;
     int helpContext_ = 0;
     bool busyCursor_ = false;
     bool closing_ = false;
