@@ -9,8 +9,6 @@
 #include "game_window/paint_box.h"
 #include "game_window/speed_button.h"
 #include "game_window/window_hooks.h"
-#include "settings/language.h"
-#include "settings/load_game_settings.h"
 #include "settings/play_wave.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
