@@ -129,7 +129,7 @@ void TfrmGame::CreateParts() {
         DrawPanel(painter, panel, rect);
     };
     statusMain->OnResize = [this] { statusMainResize(); };
-    statusMain->OnMouseMove = [this](int x, int y) { statusMainMouseMove(x, y); };
+    statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
 
     TimerAni = new QTimer(this);
     TimerAni->setSingleShot(true);
@@ -177,7 +177,6 @@ void TfrmGame::BuildGame() {
     imgMain->hide();
     imgRamp->hide();
     statusMain->hide();
-    // The drawing flags belong to the game and start cleared with every new one.
     SetMessage(TextId::NewGameInProgress);
     RepaintStatusNow();
     SetBusyCursor(true);
@@ -188,7 +187,6 @@ void TfrmGame::BuildGame() {
     LoadGameSettings(sysComp_, settings, VersionChanged);
 
     helpContext_ = LanguageOffset;
-    // Minimising and restoring reach OnMinimize / OnMaximize through changeEvent.
     ProcStrings();
     LoadGlyphs(*session);
 
@@ -218,7 +216,6 @@ void TfrmGame::BuildGame() {
     session->Random.Reseed();
     session->Play = std::make_unique<Game>(settings, columns, rows, session->View, session->Random);
     session->View.SetGame(session->Play.get());
-    picture = QImage();
     game_ = std::move(session);
 
     UpdateStatusCounts();
@@ -470,7 +467,7 @@ void TfrmGame::statusMainResize() {
     statusMain->SetPanelWidth(PanelMessage, statusMain->width() - fixed);
 }
 
-void TfrmGame::statusMainMouseMove(int, int) {
+void TfrmGame::statusMainMouseMove() {
     statusMain->setToolTip(statusMain->PanelText(PanelMessage));
 }
 

@@ -61,7 +61,7 @@ public:
     void ProcStrings();
     void UpdateStatusCounts();
     void statusMainResize();
-    void statusMainMouseMove(int x, int y);
+    void statusMainMouseMove();
     void DrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     // The message line: the text of textId in the current language; 0 clears it.

@@ -101,7 +101,7 @@ void TStatusBar::resizeEvent(QResizeEvent* event) {
 
 void TStatusBar::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove) {
-        OnMouseMove(int(event->position().x()), int(event->position().y()));
+        OnMouseMove();
     }
     QWidget::mouseMoveEvent(event);
 }

@@ -31,7 +31,7 @@ public:
 
     std::function<void(QPainter&, int panel, const QRect& rect)> DrawPanel;
     std::function<void()> OnResize;
-    std::function<void(int x, int y)> OnMouseMove;
+    std::function<void()> OnMouseMove;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
