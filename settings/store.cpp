@@ -316,16 +316,19 @@ std::string TSysComp::ReadRegStr(const std::string& section, const std::string& 
     return result;
 }
 
-std::int32_t TSysComp::ReadRegInt(const std::string& section, const std::string& name,
-                                  std::int32_t def) {
-    std::int32_t result = def;
+std::optional<std::int32_t> TSysComp::ReadInt32(const std::string& section,
+                                                const std::string& name) {
+    std::optional<std::int32_t> result;
     ReadValue(section, name, [&](int type, sqlite3_stmt* s) {
-        const auto v = StoredInt32(type, s, 1);
-        if (v)
-            result = *v;
-        return v.has_value();
+        result = StoredInt32(type, s, 1);
+        return result.has_value();
     });
     return result;
+}
+
+std::int32_t TSysComp::ReadRegInt(const std::string& section, const std::string& name,
+                                  std::int32_t def) {
+    return ReadInt32(section, name).value_or(def);
 }
 
 double TSysComp::ReadRegFloat(const std::string& section, const std::string& name, double def) {
@@ -345,15 +348,9 @@ double TSysComp::ReadRegFloat(const std::string& section, const std::string& nam
 }
 
 bool TSysComp::ReadRegBool(const std::string& section, const std::string& name, bool def) {
-    bool result = def;
-    ReadValue(section, name, [&](int type, sqlite3_stmt* s) {
-        const auto v = StoredInt32(type, s, 1);
-        // Any stored number other than 0 is true.
-        if (v)
-            result = *v != 0;
-        return v.has_value();
-    });
-    return result;
+    // Any stored number other than 0 is true.
+    const auto v = ReadInt32(section, name);
+    return v ? *v != 0 : def;
 }
 
 void TSysComp::SaveRegStr(const std::string& section, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -61,6 +62,8 @@ private:
     void WriteValue(const std::string& section, const std::string& name, int type, Bind&& bind);
     template <class Accept>
     bool ReadValue(const std::string& section, const std::string& name, Accept&& accept);
+    // The number of a 32-bit integer value; nothing when it is absent or of another kind.
+    std::optional<std::int32_t> ReadInt32(const std::string& section, const std::string& name);
 
     std::filesystem::path storeFile_;
     std::string progRoot_ = "\\SOFTWARE\\Varnholt\\Neues Projekt";
