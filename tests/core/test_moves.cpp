@@ -2,6 +2,7 @@
 #include "core/support_boards.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -114,6 +115,13 @@ TEST(PointsForGroup, IsTheSquareOfTheExcessPlusTheCount) {
     }
     // A board made huge by hand cannot wrap the points into negative numbers.
     EXPECT_EQ(Game::PointsForGroup(100000), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(Score, StopsAtTheLargestValueInsteadOfWrapping) {
+    TestGame t({"AA"});
+    t.B().Score = std::numeric_limits<std::int32_t>::max() - 1;
+    ClickCell(*t.G, 1, 1);
+    EXPECT_EQ(t.B().Score, std::numeric_limits<std::int32_t>::max());
 }
 
 struct RefusedCase {

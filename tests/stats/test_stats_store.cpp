@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace {
@@ -117,6 +118,19 @@ TEST_P(PerCountMode, ResultWithoutPlaceAsksNothingButStillWritesListAndCounters)
 
 INSTANTIATE_TEST_SUITE_P(Modes, PerCountMode, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "LowScore" : "HighScore"; });
+
+TEST_F(StatsStore, CountersStopAtTheLargestValueInsteadOfWrapping) {
+    constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    StatsState state = Started(Mode(true));
+    state.Statistics.GamesPlayed = Largest;
+    state.Statistics.StonesLeftTotal = Largest - 1;
+    state.Statistics.StonesTotal = Largest - 100;
+    PromptScript script{{std::string("Anna")}};
+    Record(state, Mode(true), Result(37), script);
+    EXPECT_EQ(state.Statistics.GamesPlayed, Largest);
+    EXPECT_EQ(state.Statistics.StonesLeftTotal, Largest);
+    EXPECT_EQ(state.Statistics.StonesTotal, Largest);
+}
 
 TEST_F(StatsStore, WorseThanAFullListKeepsTheListAsItWas) {
     SeedList(std::string("Score") + DefaultLowKey, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
