@@ -240,18 +240,17 @@ int TSysComp::Step(sqlite3_stmt* s) {
 }
 
 template <class Accept>
-bool TSysComp::ReadValue(const std::string& section, const std::string& name, Accept&& accept) {
+void TSysComp::ReadValue(const std::string& section, const std::string& name, Accept&& accept) {
     sqlite3* db = Connection(false);
     if (!db)
-        return false;
+        return;
     Statement s = Prepare(db, "SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2");
     if (!s)
-        return false;
+        return;
     BindText(s.get(), 1, KeyPath(section));
     BindText(s.get(), 2, CutAtNul(name));
-    if (Step(s.get()) != SQLITE_ROW)
-        return false;
-    return accept(sqlite3_column_int(s.get(), 0), s.get());
+    if (Step(s.get()) == SQLITE_ROW)
+        accept(sqlite3_column_int(s.get(), 0), s.get());
 }
 
 template <class Bind>
@@ -308,10 +307,9 @@ std::string TSysComp::ReadRegStr(const std::string& section, const std::string& 
         const int storage = sqlite3_column_type(s, 1);
         if ((type != RegText && type != RegExpandableText) ||
             (storage != SQLITE_TEXT && storage != SQLITE_BLOB))
-            return false;
+            return;
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, 1));
         result = CutAtNul(std::string(bytes ? bytes : "", sqlite3_column_bytes(s, 1)));
-        return true;
     });
     return result;
 }
@@ -319,10 +317,7 @@ std::string TSysComp::ReadRegStr(const std::string& section, const std::string& 
 std::optional<std::int32_t> TSysComp::ReadInt32(const std::string& section,
                                                 const std::string& name) {
     std::optional<std::int32_t> result;
-    ReadValue(section, name, [&](int type, sqlite3_stmt* s) {
-        result = StoredInt32(type, s, 1);
-        return result.has_value();
-    });
+    ReadValue(section, name, [&](int type, sqlite3_stmt* s) { result = StoredInt32(type, s, 1); });
     return result;
 }
 
@@ -336,13 +331,12 @@ double TSysComp::ReadRegFloat(const std::string& section, const std::string& nam
     ReadValue(section, name, [&](int type, sqlite3_stmt* s) {
         if (type != RegBinary || sqlite3_column_type(s, 1) != SQLITE_BLOB ||
             sqlite3_column_bytes(s, 1) != static_cast<int>(FloatBytes))
-            return false;
+            return;
         const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(s, 1));
         std::uint64_t bits = 0;
         for (std::size_t i = 0; i < FloatBytes; ++i)
             bits |= std::uint64_t{bytes[i]} << (8 * i);
         result = std::bit_cast<double>(bits);
-        return true;
     });
     return result;
 }

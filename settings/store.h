@@ -60,8 +60,9 @@ private:
     std::string KeyPath(const std::string& section) const;
     template <class Bind>
     void WriteValue(const std::string& section, const std::string& name, int type, Bind&& bind);
+    // Calls accept(type, statement) with the value's row, when there is one.
     template <class Accept>
-    bool ReadValue(const std::string& section, const std::string& name, Accept&& accept);
+    void ReadValue(const std::string& section, const std::string& name, Accept&& accept);
     // The number of a 32-bit integer value; nothing when it is absent or of another kind.
     std::optional<std::int32_t> ReadInt32(const std::string& section, const std::string& name);
 
