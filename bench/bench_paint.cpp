@@ -5,6 +5,7 @@
 #include "bench/null_view.h"
 #include "core/game.h"
 #include "game_window/field_renderer.h"
+#include "game_window/game_session.h"
 #include "game_window/jpeg_loader.h"
 
 #include <QImage>
@@ -66,7 +67,7 @@ public:
     void Attach(const Game& game) { game_ = &game; }
 
     void DrawStone(const Stone& stone, int dx, int dy) override {
-        renderer_.DrawStone(canvas_, stone, dx, dy, game_->GetBoard(), Flags());
+        renderer_.DrawStone(canvas_, stone, dx, dy, game_->GetBoard(), DrawFlagsOf(*game_));
     }
     void CopyGround(int x, int y, int w, int h) override {
         renderer_.CopyGround(canvas_, x, y, w, h);
@@ -74,12 +75,11 @@ public:
     void DrawBreakFrame(int frame, int x, int y) override {
         renderer_.DrawBreakFrame(canvas_, frame, x, y);
     }
-    void RepaintField() override { renderer_.PaintAll(canvas_, game_->GetBoard(), Flags()); }
+    void RepaintField() override {
+        renderer_.PaintAll(canvas_, game_->GetBoard(), DrawFlagsOf(*game_));
+    }
 
 private:
-    DrawFlags Flags() const {
-        return {game_->RampDrawing, game_->StoneDropping, game_->AnimationBusy};
-    }
     FieldRenderer& renderer_;
     QImage& canvas_;
     const Game* game_ = nullptr;
