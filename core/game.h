@@ -97,7 +97,7 @@ public:
     std::vector<HistoryEntry> MoveHistory;
     std::vector<RampStone> RampStones;
 
-    // Exposed for the hints window and the tests.
+    // The steps of a move, public so that the tests and benchmarks can drive them one by one.
     static std::int32_t PointsForGroup(std::int32_t n);
     void CollectGroup(int index, std::vector<int>& list) const;
     void MarkForRemoval(int index, bool spread);
