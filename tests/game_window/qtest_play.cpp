@@ -25,11 +25,7 @@ namespace {
 // A normal stone of a removable group, or a bomb or rocket; nothing when no move is left.
 std::optional<int> PlayableCell(const Board& board) {
     for (const Stone& stone : board.Stones) {
-        if (!stone.Present) {
-            continue;
-        }
-        if (IsActionStone(stone.Kind) ||
-            (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0)) {
+        if (IsPlayable(stone)) {
             return stone.Index;
         }
     }
@@ -37,8 +33,7 @@ std::optional<int> PlayableCell(const Board& board) {
 }
 
 QPoint CellCentre(const Board& board, int index) {
-    const Stone& stone = board.Stones[index];
-    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+    return window_test::CellCentre(board, board.Stones[index]);
 }
 
 QString ShownThird(const Game& game) {

@@ -62,10 +62,8 @@ struct SeenState {
 std::vector<QPoint> PlayablePoints(const Board& board) {
     std::vector<QPoint> points;
     for (const Stone& stone : board.Stones) {
-        if (stone.Present && (IsActionStone(stone.Kind) || (stone.Kind == StoneKind::Normal &&
-                                                            stone.SameColourNeighbours > 0))) {
-            points.emplace_back(stone.Left + board.StoneWidth / 2,
-                                stone.Top + board.StoneHeight / 2);
+        if (IsPlayable(stone)) {
+            points.push_back(CellCentre(board, stone));
         }
     }
     return points;

@@ -61,4 +61,13 @@ QString FirstDifference(const QImage& shown, const QImage& repainted) {
     return {};
 }
 
+bool IsPlayable(const Stone& stone) {
+    return stone.Present && (IsActionStone(stone.Kind) ||
+                             (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0));
+}
+
+QPoint CellCentre(const Board& board, const Stone& stone) {
+    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+}
+
 } // namespace window_test

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 class Board;
+struct Stone;
 
 namespace window_test {
 
@@ -12,5 +14,9 @@ namespace window_test {
 QString Inconsistency(const Board& board);
 // Where the field as shown differs from a full repaint of it; empty when it doesn't.
 QString FirstDifference(const QImage& shown, const QImage& repainted);
+// A stone a left click takes away: a bomb or rocket, or a normal stone of a group.
+bool IsPlayable(const Stone& stone);
+// The middle of the stone's cell, where a test clicks it.
+QPoint CellCentre(const Board& board, const Stone& stone);
 
 } // namespace window_test
