@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/game_settings.h"
+#include "core/random_source.h"
+#include "core/stone.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "game_settings.h"
-#include "random_source.h"
-#include "stone.h"
 
 enum class Direction { Vertical, Horizontal };
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board.h"
-#include "game_settings.h"
-#include "game_view.h"
-#include "random_source.h"
+#include "core/board.h"
+#include "core/game_settings.h"
+#include "core/game_view.h"
+#include "core/random_source.h"
 
 #include <cstdint>
 #include <deque>

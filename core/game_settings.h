@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/stone.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "stone.h"
 
 enum BackgroundMode : std::uint8_t { bmStandard = 0, bmPicture = 1, bmFolder = 2, bmGray = 3 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stone.h"
+#include "core/stone.h"
 
 // Everything the rules need from the window: drawing onto the field, the status bar, sounds,
 // the keyboard, the side windows and the statistics. The game window implements it with Qt;

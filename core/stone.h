@@ -24,7 +24,9 @@ inline constexpr bool IsRocket(StoneKind k) {
     return k == StoneKind::RocketRight || k == StoneKind::RocketDown || k == StoneKind::RocketLeft;
 }
 // Bombs and rockets fire when clicked; rocks never do.
-inline constexpr bool IsActionStone(StoneKind k) { return k == StoneKind::Bomb || IsRocket(k); }
+inline constexpr bool IsActionStone(StoneKind k) {
+    return k == StoneKind::Bomb || IsRocket(k);
+}
 
 // Directions of the Neighbours array.
 enum NeighbourSlot { Above = 0, LeftOf = 1, RightOf = 2, Below = 3 };
