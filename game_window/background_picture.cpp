@@ -3,9 +3,27 @@
 #include "game_window/jpeg_loader.h"
 
 namespace {
+
 constexpr const char* BuiltInPicture = "JPG_BACK";
 constexpr QSize GrayPictureSize(10, 16);
 constexpr QRgb Gray = 0xFF808080;
+
+// The picture of bmPicture and bmGray: gray is a 10 x 16 plane of RGB 128; picture files are
+// not read yet and show the built-in picture, as any unreadable file does.
+QImage LoadSinglePicture(const GameSettings& settings) {
+    if (settings.BackMode == bmGray) {
+        QImage gray(GrayPictureSize, QImage::Format_RGB32);
+        gray.fill(Gray);
+        return gray;
+    }
+    return LoadJpegResource(BuiltInPicture);
+}
+
+// The next picture of the background folder; folders are not read yet: the built-in picture.
+QImage NextFolderPicture(const GameSettings&) {
+    return LoadJpegResource(BuiltInPicture);
+}
+
 } // namespace
 
 QImage LoadBackgroundPicture(const GameSettings& settings) {
@@ -20,17 +38,4 @@ QImage LoadBackgroundPicture(const GameSettings& settings) {
     default:
         return {};
     }
-}
-
-QImage LoadSinglePicture(const GameSettings& settings) {
-    if (settings.BackMode == bmGray) {
-        QImage gray(GrayPictureSize, QImage::Format_RGB32);
-        gray.fill(Gray);
-        return gray;
-    }
-    return LoadJpegResource(BuiltInPicture);
-}
-
-QImage NextFolderPicture(const GameSettings&) {
-    return LoadJpegResource(BuiltInPicture);
 }
