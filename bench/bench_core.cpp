@@ -1,40 +1,20 @@
-// Costs of the rules on the largest board: the undo snapshot of one move, the history of a
-// whole game, and one move through a view that draws nothing.
-#include "bench/null_view.h"
+// Costs of the rules on the largest board: the undo entry of one move, the history of a whole
+// game, and one move resolved at once, with and without the frames of its animation.
 #include "core/game.h"
 
 #include <benchmark/benchmark.h>
-#include <random>
+#include <memory>
 
 namespace {
 
 constexpr int Side = 40;
 constexpr int StonePixels = 50;
 
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
-
 GameSettings LargestBoard(bool animations) {
     GameSettings settings;
     settings.StoneWidth = settings.StoneHeight = StonePixels;
     settings.Animations = animations;
     return settings;
-}
-
-std::size_t EntryBytes(const HistoryEntry& entry) {
-    return sizeof(HistoryEntry) + entry.Snapshot.capacity() * sizeof(Stone);
-}
-
-void ClickCell(Game& game, int index) {
-    const Stone& stone = game.GetBoard().Stones[static_cast<std::size_t>(index)];
-    game.imgMainMouseUp(MouseButton::Left, stone.Left + StonePixels / 2,
-                        stone.Top + StonePixels / 2);
 }
 
 // The first cell, from the bottom left, that starts a group.
@@ -48,70 +28,59 @@ int FirstGroupCell(const Board& board) {
     return -1;
 }
 
-// Argument 0: the history grows as in a game, each entry in fresh memory. Argument 1: every
-// entry is dropped again at once, so its memory is reused.
-void BM_RecordHistory(benchmark::State& state) {
-    NullView view;
+// A move and its undo: the entry is written and read back. Reports the memory of one entry.
+void BM_MoveAndUndo(benchmark::State& state) {
     SeededRandom random(1);
-    Game game(LargestBoard(false), Side, Side, view, random);
-    const bool reuse = state.range(0) != 0;
+    Game game(LargestBoard(false), Side, Side, random);
+    const int cell = FirstGroupCell(game.GetBoard());
+    game.Click(cell);
+    state.counters["bytes_per_entry"] = static_cast<double>(game.HistoryBytes());
+    game.TakeBack(false);
     for (auto _ : state) {
-        game.RecordHistory();
-        if (reuse) {
-            game.MoveHistory.pop_back();
-        } else if (game.MoveHistory.size() == 256) {
-            state.PauseTiming();
-            game.DeleteTheHistory();
-            state.ResumeTiming();
-        }
+        benchmark::DoNotOptimize(game.Click(cell));
+        benchmark::DoNotOptimize(game.TakeBack(false));
     }
-    game.RecordHistory();
-    state.counters["bytes_per_entry"] = static_cast<double>(EntryBytes(game.MoveHistory.back()));
     state.counters["stones"] = Side * Side;
 }
-BENCHMARK(BM_RecordHistory)->Arg(0)->Arg(1);
+BENCHMARK(BM_MoveAndUndo)->Unit(benchmark::kMicrosecond);
 
 // A whole game of group clicks (always the lowest group first) with a fixed board; the history
-// holds one full snapshot per move.
+// holds one entry per move.
 void BM_WholeGameHistory(benchmark::State& state) {
     std::size_t bytes = 0;
     std::size_t moves = 0;
     for (auto _ : state) {
-        NullView view;
         SeededRandom random(2026);
-        Game game(LargestBoard(false), Side, Side, view, random);
-        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && game.GameRunning;
+        Game game(LargestBoard(false), Side, Side, random);
+        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && game.GameRunning();
              cell = FirstGroupCell(game.GetBoard())) {
-            ClickCell(game, cell);
+            benchmark::DoNotOptimize(game.Click(cell));
         }
-        bytes = 0;
-        for (const HistoryEntry& entry : game.MoveHistory) {
-            bytes += EntryBytes(entry);
-        }
-        moves = game.MoveHistory.size();
-        benchmark::DoNotOptimize(bytes);
+        bytes = game.HistoryBytes();
+        moves = game.HistoryLength();
     }
     state.counters["moves"] = static_cast<double>(moves);
     state.counters["history_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_WholeGameHistory)->Unit(benchmark::kMillisecond);
 
-// One group click on a full 40 x 40 board, undo snapshot included; argument 1 runs the animation
-// sequence against a view that neither draws nor waits.
+// One group click on a full 40 x 40 board, undo entry included; argument 1 also writes down the
+// frames of the animation, with the boards they are drawn from.
 void BM_MoveOnLargestBoard(benchmark::State& state) {
-    NullView view;
+    const GameSettings settings = LargestBoard(state.range(0) != 0);
     SeededRandom random(7);
-    Game game(LargestBoard(state.range(0) != 0), Side, Side, view, random);
-    const Board start = game.GetBoard();
+    const Board start = Game(settings, Side, Side, random).GetBoard();
     const int cell = FirstGroupCell(start);
+    std::size_t steps = 0;
     for (auto _ : state) {
-        ClickCell(game, cell);
         state.PauseTiming();
-        game.GetBoard() = start;
-        game.DeleteTheHistory();
-        game.GameRunning = true;
+        auto game = std::make_unique<Game>(settings, start);
         state.ResumeTiming();
+        const Move move = game->Click(cell);
+        steps = move.Steps.size();
+        benchmark::DoNotOptimize(move);
     }
+    state.counters["steps"] = static_cast<double>(steps);
 }
 BENCHMARK(BM_MoveOnLargestBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,8 @@
 // largest board with its redraw, and a single block copy of the whole field as the reference that
 // any paint costs at least.
 
-#include "bench/null_view.h"
 #include "core/game.h"
 #include "game_window/field_renderer.h"
-#include "game_window/game_session.h"
 #include "game_window/jpeg_loader.h"
 
 #include <QImage>
@@ -24,14 +22,6 @@ struct Geometry {
 
 constexpr Geometry Defaults{10, 16, 20, 21};
 constexpr Geometry Largest{40, 40, 50, 50};
-
-class SeededRandom final : public RandomSource {
-public:
-    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-
-private:
-    std::mt19937 engine_{20261222};
-};
 
 GameSettings SettingsFor(const Geometry& g) {
     GameSettings settings;
@@ -60,30 +50,15 @@ QImage BackgroundPicture() {
     return picture;
 }
 
-// The window's part of a move, without a window: the drawing goes to the renderer.
-class DrawingView final : public NullView {
-public:
-    DrawingView(FieldRenderer& renderer, QImage& canvas) : renderer_(renderer), canvas_(canvas) {}
-    void Attach(const Game& game) { game_ = &game; }
-
-    void DrawStone(const Stone& stone, int dx, int dy) override {
-        renderer_.DrawStone(canvas_, stone, dx, dy, game_->GetBoard(), DrawFlagsOf(*game_));
+// The window's part of a move without animations: the cells it changed go to the canvas.
+void DrawMove(const Move& move, const Board& board, FieldRenderer& renderer, QImage& canvas) {
+    for (const Step& s : move.Steps) {
+        if (const auto* draw = std::get_if<step::DrawCell>(&s)) {
+            renderer.DrawStone(canvas, board.Stones[static_cast<std::size_t>(draw->Cell)], draw->Dx,
+                               draw->Dy, board, draw->Flags);
+        }
     }
-    void CopyGround(int x, int y, int w, int h) override {
-        renderer_.CopyGround(canvas_, x, y, w, h);
-    }
-    void DrawBreakFrame(int frame, int x, int y) override {
-        renderer_.DrawBreakFrame(canvas_, frame, x, y);
-    }
-    void RepaintField() override {
-        renderer_.PaintAll(canvas_, game_->GetBoard(), DrawFlagsOf(*game_));
-    }
-
-private:
-    FieldRenderer& renderer_;
-    QImage& canvas_;
-    const Game* game_ = nullptr;
-};
+}
 
 struct Field {
     explicit Field(const Geometry& g) : settings(SettingsFor(g)) {
@@ -92,7 +67,7 @@ struct Field {
         board.BuildBoard(settings, g.Columns, g.Rows, random);
     }
     GameSettings settings;
-    SeededRandom random;
+    SeededRandom random{20261222};
     FieldRenderer renderer;
     QImage canvas;
     Board board;
@@ -155,21 +130,16 @@ std::vector<int> LargestGroup(const Board& board) {
 
 void MoveWithRedraw(benchmark::State& state, const Geometry& g) {
     Field field(g);
-    DrawingView view(field.renderer, field.canvas);
-    Game game(field.settings, g.Columns, g.Rows, view, field.random);
-    view.Attach(game);
-    view.RepaintField();
-    const Board start = game.GetBoard();
-    const std::vector<int> group = LargestGroup(start);
-    const Stone& target = start.Stones[static_cast<std::size_t>(group.front())];
+    field.renderer.PaintAll(field.canvas, field.board, {});
+    const std::vector<int> group = LargestGroup(field.board);
     for (auto _ : state) {
-        game.imgMainMouseUp(MouseButton::Left, target.Left + 1, target.Top + 1);
-        benchmark::ClobberMemory();
         state.PauseTiming();
         // The canvas keeps the last move's picture: the next redraw writes as many pixels.
-        game.GetBoard() = start;
-        game.GameRunning = true;
+        Game game(field.settings, field.board);
         state.ResumeTiming();
+        const Move move = game.Click(group.front());
+        DrawMove(move, game.GetBoard(), field.renderer, field.canvas);
+        benchmark::ClobberMemory();
     }
     state.counters["group"] = static_cast<double>(group.size());
 }

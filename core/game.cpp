@@ -1,169 +1,162 @@
 #include "core/game.h"
 
-#include "core/game_scope.h"
 #include "core/sound_names.h"
 #include "core/text_ids.h"
 
-Game::Game(const GameSettings& settings, int columns, int rows, GameView& view,
-           RandomSource& random)
-    : settings_(settings), view_(view), random_(random) {
-    random_.Reseed();
-    board_.BuildBoard(settings_, columns, rows, random_);
+Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
+    : settings_(settings) {
+    random.Reseed();
+    board_.BuildBoard(settings_, columns, rows, random);
+    running_ = !IsGameOver();
 }
 
-void Game::imgMainMouseUp(MouseButton button, int x, int y) {
-    // A click that arrives while a move is still on its way (from inside an animation's wait or
-    // a dialog of the move) waits for the move to end; during a replay it is dropped.
-    if (AnimationBusy || MoveInProgress()) {
-        if (!ReplayingClicks && !viewClosing_) {
-            PendingClicks.push_back({x, y});
-        }
-        return;
-    }
-    {
-        DepthScope scope(moveDepth_);
-        PlayClick(button, x, y);
-    }
-    ReplayPendingClicks();
+Game::Game(const GameSettings& settings, Board board)
+    : settings_(settings), board_(std::move(board)) {
+    board_.RecountBoard(true);
+    running_ = !IsGameOver();
 }
 
-void Game::PlayClick(MouseButton button, int x, int y) {
-    view_.SetFieldTooltips(false);
-    LastActionKind = StoneKind::Normal;
+bool Game::IsGameOver() const {
+    if (settings_.AutoDrop) {
+        return board_.StonesLeft == 0;
+    }
+    return (board_.GroupStones == 0 && board_.ActionStones == 0) || board_.StonesLeft == 0;
+}
+
+std::optional<int> Game::CellAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= board_.FieldWidth() || y >= board_.FieldHeight()) {
-        SetMessage(TextId::ClickOnField);
-        return;
+        return std::nullopt;
     }
-    IsGameOver();
-    if (!GameRunning) {
-        return;
+    return board_.IndexAtPoint(x, y);
+}
+
+Move Game::Click(int cell) {
+    Move move;
+    if (!running_ || !board_.Contains(cell)) {
+        return move;
     }
-    SetMessage(0);
-    const int index = board_.IndexAtPoint(x, y);
-    if (button == MouseButton::Right) {
-        view_.ShowHintsFor(index);
-        return;
-    }
-    if (view_.HintsVisible()) {
-        view_.ShowStoneInfo(index);
-    }
-    const Stone& stone = board_.Stones[static_cast<std::size_t>(index)];
+    move.Cell = cell;
+    const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
     if (!stone.Present) {
-        SetMessage(TextId::ThatIsThePicture);
-        return;
+        move.Outcome = MoveOutcome::EmptyCell;
+        move.Steps.push_back(step::Message{TextId::ThatIsThePicture});
+        return move;
     }
     if (stone.Kind == StoneKind::Rock) {
-        SetMessage(TextId::RockRefused);
-        return;
+        move.Outcome = MoveOutcome::Rock;
+        move.Steps.push_back(step::Message{TextId::RockRefused});
+        return move;
     }
-    SetMessage(TextId::Thinking);
-    view_.RepaintStatusNow();
-    view_.SetBusyCursor(true);
-
-    bool moveMade = false;
     if (stone.SameColourNeighbours >= 1 || stone.Kind != StoneKind::Normal) {
+        move.Outcome = MoveOutcome::Taken;
         RecordHistory();
+        move.Recorded = settings_.UndoInfos;
         if (settings_.Actions && stone.Kind != StoneKind::Normal) {
-            LastActionKind = stone.Kind;
-            std::vector<int> cells;
-            CollectGroup(index, cells);
-            for (int cell : cells) {
-                MarkForRemoval(cell, false);
+            move.Fired = stone.Kind;
+            for (int taken : CollectGroup(cell)) {
+                Mark(move, taken, false);
             }
         } else {
-            MarkForRemoval(index, true);
+            Mark(move, cell, true);
         }
-        ResolveRemoval();
-        moveMade = true;
+        Resolve(move, false);
     } else {
+        move.Outcome = MoveOutcome::LoneStone;
         if (settings_.Sounds) {
-            view_.PlaySound(SoundName::NoHit);
+            move.Steps.push_back(step::Sound{SoundName::NoHit});
         } else {
-            view_.Beep();
+            move.Steps.push_back(step::Beep{});
         }
-        SetMessage(TextId::NoLuck);
+        move.Steps.push_back(step::Message{TextId::NoLuck});
     }
 
-    view_.UpdateStatusCounts();
-    IsGameOver();
-    if (!GameRunning) {
-        FinishGame();
-    } else if (moveMade && !settings_.Animations) {
-        PlayMoveSound(SoundName::Hit);
+    move.Steps.push_back(step::Counts{});
+    if (IsGameOver()) {
+        Finish(move);
+    } else if (move.Outcome == MoveOutcome::Taken && !settings_.Animations) {
+        PlayMoveSound(move, SoundName::Hit);
     }
-    if (messageId_ == TextId::Thinking) {
-        SetMessage(0);
-    }
-    view_.SetBusyCursor(false);
+    return move;
 }
 
-void Game::FinishGame() {
-    if (settings_.AutoDrop && view_.CountDownPresent()) {
-        view_.StopCountDown();
+void Game::Finish(Move& move) {
+    running_ = false;
+    if (settings_.AutoDrop) {
+        move.Steps.push_back(step::StopCountDown{});
     }
     if (board_.GroupStones == 0) {
-        SetMessage(TextId::GameOver);
-        PlaySound(SoundName::End);
+        move.End = GameEnd::NoGroupLeft;
+        move.Steps.push_back(step::Message{TextId::GameOver});
+        PlaySound(move, SoundName::End);
     }
     if (board_.StonesLeft == 0) {
-        SetMessage(TextId::YouWon);
-        PlaySound(SoundName::Won);
+        move.End = GameEnd::Won;
+        move.Steps.push_back(step::Message{TextId::YouWon});
+        PlaySound(move, SoundName::Won);
     }
-    // The count-down may have ended the game, and recorded it, while the move was animated.
-    if (ResultRegistered) {
-        return;
-    }
-    ResultRegistered = true;
-    view_.RegisterGameResult();
+    move.Steps.push_back(step::RecordResult{});
 }
 
-bool Game::IsGameOver() {
-    const bool over = settings_.AutoDrop ? board_.StonesLeft == 0
-                                         : (board_.GroupStones == 0 && board_.ActionStones == 0) ||
-                                               board_.StonesLeft == 0;
-    if (over) {
-        GameRunning = false;
+Move Game::ThrowIn(int column, StoneKind kind, ColourValue colour) {
+    Move move;
+    if (!running_) {
+        return move;
     }
-    return over;
+    if (column < 1 || column > board_.ColumnCount ||
+        board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(1, column))].Present) {
+        move.Outcome = MoveOutcome::ColumnFull;
+        return move;
+    }
+    move.Outcome = MoveOutcome::Dropped;
+    move.Steps.push_back(step::Message{TextId::ThrowingStone});
+    int row = board_.RowCount;
+    for (int r = 1; r <= board_.RowCount; ++r) {
+        if (board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(r, column))].Present) {
+            row = r - 1;
+            break;
+        }
+    }
+    const int cell = board_.IndexOfCell(row, column);
+    move.Cell = cell;
+    Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
+    stone.Present = true;
+    stone.Kind = kind;
+    stone.Colour = colour;
+    if (settings_.Animations) {
+        move.Marked = board_;
+        AnimateDrop(move, cell);
+        move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, 0, {}});
+    }
+    Resolve(move, true);
+    if (!settings_.Animations) {
+        PlaySound(move, SoundName::Drop);
+    }
+    move.Steps.push_back(step::Counts{});
+    move.Steps.push_back(step::Message{0});
+    return move;
 }
 
-void Game::ReplayPendingClicks() {
-    if (ReplayingClicks) {
-        return;
+bool Game::EndByTime() {
+    if (!running_) {
+        return false;
     }
-    FlagScope replaying(ReplayingClicks);
-    while (!PendingClicks.empty() && !viewClosing_) {
-        const PendingClick click = PendingClicks.front();
-        PendingClicks.pop_front();
-        imgMainMouseUp(MouseButton::Left, click.X, click.Y);
-    }
-    PendingClicks.clear();
+    running_ = false;
+    return true;
 }
 
-void Game::SetMessage(int textId) {
-    messageId_ = textId;
-    view_.SetMessage(textId);
-}
-
-void Game::PlaySound(const char* name) {
+void Game::PlaySound(Move& move, const char* name) const {
     if (settings_.Sounds) {
-        view_.PlaySound(name);
+        move.Steps.push_back(step::Sound{name});
     }
 }
 
-void Game::PlayMoveSound(const char* groupSound) {
-    if (LastActionKind == StoneKind::Bomb) {
-        PlaySound(SoundName::Explode);
-    } else if (IsRocket(LastActionKind)) {
-        PlaySound(SoundName::Missile);
+void Game::PlayMoveSound(Move& move, const char* groupSound) const {
+    if (move.Fired == StoneKind::Bomb) {
+        PlaySound(move, SoundName::Explode);
+    } else if (IsRocket(move.Fired)) {
+        PlaySound(move, SoundName::Missile);
     } else {
-        PlaySound(groupSound);
-    }
-}
-
-void Game::DrawAllStones() {
-    for (const Stone& stone : board_.Stones) {
-        view_.DrawStone(stone, 0, 0);
+        PlaySound(move, groupSound);
     }
 }
 
@@ -185,12 +178,10 @@ std::vector<std::uint64_t> Game::CellLooks() const {
     return looks;
 }
 
-void Game::DrawChangedStones(const std::vector<std::uint64_t>& before) {
+// Redraws the cells whose look may differ from the field as it was when `before` was taken: every
+// cell that changed, and its four neighbours, whose contour lines depend on it.
+void Game::DrawChangedStones(Move& move, const std::vector<std::uint64_t>& before) const {
     const std::size_t count = board_.Stones.size();
-    if (before.size() != count) {
-        DrawAllStones();
-        return;
-    }
     std::vector<bool> redraw(count, false);
     for (std::size_t i = 0; i < count; ++i) {
         const Stone& stone = board_.Stones[i];
@@ -209,7 +200,7 @@ void Game::DrawChangedStones(const std::vector<std::uint64_t>& before) {
             continue;
         }
         const Stone& stone = board_.Stones[i];
-        view_.DrawStone(stone, 0, 0);
+        move.Steps.push_back(step::DrawCell{Stage::Final, stone.Index, 0, 0, {}});
         // A special stone's picture may reach a pixel into the cells right of and below it,
         // which a full paint covers again by drawing them later.
         if (stone.Present && stone.Kind != StoneKind::Normal) {

@@ -1,116 +1,93 @@
 #include "core/game.h"
-#include "core/game_scope.h"
-
-#include <algorithm>
-#include <exception>
 
 namespace {
 
 // Every animation shows four frames.
 constexpr int AnimationSteps = 4;
+constexpr DrawFlags Busy{false, false, true};
+constexpr DrawFlags Dropping{false, true, true};
 
 } // namespace
 
-int Game::StepOffset(int distance, int step) {
+int StepOffset(int distance, int step) {
     // distance * step / 4 to the nearest integer, halves up.
     return (distance * step * 2 + AnimationSteps) / (2 * AnimationSteps);
 }
 
-void Game::WaitForTick(int intervalMs) {
-    if (viewClosing_) {
-        return;
-    }
-    if (!view_.WaitForTick(std::max(0, intervalMs))) {
-        viewClosing_ = true;
-        PendingClicks.clear();
-    }
-}
-
-void Game::AnimateBreak() {
-    FlagScope busy(AnimationBusy);
+void Game::AnimateBreak(Move& move) const {
     const int width = board_.StoneWidth;
     const int height = board_.StoneHeight;
     for (int pass = 0; pass <= AnimationSteps; ++pass) {
-        AnimationBusy = pass < AnimationSteps;
-        for (const RemovalEntry& run : RemovalList) {
+        for (const RemovalEntry& run : move.Runs) {
             for (int a = 0; a < run.Count; ++a) {
                 const Stone& cell =
                     board_.Stones[static_cast<std::size_t>(run.Index - a * board_.ColumnCount)];
-                view_.CopyGround(cell.Left, cell.Top, width, height);
+                move.Steps.push_back(step::CopyGround{cell.Left, cell.Top, width, height});
                 if (pass < AnimationSteps) {
-                    view_.DrawBreakFrame(pass, cell.Left, cell.Top);
+                    move.Steps.push_back(step::DrawBreak{pass, cell.Left, cell.Top});
                 }
             }
         }
         if (pass < AnimationSteps) {
-            WaitForTick(settings_.AniIntervalDelete);
+            move.Steps.push_back(step::Tick{settings_.AniIntervalDelete});
         }
     }
 }
 
-void Game::AnimateFall() {
-    if (FallList.empty()) {
+// The stones are drawn from their old cells, which still hold them on the Marked board.
+void Game::AnimateFall(Move& move) const {
+    if (move.Falls.empty()) {
         return;
     }
-    FlagScope busy(AnimationBusy);
-    for (int step = 1; step <= AnimationSteps; ++step) {
-        for (const FallEntry& fall : FallList) {
-            const int offset = StepOffset(fall.Distance * board_.StoneHeight, step);
+    for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
+        for (const FallEntry& fall : move.Falls) {
+            const int offset = StepOffset(fall.Distance * board_.StoneHeight, stepNo);
             for (int k = fall.Count - 1; k >= 0; --k) {
                 const Stone& stone =
                     board_.Stones[static_cast<std::size_t>(fall.Index - k * board_.ColumnCount)];
                 if (k == fall.Count - 1) {
-                    view_.CopyGround(stone.Left, stone.Top, board_.StoneWidth, offset);
+                    move.Steps.push_back(
+                        step::CopyGround{stone.Left, stone.Top, board_.StoneWidth, offset});
                 }
-                view_.DrawStone(stone, 0, offset);
+                move.Steps.push_back(step::DrawCell{Stage::Marked, stone.Index, 0, offset, Busy});
             }
         }
-        WaitForTick(settings_.AniIntervalMoveStone);
+        move.Steps.push_back(step::Tick{settings_.AniIntervalMoveStone});
     }
 }
 
-void Game::AnimateColumnShift() {
-    if (GapList.empty()) {
+void Game::AnimateColumnShift(Move& move) const {
+    if (move.Gaps.empty()) {
         return;
     }
-    FlagScope busy(AnimationBusy);
-    for (int step = 1; step <= AnimationSteps; ++step) {
-        for (const ColumnGap& gap : GapList) {
-            const int dx = StepOffset(gap.Shift * board_.StoneWidth, step);
+    for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
+        for (const ColumnGap& gap : move.Gaps) {
+            const int dx = StepOffset(gap.Shift * board_.StoneWidth, stepNo);
             const int lastColumn = gap.Column + gap.Span;
             for (int column = gap.Column + gap.Count; column <= lastColumn; ++column) {
                 for (int row = 1; row <= board_.RowCount; ++row) {
                     const Stone& cell =
                         board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))];
                     if (column == lastColumn) {
-                        view_.CopyGround(cell.Left + board_.StoneWidth - dx, cell.Top, dx,
-                                         board_.StoneHeight);
+                        move.Steps.push_back(step::CopyGround{cell.Left + board_.StoneWidth - dx,
+                                                              cell.Top, dx, board_.StoneHeight});
                     }
-                    // One cell that cannot be drawn must not stop the slide.
-                    try {
-                        view_.DrawStone(cell, -dx, 0);
-                    } catch (const std::exception&) {
-                    }
+                    move.Steps.push_back(step::DrawCell{Stage::Fallen, cell.Index, -dx, 0, Busy});
                 }
             }
         }
-        WaitForTick(settings_.AniIntervalMoveRow);
+        move.Steps.push_back(step::Tick{settings_.AniIntervalMoveRow});
     }
 }
 
-void Game::AnimateDrop(int cell) {
-    if (!board_.Contains(cell)) {
-        return;
-    }
-    // A drop from the ramp is a change of the board like a move: undo waits for it.
-    DepthScope scope(moveDepth_);
-    FlagScope busy(AnimationBusy);
+void Game::AnimateDrop(Move& move, int cell) const {
     const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
     const int distance = board_.CellOfIndex(cell).Row * board_.StoneHeight;
     for (int frame = AnimationSteps - 1; frame >= 0; --frame) {
         const int offset = StepOffset(distance, frame);
-        view_.DrawStone(stone, 0, -offset);
-        WaitForTick(settings_.AniIntervalDrop);
-        view_.CopyGround(stone.Left, stone.Top - offset, board_.StoneWidth, board_.StoneHeight);
+        move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, -offset, Dropping});
+        move.Steps.push_back(step::Tick{settings_.AniIntervalDrop});
+        move.Steps.push_back(step::CopyGround{stone.Left, stone.Top - offset, board_.StoneWidth,
+                                              board_.StoneHeight});
     }
 }

@@ -1,95 +1,82 @@
 #include "core/game.h"
-#include "core/game_scope.h"
 #include "core/sound_names.h"
 #include "core/text_ids.h"
 
-#include <algorithm>
-#include <exception>
 #include <stdexcept>
+
+std::size_t HistoryEntry::Bytes() const {
+    return sizeof(HistoryEntry) + Colours.capacity() * sizeof(ColourValue) +
+           Cells.capacity() * sizeof(std::uint8_t);
+}
+
+std::size_t Game::HistoryBytes() const {
+    std::size_t bytes = history_.capacity() * sizeof(HistoryEntry);
+    for (const HistoryEntry& entry : history_) {
+        bytes += entry.Bytes() - sizeof(HistoryEntry);
+    }
+    return bytes;
+}
 
 void Game::RecordHistory() {
     if (!settings_.UndoInfos) {
         return;
     }
-    MoveHistory.push_back({board_.Stones, board_.StonesLeft, board_.GroupStones,
-                           board_.ActionStones, board_.LastMovePoints});
-    view_.SetUndoEnabled(true);
+    HistoryEntry entry;
+    entry.Colours.reserve(board_.Stones.size());
+    entry.Cells.reserve(board_.Stones.size());
+    for (const Stone& stone : board_.Stones) {
+        entry.Colours.push_back(stone.Colour);
+        entry.Cells.push_back(
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(stone.Kind) |
+                                      (stone.Present ? HistoryEntry::PresentBit : 0)));
+    }
+    entry.Score = board_.Score;
+    entry.LastMovePoints = board_.LastMovePoints;
+    history_.push_back(std::move(entry));
 }
 
-void Game::DeleteTheHistory() {
-    MoveHistory.clear();
-    MoveHistory.shrink_to_fit();
+void Game::Restore(const HistoryEntry& entry) {
+    if (entry.Cells.size() != board_.Stones.size() ||
+        entry.Colours.size() != board_.Stones.size()) {
+        throw std::logic_error("undo entry does not fit the board");
+    }
+    for (std::size_t i = 0; i < board_.Stones.size(); ++i) {
+        Stone& stone = board_.Stones[i];
+        stone.Colour = entry.Colours[i];
+        stone.Kind = static_cast<StoneKind>(entry.Cells[i] & ~HistoryEntry::PresentBit);
+        stone.Present = (entry.Cells[i] & HistoryEntry::PresentBit) != 0;
+    }
+    board_.RecountBoard();
 }
 
-void Game::RestoreSnapshot(const HistoryEntry& entry) {
-    if (entry.Snapshot.size() != board_.Stones.size()) {
-        throw std::logic_error("undo snapshot does not fit the board");
+std::vector<Step> Game::TakeBack(bool toStart) {
+    std::vector<Step> steps;
+    if (!CanUndo() || !running_) {
+        return steps;
     }
-    board_.StonesLeft = entry.StonesLeft;
-    board_.GroupStones = entry.GroupStones;
-    board_.ActionStones = entry.ActionStones;
-    std::copy(entry.Snapshot.begin(), entry.Snapshot.end(), board_.Stones.begin());
-}
-
-void Game::PlayHistory() {
-    if (MoveInProgress()) {
-        return;
+    if (toStart) {
+        steps.push_back(step::Message{TextId::RestoringGame});
+        Restore(history_.front());
+        board_.Score = 0;
+        board_.LastMovePoints = 0;
+        history_.clear();
+        history_.shrink_to_fit();
+        if (settings_.AutoDrop) {
+            steps.push_back(step::ClearRamp{});
+        }
+    } else {
+        steps.push_back(step::Message{TextId::TakingBack});
+        const HistoryEntry& entry = history_.back();
+        Restore(entry);
+        board_.Score = entry.Score;
+        board_.LastMovePoints = entry.LastMovePoints;
+        history_.pop_back();
     }
-    {
-        DepthScope scope(moveDepth_);
-        if (!settings_.UndoInfos || MoveHistory.empty()) {
-            view_.SetUndoEnabled(false);
-            return;
-        }
-        if (!GameRunning) {
-            if (!view_.ConfirmUndoAfterEnd()) {
-                // The game stays over: clicks that came in while the question was open must not
-                // wait for the next move and be played then.
-                PendingClicks.clear();
-                return;
-            }
-            GameRunning = true;
-            // The re-opened game is recorded again when it ends again.
-            ResultRegistered = false;
-            if (settings_.AutoDrop && view_.CountDownPresent()) {
-                view_.ResumeCountDown();
-            }
-        }
-        try {
-            if (view_.ShiftHeld()) {
-                SetMessage(TextId::RestoringGame);
-                view_.RepaintStatusNow();
-                view_.SetBusyCursor(true);
-                RestoreSnapshot(MoveHistory.front());
-                board_.Score = 0;
-                board_.LastMovePoints = 0;
-                DeleteTheHistory();
-                if (settings_.AutoDrop) {
-                    RampStones.clear();
-                    view_.RepaintRamp();
-                }
-                view_.SetUndoEnabled(false);
-            } else {
-                SetMessage(TextId::TakingBack);
-                view_.RepaintStatusNow();
-                view_.SetBusyCursor(true);
-                const HistoryEntry& entry = MoveHistory.back();
-                RestoreSnapshot(entry);
-                board_.Score -= board_.LastMovePoints;
-                board_.LastMovePoints = entry.LastMovePoints;
-                MoveHistory.pop_back();
-                view_.SetUndoEnabled(!MoveHistory.empty());
-            }
-            PlaySound(SoundName::Undo);
-        } catch (const std::exception&) {
-            view_.SetBusyCursor(false);
-            view_.FailAndQuit(TextId::UndoFailed);
-            return;
-        }
-        view_.UpdateStatusCounts();
-        SetMessage(0);
-        view_.RepaintField();
-        view_.SetBusyCursor(false);
+    if (settings_.Sounds) {
+        steps.push_back(step::Sound{SoundName::Undo});
     }
-    ReplayPendingClicks();
+    steps.push_back(step::Counts{});
+    steps.push_back(step::Message{0});
+    steps.push_back(step::RepaintField{});
+    return steps;
 }

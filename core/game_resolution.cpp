@@ -1,5 +1,4 @@
 #include "core/game.h"
-#include "core/game_scope.h"
 #include "core/saturating_add.h"
 #include "core/sound_names.h"
 
@@ -17,10 +16,10 @@ std::int32_t Game::PointsForGroup(std::int32_t n) {
     return static_cast<std::int32_t>(std::min(d * d + n, MaxPoints32));
 }
 
-void Game::CollectGroup(int index, std::vector<int>& list) const {
-    list.clear();
+std::vector<std::int32_t> Game::CollectGroup(int index) const {
+    std::vector<std::int32_t> list;
     if (!board_.Contains(index)) {
-        return;
+        return list;
     }
     const auto add = [&](int cell) {
         if (cell >= 0 && board_.Stones[static_cast<std::size_t>(cell)].Present) {
@@ -61,9 +60,10 @@ void Game::CollectGroup(int index, std::vector<int>& list) const {
     case StoneKind::Rock:
         break;
     }
+    return list;
 }
 
-void Game::MarkForRemoval(int index, bool spread) {
+void Game::Mark(Move& move, int index, bool spread) {
     if (!board_.Contains(index)) {
         return;
     }
@@ -71,7 +71,7 @@ void Game::MarkForRemoval(int index, bool spread) {
     std::vector<int> toVisit;
     const auto mark = [&](int cell) {
         board_.Stones[static_cast<std::size_t>(cell)].Present = false;
-        RemovalList.push_back({cell, 0, 0, 0});
+        move.Taken.push_back(cell);
         toVisit.push_back(cell);
     };
     mark(index);
@@ -90,36 +90,35 @@ void Game::MarkForRemoval(int index, bool spread) {
     }
 }
 
-// Sorts the marked cells column by column, top to bottom, and folds each vertical run into the
+// Sorts the taken cells column by column, top to bottom, and folds each vertical run into the
 // entry of its lowest cell.
-void Game::FormRuns() {
-    for (RemovalEntry& entry : RemovalList) {
-        const CellPos pos = board_.CellOfIndex(entry.Index);
-        entry.Row = pos.Row;
-        entry.Column = pos.Column;
+void Game::FormRuns(Move& move) const {
+    std::vector<RemovalEntry> cells;
+    cells.reserve(move.Taken.size());
+    for (int index : move.Taken) {
+        const CellPos pos = board_.CellOfIndex(index);
+        cells.push_back({index, pos.Row, pos.Column, 0});
     }
-    std::sort(RemovalList.begin(), RemovalList.end(), [](const auto& a, const auto& b) {
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return a.Column != b.Column ? a.Column < b.Column : a.Index < b.Index;
     });
-    std::vector<RemovalEntry> runs;
-    for (const RemovalEntry& entry : RemovalList) {
-        if (!runs.empty() && runs.back().Column == entry.Column &&
-            runs.back().Row + 1 == entry.Row) {
-            RemovalEntry& run = runs.back();
+    for (const RemovalEntry& entry : cells) {
+        if (!move.Runs.empty() && move.Runs.back().Column == entry.Column &&
+            move.Runs.back().Row + 1 == entry.Row) {
+            RemovalEntry& run = move.Runs.back();
             run.Index = entry.Index;
             run.Row = entry.Row;
             ++run.Count;
         } else {
-            runs.push_back({entry.Index, entry.Row, entry.Column, 1});
+            move.Runs.push_back({entry.Index, entry.Row, entry.Column, 1});
         }
     }
-    RemovalList = std::move(runs);
 }
 
-void Game::BuildFallList() {
+void Game::BuildFallList(Move& move) const {
     int column = 0;
     int removedBelow = 0;
-    for (auto run = RemovalList.rbegin(); run != RemovalList.rend(); ++run) {
+    for (auto run = move.Runs.rbegin(); run != move.Runs.rend(); ++run) {
         if (run->Column != column) {
             column = run->Column;
             removedBelow = 0;
@@ -133,13 +132,13 @@ void Game::BuildFallList() {
             ++stack;
         }
         if (stack >= 1) {
-            FallList.push_back(
+            move.Falls.push_back(
                 {board_.IndexOfCell(run->Row - run->Count, column), stack, removedBelow});
         }
     }
 }
 
-int Game::FindGaps() {
+int Game::FindGaps(Move& move) const {
     int rightmostFilled = 0;
     std::vector<int> emptyColumns;
     for (int column = board_.ColumnCount; column >= 1; --column) {
@@ -154,79 +153,79 @@ int Game::FindGaps() {
     std::reverse(emptyColumns.begin(), emptyColumns.end());
     int previous = -1;
     for (int column : emptyColumns) {
-        if (!GapList.empty() && column == previous + 1) {
-            ++GapList.back().Count;
+        if (!move.Gaps.empty() && column == previous + 1) {
+            ++move.Gaps.back().Count;
         } else {
-            GapList.push_back({column, 1, 0, 0});
+            move.Gaps.push_back({column, 1, 0, 0});
         }
         previous = column;
     }
     return rightmostFilled;
 }
 
-void Game::ResolveRemoval() {
-    DepthScope scope(moveDepth_);
-    // The lists are empty between moves, whatever happens inside one.
-    struct ListCleaner {
-        Game& game;
-        ~ListCleaner() {
-            game.RemovalList.clear();
-            game.FallList.clear();
-            game.GapList.clear();
-        }
-    } cleaner{*this};
-
-    // Without animations the field still shows the board of before the move; the marked cells
-    // were taken off the board but not yet off the field.
+// Scores the taken cells, lets the stones above them fall and closes the emptied columns. A
+// thrown stone (drop) has nothing taken: it scores the points of an empty group and moves left
+// with its column.
+void Game::Resolve(Move& move, bool drop) {
+    const bool animated = settings_.Animations;
+    // Without animations the field still shows the board of before the move: the taken cells
+    // (and a thrown stone's cell) are drawn again whatever the board holds there at the end.
     std::vector<std::uint64_t> shownBefore;
-    if (!settings_.Animations) {
+    if (!animated) {
         shownBefore = CellLooks();
-        for (const RemovalEntry& entry : RemovalList) {
-            shownBefore[static_cast<std::size_t>(entry.Index)] = ~std::uint64_t{0};
+        for (int cell : move.Taken) {
+            shownBefore[static_cast<std::size_t>(cell)] = ~std::uint64_t{0};
+        }
+        if (drop) {
+            shownBefore[static_cast<std::size_t>(move.Cell)] = ~std::uint64_t{0};
         }
     }
 
-    const std::int32_t points = PointsForGroup(static_cast<std::int32_t>(RemovalList.size()));
-    board_.LastMovePoints = points;
-    board_.Score = SaturatingAdd(board_.Score, points);
-    view_.ReportMovePoints(points);
+    move.Points = PointsForGroup(static_cast<std::int32_t>(move.Taken.size()));
+    board_.LastMovePoints = move.Points;
+    board_.Score = SaturatingAdd(board_.Score, move.Points);
+    move.Steps.push_back(step::Points{move.Points});
 
-    FormRuns();
-    BuildFallList();
+    FormRuns(move);
+    BuildFallList(move);
 
-    if (settings_.Animations) {
-        if (ResolvingDrop) {
-            PlaySound(SoundName::Drop);
+    if (animated) {
+        if (drop) {
+            // The thrown stone's board is already the first stage.
+            PlaySound(move, SoundName::Drop);
         } else {
-            PlayMoveSound(SoundName::HitAnimated);
+            move.Marked = board_;
+            PlayMoveSound(move, SoundName::HitAnimated);
         }
-        AnimateBreak();
-        AnimateFall();
+        AnimateBreak(move);
+        AnimateFall(move);
     }
 
     const int columns = board_.ColumnCount;
-    for (const FallEntry& fall : FallList) {
+    for (const FallEntry& fall : move.Falls) {
         for (int u = 0; u < fall.Count; ++u) {
             board_.MoveStone(fall.Index - u * columns, fall.Index + (fall.Distance - u) * columns);
         }
     }
 
-    const int rightmostFilled = FindGaps();
-    if (settings_.Animations) {
-        DrawAllStones();
+    const int rightmostFilled = FindGaps(move);
+    if (animated) {
+        move.Fallen = board_;
+        move.Steps.push_back(step::DrawAll{Stage::Fallen});
     }
     std::int32_t shift = 0;
-    for (std::size_t g = 0; g < GapList.size(); ++g) {
-        ColumnGap& gap = GapList[g];
-        const int lastMoved = g + 1 < GapList.size() ? GapList[g + 1].Column - 1 : rightmostFilled;
+    for (std::size_t g = 0; g < move.Gaps.size(); ++g) {
+        ColumnGap& gap = move.Gaps[g];
+        const int lastMoved =
+            g + 1 < move.Gaps.size() ? move.Gaps[g + 1].Column - 1 : rightmostFilled;
         gap.Span = lastMoved - gap.Column;
         shift += gap.Count;
         gap.Shift = shift;
     }
-    if (settings_.Animations) {
-        AnimateColumnShift();
+    if (animated) {
+        AnimateColumnShift(move);
     }
-    for (const ColumnGap& gap : GapList) {
+    for (const ColumnGap& gap : move.Gaps) {
         for (int column = gap.Column + gap.Count; column <= gap.Column + gap.Span; ++column) {
             for (int row = 1; row <= board_.RowCount; ++row) {
                 board_.MoveStone(board_.IndexOfCell(row, column),
@@ -234,11 +233,10 @@ void Game::ResolveRemoval() {
             }
         }
     }
-
     board_.RecountBoard();
-    if (settings_.Animations) {
-        DrawAllStones();
+    if (animated) {
+        move.Steps.push_back(step::DrawAll{Stage::Final});
     } else {
-        DrawChangedStones(shownBefore);
+        DrawChangedStones(move, shownBefore);
     }
 }

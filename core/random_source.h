@@ -27,3 +27,15 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+// The same numbers for the same seed on every machine: tests and benchmarks replay a run with it.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    int Uniform(int n) override {
+        return static_cast<int>(engine_() % static_cast<std::uint32_t>(n));
+    }
+
+private:
+    std::mt19937 engine_;
+};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/draw_flags.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
@@ -8,13 +9,6 @@
 #include <QImage>
 #include <QRect>
 #include <array>
-
-// The game's drawing flags that change how a cell is drawn.
-struct DrawFlags {
-    bool RampDrawing = false;   // a ramp stone: no contour, no ground under special stones
-    bool StoneDropping = false; // a ramp stone falling in: textured stones get no contour
-    bool AnimationBusy = false; // an animation runs: no contours at all
-};
 
 // The off-screen pictures of one game and the drawing of cells onto a canvas. A canvas is a
 // QImage in Format_RGB32 (or one of the other 32-bit 0xAARRGGBB formats); the field's canvas has

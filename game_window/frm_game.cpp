@@ -12,6 +12,7 @@
 #include "settings/field_fit.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
+#include "settings/play_wave.h"
 #include "settings/settings_limits.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
@@ -19,10 +20,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 #include <array>
 #include <stdexcept>
@@ -69,11 +71,18 @@ QImage ResourcePicture(const char* name) {
 
 } // namespace
 
-TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent)
+TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources sources)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      sysComp_(std::move(storeFile)), stats_(std::make_unique<StatsState>(sysComp_)) {
+      TimerAni(new QTimer(this)), newRandom_(std::move(sources.NewRandom)),
+      ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
+                                     : std::make_unique<TimerTicker>(*TimerAni)),
+      presenter_(*this, *ticker_), sysComp_(std::move(storeFile)),
+      stats_(std::make_unique<StatsState>(sysComp_)) {
+    if (!newRandom_) {
+        newRandom_ = [] { return std::make_unique<ClockRandom>(); };
+    }
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QStringLiteral("Tessalume!"));
     move(WindowPosition);
@@ -83,6 +92,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent)
 
 TfrmGame::~TfrmGame() {
     closing_ = true;
+    presenter_.WindowClosing();
     Reset();
     statsWindow_.reset();
     if (busyCursor_) {
@@ -111,8 +121,16 @@ void TfrmGame::CreateParts() {
     panelBack->setLineWidth(BevelWidth);
 
     imgRamp = new TPaintBox(panelBack);
-    imgRamp->SetPaintHandler([](QPainter&) { RampPaint(); });
-    imgRamp->SetMouseDownHandler([](Qt::MouseButton, int x, int y) { DropTheStoneClick(x, y); });
+    imgRamp->SetPaintHandler([this](QPainter& painter) {
+        if (game_) {
+            game_->RampStones.Paint(painter);
+        }
+    });
+    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int x, int y) {
+        if (game_) {
+            game_->RampStones.Press(x, y);
+        }
+    });
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
@@ -131,14 +149,7 @@ void TfrmGame::CreateParts() {
     statusMain->OnResize = [this] { statusMainResize(); };
     statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
 
-    TimerAni = new QTimer(this);
-    TimerAni->setSingleShot(true);
     TimerAni->setInterval(DefaultAnimationInterval);
-    connect(TimerAni, &QTimer::timeout, this, [this] {
-        if (tickLoop_ != nullptr) {
-            tickLoop_->quit();
-        }
-    });
     TimerDrop = new QTimer(this);
 
     // Until a game has sized it, the window has the size of a game with the default settings;
@@ -148,7 +159,7 @@ void TfrmGame::CreateParts() {
                0);
 }
 
-Game* TfrmGame::CurrentGame() {
+const Game* TfrmGame::CurrentGame() const {
     return game_ ? game_->Play.get() : nullptr;
 }
 
@@ -181,8 +192,8 @@ void TfrmGame::BuildGame() {
     RepaintStatusNow();
     SetBusyCursor(true);
 
-    // The pictures are made empty with the session; its random source is seeded from the clock.
-    auto session = std::make_unique<GameSession>(*this);
+    // The pictures are made empty with the session.
+    auto session = std::make_unique<GameSession>(newRandom_());
     GameSettings& settings = session->Settings;
     LoadGameSettings(sysComp_, settings, VersionChanged);
 
@@ -210,13 +221,16 @@ void TfrmGame::BuildGame() {
     const int fieldHeight = settings.StoneHeight * rows + 1;
     PlaceParts(fieldWidth, fieldHeight, rampHeight);
 
-    session->Renderer.Prepare(settings, columns, rows, picture, session->Random);
+    session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
     stats_->LoadStatistics(settings, VersionChanged);
+    if (statsWindow_) {
+        // The window may still show the defaults of a start that failed.
+        statsWindow_->ApplyCountMode(settings, VersionChanged);
+    }
 
-    session->Random.Reseed();
-    session->Play = std::make_unique<Game>(settings, columns, rows, session->View, session->Random);
-    session->View.SetGame(session->Play.get());
+    session->Play = std::make_unique<Game>(settings, columns, rows, *session->Random);
     game_ = std::move(session);
+    presenter_.Attach(game_.get());
 
     UpdateStatusCounts();
     SetMessage(TextId::GoAhead);
@@ -263,14 +277,12 @@ void TfrmGame::Reset() {
     ShowCurrentStats();
     SetFieldTooltips(true);
     bttUndo->setEnabled(false);
-    newGameDeferred_ = false;
-    undoDeferred_ = false;
+    presenter_.Attach(nullptr);
     game_.reset();
 }
 
 void TfrmGame::bttStartClick() {
-    if (MoveInProgress()) {
-        newGameDeferred_ = true;
+    if (closing_ || !presenter_.NewGameMayStart()) {
         return;
     }
     Reset();
@@ -278,16 +290,7 @@ void TfrmGame::bttStartClick() {
 }
 
 void TfrmGame::bttUndoClick() {
-    Game* game = CurrentGame();
-    if (game == nullptr) {
-        return;
-    }
-    if (MoveInProgress()) {
-        undoDeferred_ = true;
-        return;
-    }
-    game->PlayHistory();
-    RunDeferredCommands();
+    presenter_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TfrmGame::bttInfoClick() {
@@ -324,45 +327,26 @@ void TfrmGame::ShowCurrentStats() {
     }
 }
 
-bool TfrmGame::MoveInProgress() {
-    const Game* game = CurrentGame();
-    return game != nullptr && game->MoveInProgress();
-}
-
-void TfrmGame::RunDeferredCommands() {
-    if (closing_ || MoveInProgress()) {
-        return;
-    }
-    if (newGameDeferred_) {
-        bttStartClick();
-    } else if (undoDeferred_) {
-        undoDeferred_ = false;
-        bttUndoClick();
-    }
-}
-
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    Game* game = CurrentGame();
-    if (game == nullptr || SettingUpGame) {
+    if (SettingUpGame) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    game->imgMainMouseUp(which, x, y);
-    RunDeferredCommands();
+    presenter_.FieldReleased(which, x, y);
 }
 
 void TfrmGame::imgMainPaint() {
-    Game* game = CurrentGame();
-    if (SettingUpGame || game == nullptr) {
+    const Board* board = presenter_.ShownBoard();
+    if (SettingUpGame || board == nullptr) {
         return;
     }
-    game_->Renderer.PaintAll(imgMain->Canvas(), game->GetBoard(), DrawFlagsOf(*game));
+    game_->Renderer.PaintAll(imgMain->Canvas(), *board, presenter_.ShownFlags());
     if (CountDownPending) {
         CountDownPending = false;
-        if (game->Settings().AutoDrop) {
-            StartCountDown();
+        if (game_->Settings.AutoDrop) {
+            game_->Clock.Start();
         }
     }
 }
@@ -414,6 +398,55 @@ void TfrmGame::SetMessage(int textId) {
     statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
 }
 
+bool TfrmGame::MessageShows(int textId) const {
+    return statusMain->PanelText(PanelMessage) == Text(textId);
+}
+
+void TfrmGame::SetUndoEnabled(bool enabled) {
+    bttUndo->setEnabled(enabled);
+}
+
+bool TfrmGame::ConfirmUndoAfterEnd() {
+    // One line break between the two sentences.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"),
+                    Text(TextId::CheatAlarm) + QLatin1Char('\n') + Text(TextId::ContinueQuestion),
+                    QMessageBox::NoButton, this);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void TfrmGame::FailAndQuit(int textId) {
+    QMessageBox::critical(this, QStringLiteral("Fehler"), Text(textId));
+    close();
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+void TfrmGame::ReportMovePoints(int points) {
+    if (statsWindow_) {
+        statsWindow_->ReportMovePoints(points);
+    } else {
+        stats_->RaiseMaxPoints(points);
+    }
+}
+
+void TfrmGame::RegisterGameResult() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    const Board& board = game->GetBoard();
+    const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
+    if (statsWindow_) {
+        statsWindow_->RegisterGameResult(game->Settings(), VersionChanged, result);
+        return;
+    }
+    // Only pieces of the game run without the statistics window; nobody is there to ask.
+    stats_->RegisterGameResult(game->Settings(), VersionChanged, result,
+                               [](const std::string&) { return std::nullopt; });
+}
+
 void TfrmGame::RepaintStatusNow() {
     statusMain->repaint();
 }
@@ -428,19 +461,6 @@ void TfrmGame::SetBusyCursor(bool busy) {
     } else {
         QApplication::restoreOverrideCursor();
     }
-}
-
-bool TfrmGame::WaitForTick(int intervalMs) {
-    if (closing_) {
-        return false;
-    }
-    QEventLoop loop;
-    QEventLoop* outer = tickLoop_;
-    tickLoop_ = &loop;
-    TimerAni->start(intervalMs);
-    loop.exec();
-    tickLoop_ = outer;
-    return !closing_;
 }
 
 void TfrmGame::UpdateStatusCounts() {
@@ -493,11 +513,8 @@ void TfrmGame::changeEvent(QEvent* event) {
 
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
-    TimerAni->stop();
+    presenter_.WindowClosing();
     TimerDrop->stop();
-    if (tickLoop_ != nullptr) {
-        tickLoop_->quit();
-    }
     event->accept();
 }
 

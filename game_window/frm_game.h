@@ -1,17 +1,20 @@
 #pragma once
 
 #include "core/game_settings.h"
+#include "core/random_source.h"
+#include "game_window/game_presenter.h"
+#include "game_window/ticker.h"
 #include "settings/store.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class FieldRenderer;
 class Game;
-class QEventLoop;
 class QFrame;
 class QTimer;
 class StatsState;
@@ -31,6 +34,14 @@ enum StatusPanel {
     PanelArrow = 4,
 };
 
+// What the game window takes from outside: the source of chance of every new board and the clock
+// of the animations. The game draws from the clock and ticks with its animation timer; tests put
+// their own in place.
+struct GameSources {
+    std::function<std::unique_ptr<RandomSource>()> NewRandom;
+    std::unique_ptr<Ticker> AnimationTicks;
+};
+
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
 // status bar. Creating it sets up the first game; every new game runs the set-up again.
 class TfrmGame : public QWidget {
@@ -44,7 +55,7 @@ public:
     static constexpr int ClientMargin = 3;
 
     explicit TfrmGame(std::filesystem::path storeFile = TSysComp::DefaultStorePath(),
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, GameSources sources = {});
     ~TfrmGame() override;
 
     // Prepares a complete game from the settings in the store; failures are reported here.
@@ -66,13 +77,22 @@ public:
 
     // The message line: the text of textId in the current language; 0 clears it.
     void SetMessage(int textId);
+    // The message line shows the text of textId now.
+    bool MessageShows(int textId) const;
     void RepaintStatusNow();
     void SetBusyCursor(bool busy);
     void SetFieldTooltips(bool on);
-    // One animation tick of TimerAni while the window keeps handling events; false when the
-    // window is closing.
-    bool WaitForTick(int intervalMs);
+    void SetUndoEnabled(bool enabled);
     bool Closing() const { return closing_; }
+
+    // Asks whether to take back a move of a finished game (texts 104 and 158). True for Yes.
+    bool ConfirmUndoAfterEnd();
+    // Shows textId in an error box and ends the program.
+    void FailAndQuit(int textId);
+    // The points of one resolution: the best move of the statistics follows a new maximum.
+    void ReportMovePoints(int points);
+    // Records the game that has just ended in the statistics and the best list.
+    void RegisterGameResult();
 
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
@@ -81,7 +101,8 @@ public:
     void ShowCurrentStats();
 
     // The running game; null before the first successful set-up and after a failed one.
-    Game* CurrentGame();
+    const Game* CurrentGame() const;
+    const GamePresenter& Presenter() const { return presenter_; }
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
     const GameSettings* CurrentSettings() const;
@@ -123,20 +144,17 @@ private:
     void PlaceParts(int fieldWidth, int fieldHeight, int rampHeight);
     void imgMainPaint();
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
-    // Runs the new game or undo that was asked for while a move was being resolved.
-    void RunDeferredCommands();
-    bool MoveInProgress();
 
+    std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    std::unique_ptr<Ticker> ticker_;
+    GamePresenter presenter_;
     TSysComp sysComp_;
     std::unique_ptr<StatsState> stats_;
     std::unique_ptr<TfrmStats> statsWindow_;
     std::unique_ptr<GameSession> game_;
-    QEventLoop* tickLoop_ = nullptr;
     int helpContext_ = 0;
     bool busyCursor_ = false;
     bool closing_ = false;
-    bool newGameDeferred_ = false;
-    bool undoDeferred_ = false;
     bool aboutFirstStartMarked_ = false;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;

@@ -1,5 +1,7 @@
 #include "core/support_boards.h"
 
+#include "core/move.h"
+
 #include <ostream>
 
 namespace {
@@ -13,6 +15,52 @@ struct KindSymbol {
 constexpr KindSymbol KindSymbols[] = {
     {'*', StoneKind::Bomb},       {'>', StoneKind::RocketRight}, {'v', StoneKind::RocketDown},
     {'<', StoneKind::RocketLeft}, {'#', StoneKind::Rock},
+};
+
+const char* StageName(Stage stage) {
+    switch (stage) {
+    case Stage::Marked:
+        return "marked";
+    case Stage::Fallen:
+        return "fallen";
+    case Stage::Final:
+        break;
+    }
+    return "final";
+}
+
+struct StepLine {
+    std::string operator()(const step::DrawCell& s) const {
+        return "draw " + std::to_string(s.Cell) + " dx=" + std::to_string(s.Dx) +
+               " dy=" + std::to_string(s.Dy);
+    }
+    std::string operator()(const step::DrawAll& s) const {
+        return std::string("draw-all ") + StageName(s.Board);
+    }
+    std::string operator()(const step::CopyGround& s) const {
+        return "ground " + std::to_string(s.X) + " " + std::to_string(s.Y) + " " +
+               std::to_string(s.Width) + " " + std::to_string(s.Height);
+    }
+    std::string operator()(const step::DrawBreak& s) const {
+        return "break " + std::to_string(s.Frame) + " " + std::to_string(s.X) + " " +
+               std::to_string(s.Y);
+    }
+    std::string operator()(const step::Tick& s) const {
+        return "tick " + std::to_string(s.IntervalMs);
+    }
+    std::string operator()(const step::Message& s) const {
+        return "msg " + std::to_string(s.TextId);
+    }
+    std::string operator()(const step::Sound& s) const { return std::string("sound ") + s.Name; }
+    std::string operator()(const step::Beep&) const { return "beep"; }
+    std::string operator()(const step::Counts&) const { return "counts"; }
+    std::string operator()(const step::Points& s) const {
+        return "points " + std::to_string(s.Value);
+    }
+    std::string operator()(const step::StopCountDown&) const { return "stop-countdown"; }
+    std::string operator()(const step::RecordResult&) const { return "register"; }
+    std::string operator()(const step::RepaintField&) const { return "repaint"; }
+    std::string operator()(const step::ClearRamp&) const { return "clear-ramp"; }
 };
 
 } // namespace
@@ -29,10 +77,11 @@ ColourValue ColourOfLetter(char letter) {
     return static_cast<ColourValue>(letter - 'A' + 1) << ColourShift;
 }
 
-void SetBoard(Board& board, const std::vector<std::string>& rows) {
+Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settings) {
+    Board board;
     const int rowCount = static_cast<int>(rows.size());
     const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    board.MakeEmpty(columnCount, rowCount, board.StoneWidth, board.StoneHeight);
+    board.MakeEmpty(columnCount, rowCount, settings.StoneWidth, settings.StoneHeight);
     for (int r = 0; r < rowCount; ++r) {
         for (int c = 0; c < columnCount; ++c) {
             const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -52,6 +101,7 @@ void SetBoard(Board& board, const std::vector<std::string>& rows) {
         }
     }
     board.RecountBoard();
+    return board;
 }
 
 std::vector<std::string> BoardRows(const Board& board) {
@@ -76,37 +126,13 @@ std::vector<std::string> BoardRows(const Board& board) {
     return rows;
 }
 
-::testing::AssertionResult CheckConsistency(const Board& board) {
-    bool emptyColumnSeen = false;
-    for (int c = 1; c <= board.ColumnCount; ++c) {
-        bool stoneSeen = false;
-        for (int r = 1; r <= board.RowCount; ++r) {
-            const bool present =
-                board.Stones[static_cast<std::size_t>(board.IndexOfCell(r, c))].Present;
-            if (stoneSeen && !present) {
-                return ::testing::AssertionFailure()
-                       << "hole below a stone at row " << r << ", column " << c;
-            }
-            stoneSeen = stoneSeen || present;
-        }
-        if (stoneSeen && emptyColumnSeen) {
-            return ::testing::AssertionFailure() << "column " << c << " right of an empty column";
-        }
-        emptyColumnSeen = emptyColumnSeen || !stoneSeen;
+std::vector<std::string> Transcript(const std::vector<Step>& steps) {
+    std::vector<std::string> lines;
+    lines.reserve(steps.size());
+    for (const Step& s : steps) {
+        lines.push_back(std::visit(StepLine{}, s));
     }
-    Board recount = board;
-    recount.RecountBoard(true);
-    if (recount.Stones != board.Stones) {
-        return ::testing::AssertionFailure() << "neighbour counts differ from a recount";
-    }
-    if (recount.StonesLeft != board.StonesLeft || recount.GroupStones != board.GroupStones ||
-        recount.ActionStones != board.ActionStones) {
-        return ::testing::AssertionFailure()
-               << "counters " << board.StonesLeft << "/" << board.GroupStones << "/"
-               << board.ActionStones << ", recount " << recount.StonesLeft << "/"
-               << recount.GroupStones << "/" << recount.ActionStones;
-    }
-    return ::testing::AssertionSuccess();
+    return lines;
 }
 
 int CellX(const Board& board, int column) {
@@ -116,21 +142,44 @@ int CellY(const Board& board, int row) {
     return (row - 1) * board.StoneHeight + board.StoneHeight / 2;
 }
 
-void ClickCell(Game& game, int row, int column, MouseButton button) {
-    game.imgMainMouseUp(button, CellX(game.GetBoard(), column), CellY(game.GetBoard(), row));
-}
-
 BoardState StateOf(const Board& board) {
-    return {board.Stones, board.StonesLeft, board.GroupStones, board.ActionStones, board.Score};
+    return {board.Stones,       board.StonesLeft, board.GroupStones,
+            board.ActionStones, board.Score,      board.LastMovePoints};
 }
 
 void PrintTo(const BoardState& state, std::ostream* os) {
     *os << "{left " << state.StonesLeft << ", groups " << state.GroupStones << ", actions "
-        << state.ActionStones << ", score " << state.Score << "}";
+        << state.ActionStones << ", score " << state.Score << ", last " << state.LastMovePoints
+        << "}";
 }
 
-TestGame::TestGame(const std::vector<std::string>& rows, GameSettings settings) {
-    const int columns = rows.empty() ? 1 : static_cast<int>(rows.front().size());
-    G = std::make_unique<Game>(settings, columns, static_cast<int>(rows.size()), View, Random);
-    SetBoard(G->GetBoard(), rows);
+TestGame::TestGame(const std::vector<std::string>& rows, GameSettings settings)
+    : G(std::make_unique<Game>(settings, MakeBoard(rows, settings))) {}
+
+Move TestGame::Click(int row, int column) {
+    const std::optional<int> cell = G->CellAt(CellX(B(), column), CellY(B(), row));
+    Move move = G->Click(cell.value_or(-1));
+    const std::vector<std::string> lines = Transcript(move.Steps);
+    Events.insert(Events.end(), lines.begin(), lines.end());
+    return move;
+}
+
+std::vector<Step> TestGame::Undo(bool toStart) {
+    std::vector<Step> steps = G->TakeBack(toStart);
+    const std::vector<std::string> lines = Transcript(steps);
+    Events.insert(Events.end(), lines.begin(), lines.end());
+    return steps;
+}
+
+std::vector<std::string> TestGame::Matching(const std::vector<std::string>& prefixes) const {
+    std::vector<std::string> result;
+    for (const std::string& event : Events) {
+        for (const std::string& prefix : prefixes) {
+            if (event.rfind(prefix, 0) == 0) {
+                result.push_back(event);
+                break;
+            }
+        }
+    }
+    return result;
 }

@@ -2,12 +2,12 @@
 
 #include "core/board.h"
 #include "core/game.h"
+#include "core/move.h"
 #include "core/random_source.h"
-#include "core/support_fake_view.h"
 
 #include <cstddef>
-#include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,17 +29,17 @@ private:
 // letter's colour, '.' an empty cell, '*' a bomb, '>' 'v' '<' rockets (right, down, left) and
 // '#' a rock.
 ColourValue ColourOfLetter(char letter);
-void SetBoard(Board& board, const std::vector<std::string>& rows);
+Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settings = {});
 std::vector<std::string> BoardRows(const Board& board);
 
-// Stones packed to the bottom, no empty column left of a filled one, and every counter (and
-// every SameColourNeighbours) as a fresh recount gives it.
-::testing::AssertionResult CheckConsistency(const Board& board);
+// The steps of a move as lines: "draw 12 dx=0 dy=5", "draw-all final", "ground 0 0 20 21",
+// "break 0 0 0", "tick 50", "msg 53", "sound SND_HIT", "beep", "counts", "points 2",
+// "stop-countdown", "register", "repaint", "clear-ramp".
+std::vector<std::string> Transcript(const std::vector<Step>& steps);
 
 // The middle of a cell, in field pixels.
 int CellX(const Board& board, int column);
 int CellY(const Board& board, int row);
-void ClickCell(Game& game, int row, int column, MouseButton button = MouseButton::Left);
 
 // Everything an undo has to give back.
 struct BoardState {
@@ -48,17 +48,23 @@ struct BoardState {
     std::int32_t GroupStones = 0;
     std::int32_t ActionStones = 0;
     std::int32_t Score = 0;
+    std::int32_t LastMovePoints = 0;
     bool operator==(const BoardState&) const = default;
 };
 BoardState StateOf(const Board& board);
 void PrintTo(const BoardState& state, std::ostream* os);
 
-// A game on a board of the given rows, with a recording view; animations and sounds follow the
-// settings passed.
+// A game on a board of the given rows. Every command's steps are written down in Events.
 struct TestGame {
     explicit TestGame(const std::vector<std::string>& rows, GameSettings settings = {});
-    FakeView View;
-    ScriptedRandom Random;
+    // A left click in the middle of the cell, found through the field's pixels like a real one.
+    Move Click(int row, int column);
+    std::vector<Step> Undo(bool toStart = false);
+    const Board& B() const { return G->GetBoard(); }
+
+    // The events that begin with any of the prefixes, in order.
+    std::vector<std::string> Matching(const std::vector<std::string>& prefixes) const;
+
     std::unique_ptr<Game> G;
-    Board& B() { return G->GetBoard(); }
+    std::vector<std::string> Events;
 };

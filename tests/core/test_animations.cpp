@@ -38,23 +38,23 @@ std::map<int, std::vector<std::pair<int, int>>> ShiftedDrawings(const Events& ev
     return result;
 }
 
-struct Recorder {
-    explicit Recorder(TestGame& t) : T(t) {
-        t.View.OnTick = [this] {
-            BusyAtTick.push_back(T.G->AnimationBusy);
-            InMoveAtTick.push_back(T.G->MoveInProgress());
-        };
+// A frame of a slide or a drop is drawn without contours, from the board of its stage; the
+// stones at their places are drawn with them.
+void ExpectFramesDrawnBusy(const Move& move, Stage stage) {
+    for (const Step& s : move.Steps) {
+        if (const auto* draw = std::get_if<step::DrawCell>(&s)) {
+            const bool shifted = draw->Dx != 0 || draw->Dy != 0;
+            if (shifted) {
+                EXPECT_EQ(draw->Board, stage);
+                EXPECT_TRUE(draw->Flags.AnimationBusy) << "cell " << draw->Cell;
+            }
+        }
     }
-    TestGame& T;
-    std::vector<bool> BusyAtTick;
-    // New game, undo and configuration wait while this is set.
-    std::vector<bool> InMoveAtTick;
-};
+}
 
 TEST(AnimateBreak, ShowsFourFramesThenTheGround) {
     TestGame t({"AA", "BC"}, Animated());
-    Recorder recorder(t);
-    ClickCell(*t.G, 1, 1);
+    t.Click(1, 1);
     Events expected;
     for (int frame = 0; frame < 4; ++frame) {
         const std::string f = std::to_string(frame);
@@ -62,43 +62,41 @@ TEST(AnimateBreak, ShowsFourFramesThenTheGround) {
                                          "ground 20 0 20 21", "break " + f + " 20 0", "tick 11"});
     }
     expected.insert(expected.end(), {"ground 0 0 20 21", "ground 20 0 20 21"});
-    EXPECT_EQ(t.View.Matching({"ground", "break", "tick"}), expected);
-    EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(4, true));
-    EXPECT_FALSE(t.G->AnimationBusy);
+    EXPECT_EQ(t.Matching({"ground", "break", "tick"}), expected);
 }
 
 TEST(AnimateFall, SlidesTheStackDownInFourSteps) {
     TestGame t({"A.", "BB"}, Animated());
-    Recorder recorder(t);
-    ClickCell(*t.G, 2, 1);
+    const Move move = t.Click(2, 1);
     EXPECT_EQ(
-        t.View.Matching({"draw 0 ", "ground 0 0 ", "tick"}),
+        t.Matching({"draw 0 ", "ground 0 0 ", "tick", "draw-all"}),
         (Events{"tick 11", "tick 11", "tick 11", "tick 11", "ground 0 0 20 5", "draw 0 dx=0 dy=5",
                 "tick 22", "ground 0 0 20 11", "draw 0 dx=0 dy=11", "tick 22", "ground 0 0 20 16",
                 "draw 0 dx=0 dy=16", "tick 22", "ground 0 0 20 21", "draw 0 dx=0 dy=21", "tick 22",
-                "draw 0 dx=0 dy=0", "draw 0 dx=0 dy=0"}));
-    EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(8, true));
-    EXPECT_EQ(recorder.InMoveAtTick, std::vector<bool>(8, true));
+                "draw-all fallen", "draw-all final"}));
+    ExpectFramesDrawnBusy(move, Stage::Marked);
+    // The falling stone is drawn from the board on which it still stands in its old cell.
+    EXPECT_EQ(BoardRows(move.Marked), (Rows{"A.", ".."}));
+    EXPECT_EQ(BoardRows(move.Fallen), (Rows{"..", "A."}));
     EXPECT_EQ(BoardRows(t.B()), (Rows{"..", "A."}));
 }
 
 TEST(AnimateFall, AStackOfTwoFallingTwoRowsIsDrawnTopFirst) {
     TestGame t({"A", "C", "B", "B"}, Animated());
-    ClickCell(*t.G, 4, 1);
-    const auto shifted = ShiftedDrawings(t.View.Events);
+    t.Click(4, 1);
+    const auto shifted = ShiftedDrawings(t.Events);
     const std::vector<std::pair<int, int>> steps{{0, 11}, {0, 21}, {0, 32}, {0, 42}};
     EXPECT_EQ(shifted.at(0), steps);
     EXPECT_EQ(shifted.at(1), steps);
-    EXPECT_EQ(t.View.Matching({"ground 0 0 ", "draw 0 dx=0 dy=11", "draw 1 dx=0 dy=11"}),
+    EXPECT_EQ(t.Matching({"ground 0 0 ", "draw 0 dx=0 dy=11", "draw 1 dx=0 dy=11"}),
               (Events{"ground 0 0 20 11", "draw 0 dx=0 dy=11", "draw 1 dx=0 dy=11",
                       "ground 0 0 20 21", "ground 0 0 20 32", "ground 0 0 20 42"}));
 }
 
 TEST(AnimateColumnShift, SlidesTheBlockLeftAndUncoversItsRightEdge) {
     TestGame t({"ARB", "ARB"}, Animated());
-    Recorder recorder(t);
-    ClickCell(*t.G, 1, 2);
-    EXPECT_EQ(t.View.Matching({"draw 2 dx=-", "draw 5 dx=-", "ground 5", "ground 4", "tick 33"}),
+    const Move move = t.Click(1, 2);
+    EXPECT_EQ(t.Matching({"draw 2 dx=-", "draw 5 dx=-", "ground 5", "ground 4", "tick 33"}),
               (Events{"ground 55 0 5 21",
                       "draw 2 dx=-5 dy=0",
                       "ground 55 21 5 21",
@@ -119,35 +117,18 @@ TEST(AnimateColumnShift, SlidesTheBlockLeftAndUncoversItsRightEdge) {
                       "ground 40 21 20 21",
                       "draw 5 dx=-20 dy=0",
                       "tick 33"}));
-    EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(8, true));
+    ExpectFramesDrawnBusy(move, Stage::Fallen);
 }
 
 TEST(AnimateColumnShift, TwoGapsMoveTheirBlocksProportionally) {
     TestGame t({"ARRRRF", "ARBCRF"}, Animated());
-    ClickCell(*t.G, 1, 2);
+    t.Click(1, 2);
     const std::vector<std::pair<int, int>> one{{-5, 0}, {-10, 0}, {-15, 0}, {-20, 0}};
     const std::vector<std::pair<int, int>> two{{-10, 0}, {-20, 0}, {-30, 0}, {-40, 0}};
-    const auto shifted = ShiftedDrawings(t.View.Events);
+    const auto shifted = ShiftedDrawings(t.Events);
     EXPECT_EQ(shifted, (std::map<int, std::vector<std::pair<int, int>>>{
                            {2, one}, {3, one}, {8, one}, {9, one}, {5, two}, {11, two}}));
-    EXPECT_EQ(t.View.Matching({"tick 33"}).size(), 4u);
-}
-
-TEST(AnimateDrop, ShowsTheStoneThreeQuartersHalfAndAQuarterAbove) {
-    Rows rows(16, ".");
-    rows.back() = "A";
-    TestGame t(rows, Animated());
-    Recorder recorder(t);
-    t.View.Clear();
-    t.G->AnimateDrop(15);
-    EXPECT_EQ(t.View.Events, (Events{"draw 15 dx=0 dy=-252", "tick 44", "ground 0 63 20 21",
-                                     "draw 15 dx=0 dy=-168", "tick 44", "ground 0 147 20 21",
-                                     "draw 15 dx=0 dy=-84", "tick 44", "ground 0 231 20 21",
-                                     "draw 15 dx=0 dy=0", "tick 44", "ground 0 315 20 21"}));
-    EXPECT_EQ(recorder.BusyAtTick, std::vector<bool>(4, true));
-    EXPECT_EQ(recorder.InMoveAtTick, std::vector<bool>(4, true));
-    EXPECT_FALSE(t.G->AnimationBusy);
-    EXPECT_FALSE(t.G->MoveInProgress());
+    EXPECT_EQ(t.Matching({"tick 33"}).size(), 4u);
 }
 
 TEST(StepOffset, RoundsHalvesUp) {
@@ -158,82 +139,21 @@ TEST(StepOffset, RoundsHalvesUp) {
     for (const auto& [distance, offsets] : cases) {
         std::vector<int> got;
         for (int step = 1; step <= 4; ++step) {
-            got.push_back(Game::StepOffset(distance, step));
+            got.push_back(StepOffset(distance, step));
         }
         EXPECT_EQ(got, offsets) << distance;
     }
-}
-
-TEST(ResolveRemoval, EmptySetStillWaitsFourBreakTicks) {
-    TestGame t({"A", "B"}, Animated());
-    t.G->ResolvingDrop = true;
-    t.G->ResolveRemoval();
-    EXPECT_EQ(t.View.Matching({"tick", "break", "ground", "sound", "points"}),
-              (Events{"points 4", "sound SND_DROP", "tick 11", "tick 11", "tick 11", "tick 11"}));
-    EXPECT_EQ(t.B().Score, 4);
-    EXPECT_EQ(BoardRows(t.B()), (Rows{"A", "B"}));
 }
 
 TEST(Animations, OffDrawNoFramesAndWaitForNothing) {
     GameSettings settings = Animated();
     settings.Animations = false;
     TestGame t({"ARRRRF", "ARBCRF"}, settings);
-    ClickCell(*t.G, 1, 2);
-    EXPECT_TRUE(t.View.Matching({"tick", "break", "ground"}).empty());
-    EXPECT_TRUE(ShiftedDrawings(t.View.Events).empty());
+    const Move move = t.Click(1, 2);
+    EXPECT_TRUE(t.Matching({"tick", "break", "ground", "draw-all"}).empty());
+    EXPECT_TRUE(ShiftedDrawings(t.Events).empty());
     EXPECT_EQ(BoardRows(t.B()), (Rows{"A..F..", "ABCF.."}));
-}
-
-// Columns of 2, 3, 4 and 5 stones on a base that keeps every column standing.
-const Rows QueueBoard{"...D", "..CD", ".BCD", "ABCD", "ABCD", "XYZW"};
-
-TEST(PendingClicks, ClicksDuringABreakAreReplayedInOrder) {
-    TestGame t(QueueBoard, Animated());
-    bool clicked = false;
-    t.View.OnTick = [&] {
-        if (!clicked) {
-            clicked = true;
-            ClickCell(*t.G, 5, 3, MouseButton::Right); // replayed as a left click
-            ClickCell(*t.G, 3, 2);
-            ClickCell(*t.G, 1, 4);
-        }
-    };
-    ClickCell(*t.G, 5, 1);
-    EXPECT_EQ(t.View.ReportedPoints, (std::vector<int>{2, 8, 4, 14}));
-    EXPECT_EQ(BoardRows(t.B()), (Rows{"....", "....", "....", "....", "....", "XYZW"}));
-    EXPECT_TRUE(t.G->PendingClicks.empty());
-    EXPECT_FALSE(t.G->ReplayingClicks);
-    EXPECT_EQ(t.G->MoveHistory.size(), 4u);
-}
-
-TEST(PendingClicks, ClicksDuringAReplayedMoveAreDropped) {
-    TestGame t(QueueBoard, Animated());
-    int ticks = 0;
-    t.View.OnTick = [&] {
-        ++ticks;
-        if (ticks == 1) {
-            ClickCell(*t.G, 3, 2);
-        } else if (ticks == 6) { // inside the replayed move's break
-            ClickCell(*t.G, 1, 4);
-        }
-    };
-    ClickCell(*t.G, 5, 1);
-    EXPECT_EQ(t.View.ReportedPoints, (std::vector<int>{2, 4}));
-}
-
-TEST(WindowClosing, FinishesTheMoveWithoutWaitingAndDropsQueuedClicks) {
-    TestGame t({"A.", "BB"}, Animated());
-    t.View.OnTick = [&] {
-        ClickCell(*t.G, 2, 1);
-        t.View.TickResult = false;
-    };
-    ClickCell(*t.G, 2, 1);
-    EXPECT_EQ(t.View.Ticks, 1);
-    EXPECT_EQ(BoardRows(t.B()), (Rows{"..", "A."}));
-    EXPECT_TRUE(t.G->PendingClicks.empty());
-    EXPECT_FALSE(t.G->AnimationBusy);
-    EXPECT_FALSE(t.G->MoveInProgress());
-    EXPECT_TRUE(t.G->ViewClosing());
+    EXPECT_TRUE(move.Marked.Stones.empty() && move.Fallen.Stones.empty());
 }
 
 } // namespace

@@ -56,9 +56,8 @@ TEST(BoardGeometry, CellsAndPixels) {
 }
 
 TEST(BoardCounters, SpecialStonesAndRocks) {
-    Board board;
     // Two bombs side by side are same-coloured neighbours, but no group; a rock is only a stone.
-    SetBoard(board, {"**#", "ABB"});
+    const Board board = MakeBoard({"**#", "ABB"});
     EXPECT_GE(board.Stones[0].SameColourNeighbours, 1);
     EXPECT_GE(board.Stones[1].SameColourNeighbours, 1);
     EXPECT_EQ(board.StonesLeft, 6);
@@ -67,8 +66,7 @@ TEST(BoardCounters, SpecialStonesAndRocks) {
 }
 
 TEST(BoardMoveStone, CopiesPresenceAndIgnoresCellsOutside) {
-    Board board;
-    SetBoard(board, {"A.", "BC"});
+    Board board = MakeBoard({"A.", "BC"});
     board.MoveStone(1, 3); // an empty cell empties its target
     EXPECT_EQ(BoardRows(board), (std::vector<std::string>{"A.", "B."}));
     board.MoveStone(0, 3);

@@ -1,8 +1,11 @@
 #include "core/game.h"
 #include "core/support_boards.h"
+#include "support/board_check.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,31 +42,32 @@ TEST_P(Moves, PlayAndUndoToTheStart) {
     std::vector<BoardState> before;
     for (const CellPos& click : c.Clicks) {
         const BoardState state = StateOf(t.B());
-        const std::size_t entries = game.MoveHistory.size();
-        ClickCell(game, click.Row, click.Column);
-        if (game.MoveHistory.size() > entries) {
-            ASSERT_EQ(game.MoveHistory.size(), entries + 1);
+        const std::size_t entries = game.HistoryLength();
+        const Move move = t.Click(click.Row, click.Column);
+        ASSERT_EQ(game.HistoryLength(), entries + (move.Recorded ? 1 : 0));
+        ASSERT_EQ(move.Recorded, move.Outcome == MoveOutcome::Taken);
+        if (move.Recorded) {
             before.push_back(state);
         }
-        ASSERT_TRUE(CheckConsistency(t.B()));
-        EXPECT_TRUE(game.RemovalList.empty() && game.FallList.empty() && game.GapList.empty());
+        ASSERT_EQ(BoardInconsistency(t.B()), "");
     }
     EXPECT_EQ(BoardRows(t.B()), c.End);
     EXPECT_EQ(t.B().Score, c.Score);
-    EXPECT_FALSE(game.AnimationBusy);
-    EXPECT_FALSE(game.MoveInProgress());
 
     while (!before.empty()) {
-        EXPECT_TRUE(t.View.UndoEnabled);
-        game.PlayHistory();
+        EXPECT_TRUE(game.CanUndo());
+        if (!game.GameRunning()) {
+            game.Reopen();
+        }
+        EXPECT_FALSE(t.Undo().empty());
         EXPECT_EQ(StateOf(t.B()), before.back()) << "undo back to move " << before.size();
         before.pop_back();
     }
     EXPECT_EQ(BoardRows(t.B()), c.Start);
     EXPECT_EQ(t.B().Score, 0);
-    EXPECT_TRUE(game.MoveHistory.empty());
-    EXPECT_FALSE(t.View.UndoEnabled);
-    EXPECT_TRUE(game.GameRunning);
+    EXPECT_EQ(game.HistoryLength(), 0u);
+    EXPECT_FALSE(game.CanUndo());
+    EXPECT_TRUE(game.GameRunning());
 }
 
 const MoveCase MoveCases[] = {
@@ -118,85 +122,86 @@ TEST(PointsForGroup, IsTheSquareOfTheExcessPlusTheCount) {
 }
 
 TEST(Score, StopsAtTheLargestValueInsteadOfWrapping) {
-    TestGame t({"AA"});
-    t.B().Score = std::numeric_limits<std::int32_t>::max() - 1;
-    ClickCell(*t.G, 1, 1);
-    EXPECT_EQ(t.B().Score, std::numeric_limits<std::int32_t>::max());
+    Board board = MakeBoard({"AA"});
+    board.Score = std::numeric_limits<std::int32_t>::max() - 1;
+    Game game(GameSettings{}, board);
+    game.Click(0);
+    EXPECT_EQ(game.GetBoard().Score, std::numeric_limits<std::int32_t>::max());
 }
 
 struct RefusedCase {
     std::string Name;
     int X;
     int Y;
-    std::vector<std::string> Messages;
+    // Nothing for a point outside the field: the window tells the player to click on it.
+    std::optional<MoveOutcome> Outcome;
+    std::vector<std::string> Heard;
 };
 
-// Clicks that change nothing: no points, no undo entry, the board as it was.
 void PrintTo(const RefusedCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
+// Clicks that change nothing: no points, no undo entry, the board as it was.
 class RefusedClicks : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedClicks, ChangeNothing) {
     const RefusedCase& c = GetParam();
     GameSettings settings;
     settings.Actions = true;
-    const Rows start{"A..", "BC#", "BDD"};
-    TestGame t(start, settings);
+    TestGame t({"A..", "BC#", "BDD"}, settings);
     const BoardState state = StateOf(t.B());
-    t.G->imgMainMouseUp(MouseButton::Left, c.X, c.Y);
+    const std::optional<int> cell = t.G->CellAt(c.X, c.Y);
+    ASSERT_EQ(cell.has_value(), c.Outcome.has_value());
+    if (cell) {
+        const Move move = t.G->Click(*cell);
+        EXPECT_EQ(move.Outcome, *c.Outcome);
+        EXPECT_FALSE(move.Recorded);
+        EXPECT_EQ(Transcript(move.Steps), c.Heard);
+    }
     EXPECT_EQ(StateOf(t.B()), state);
-    EXPECT_TRUE(t.G->MoveHistory.empty());
-    EXPECT_TRUE(t.View.Matching({"points"}).empty());
-    EXPECT_TRUE(t.View.Matching({"undo-enabled"}).empty());
-    EXPECT_EQ(t.View.Matching({"msg"}), c.Messages);
-    EXPECT_TRUE(t.G->GameRunning);
+    EXPECT_FALSE(t.G->CanUndo());
+    EXPECT_TRUE(t.G->GameRunning());
 }
 
 // The field of {"A..", "BC#", "BDD"} is 61 x 64 pixels.
-INSTANTIATE_TEST_SUITE_P(Table, RefusedClicks,
-                         ::testing::Values(RefusedCase{"RightOfTheField", 61, 10, {"msg 102"}},
-                                           RefusedCase{"BelowTheField", 10, 64, {"msg 102"}},
-                                           RefusedCase{"LeftOfTheField", -1, 10, {"msg 102"}},
-                                           RefusedCase{"EmptyCell", 30, 10, {"msg 0", "msg 103"}},
-                                           RefusedCase{"Rock", 50, 30, {"msg 0", "msg 105"}},
-                                           RefusedCase{
-                                               "LoneStone", 10, 10, {"msg 0", "msg 52", "msg 53"}}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedClicks,
+    ::testing::Values(
+        RefusedCase{"RightOfTheField", 61, 10, std::nullopt, {}},
+        RefusedCase{"BelowTheField", 10, 64, std::nullopt, {}},
+        RefusedCase{"LeftOfTheField", -1, 10, std::nullopt, {}},
+        RefusedCase{"EmptyCell", 30, 10, MoveOutcome::EmptyCell, {"msg 103"}},
+        RefusedCase{"Rock", 50, 30, MoveOutcome::Rock, {"msg 105"}},
+        RefusedCase{
+            "LoneStone", 10, 10, MoveOutcome::LoneStone, {"sound SND_NOHIT", "msg 53", "counts"}}),
+    [](const auto& info) { return info.param.Name; });
 
-TEST(ClickRoad, GroupMoveShowsThinkingAndClearsIt) {
-    TestGame t({"AB", "AB"}, [] {
-        GameSettings s;
-        s.Animations = false;
-        return s;
-    }());
-    ClickCell(*t.G, 1, 1);
-    EXPECT_EQ(t.View.Matching({"msg", "status-now", "busy", "tooltips", "counts"}),
-              (std::vector<std::string>{"tooltips 0", "msg 0", "msg 52", "status-now", "busy 1",
-                                        "counts", "msg 0", "busy 0"}));
-}
+TEST(Click, TellsWhatItTookAndWhy) {
+    GameSettings settings;
+    settings.Actions = true;
+    settings.Animations = false;
+    TestGame t({"AB>", "AAB"}, settings);
+    const Move group = t.Click(2, 1);
+    EXPECT_EQ(group.Outcome, MoveOutcome::Taken);
+    EXPECT_EQ(group.Fired, StoneKind::Normal);
+    EXPECT_EQ(std::set<int>(group.Taken.begin(), group.Taken.end()), (std::set<int>{0, 3, 4}));
+    EXPECT_EQ(group.Points, 4);
+    EXPECT_EQ(group.End, GameEnd::None);
 
-TEST(ClickRoad, RightButtonShowsHintsOnly) {
-    TestGame t({"AB", "AB"});
-    const BoardState state = StateOf(t.B());
-    ClickCell(*t.G, 2, 2, MouseButton::Right);
-    EXPECT_EQ(t.View.Matching({"hints", "info"}), (std::vector<std::string>{"hints 3"}));
-    EXPECT_EQ(StateOf(t.B()), state);
-}
-
-TEST(ClickRoad, OpenHintsDescribeTheStoneBeforeTheMove) {
-    TestGame t({"AB", "AB"});
-    t.View.HintsOpen = true;
-    ClickCell(*t.G, 2, 1, MouseButton::Middle);
-    EXPECT_EQ(t.View.Matching({"info", "points"}),
-              (std::vector<std::string>{"info 2", "points 2"}));
+    // The rocket has moved one column to the left as the emptied first column closed up.
+    ASSERT_EQ(BoardRows(t.B()), (Rows{".>.", "BB."}));
+    const Move rocket = t.Click(1, 2);
+    EXPECT_EQ(rocket.Fired, StoneKind::RocketRight);
+    EXPECT_EQ(rocket.Taken, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(rocket.Points, 2);
 }
 
 struct EndCase {
     std::string Name;
     Rows Start;
     CellPos Click;
+    GameEnd End;
     std::vector<std::string> Ending;
 };
 
@@ -204,41 +209,46 @@ void PrintTo(const EndCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class GameEnd : public ::testing::TestWithParam<EndCase> {};
+class EndingMoves : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(GameEnd, ShowsItsMessagesAndRegistersOnce) {
+TEST_P(EndingMoves, ShowsItsMessagesAndRegistersOnce) {
     const EndCase& c = GetParam();
     GameSettings settings;
     settings.Animations = false;
     TestGame t(c.Start, settings);
-    ClickCell(*t.G, c.Click.Row, c.Click.Column);
-    EXPECT_FALSE(t.G->GameRunning);
-    EXPECT_EQ(t.View.Matching({"msg 54", "msg 55", "sound", "register"}), c.Ending);
-    EXPECT_EQ(t.View.Registrations, 1);
+    const Move move = t.Click(c.Click.Row, c.Click.Column);
+    EXPECT_FALSE(t.G->GameRunning());
+    EXPECT_EQ(move.End, c.End);
+    EXPECT_EQ(t.Matching({"msg 54", "msg 55", "sound", "register"}), c.Ending);
 
     // A finished game takes no more clicks, silently.
-    t.View.Clear();
     const BoardState state = StateOf(t.B());
-    ClickCell(*t.G, t.B().RowCount, 1);
+    const Move late = t.Click(t.B().RowCount, 1);
+    EXPECT_EQ(late.Outcome, MoveOutcome::NotRunning);
+    EXPECT_TRUE(late.Steps.empty());
     EXPECT_EQ(StateOf(t.B()), state);
-    EXPECT_TRUE(t.View.Matching({"msg 5", "sound", "register"}).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GameEnd,
-    ::testing::Values(EndCase{"Won",
-                              {"AA"},
-                              {1, 1},
-                              {"msg 54", "sound SND_END", "msg 55", "sound SND_WON", "register"}},
-                      EndCase{
-                          "NoGroupLeft", {"AAB"}, {1, 1}, {"msg 54", "sound SND_END", "register"}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, EndingMoves,
+                         ::testing::Values(EndCase{"Won",
+                                                   {"AA"},
+                                                   {1, 1},
+                                                   GameEnd::Won,
+                                                   {"msg 54", "sound SND_END", "msg 55",
+                                                    "sound SND_WON", "register"}},
+                                           EndCase{"NoGroupLeft",
+                                                   {"AAB"},
+                                                   {1, 1},
+                                                   GameEnd::NoGroupLeft,
+                                                   {"msg 54", "sound SND_END", "register"}}),
+                         [](const auto& info) { return info.param.Name; });
 
-TEST(GameEnd, BoardWithoutGroupsEndsSilentlyAtTheFirstClick) {
+TEST(GameEnd, BoardWithoutGroupsIsOverSilently) {
     TestGame t({"AB"});
-    ClickCell(*t.G, 1, 1);
-    EXPECT_FALSE(t.G->GameRunning);
-    EXPECT_TRUE(t.View.Matching({"msg", "sound", "beep", "register"}).empty());
+    EXPECT_FALSE(t.G->GameRunning());
+    const Move move = t.Click(1, 1);
+    EXPECT_EQ(move.Outcome, MoveOutcome::NotRunning);
+    EXPECT_TRUE(move.Steps.empty());
 }
 
 TEST(GameEnd, AutoDropStaysInPlayUntilTheFieldIsEmpty) {
@@ -246,47 +256,31 @@ TEST(GameEnd, AutoDropStaysInPlayUntilTheFieldIsEmpty) {
     settings.AutoDrop = true;
     settings.Animations = false;
     TestGame t({"AB", "CC"}, settings);
-    t.View.CountDownShown = true;
-    ClickCell(*t.G, 2, 1);
-    EXPECT_TRUE(t.G->GameRunning) << "lone stones stay in play while the count-down runs";
-    EXPECT_EQ(t.View.Registrations, 0);
+    t.Click(2, 1);
+    EXPECT_TRUE(t.G->GameRunning()) << "lone stones stay in play while the count-down runs";
+    EXPECT_TRUE(t.Matching({"register"}).empty());
 
     TestGame won({"CC"}, settings);
-    won.View.CountDownShown = true;
-    ClickCell(*won.G, 1, 1);
-    EXPECT_FALSE(won.G->GameRunning);
-    EXPECT_EQ(won.View.Matching({"stop-countdown", "msg 55", "register"}),
+    won.Click(1, 1);
+    EXPECT_FALSE(won.G->GameRunning());
+    EXPECT_EQ(won.Matching({"stop-countdown", "msg 55", "register"}),
               (std::vector<std::string>{"stop-countdown", "msg 55", "register"}));
 }
 
-TEST(GameEnd, CountDownEndingDuringTheMoveIsNotRegisteredAgain) {
-    struct Case {
-        Rows Start;
-        std::vector<std::string> Ending;
-    };
-    // The move still ends the game as usual; only the record is not made a second time.
-    const std::vector<Case> cases{
-        {{"AA", "BB"}, {"stop-countdown"}},
-        {{"AA"}, {"stop-countdown", "msg 54", "sound SND_END", "msg 55", "sound SND_WON"}},
-    };
-    for (const Case& c : cases) {
-        GameSettings settings;
-        settings.AutoDrop = true;
-        TestGame t(c.Start, settings);
-        t.View.CountDownShown = true;
-        t.View.OnTick = [&] {
-            // What the window does when the count-down runs out in the middle of a move.
-            t.G->GameRunning = false;
-            t.G->ResultRegistered = true;
-        };
-        ClickCell(*t.G, static_cast<int>(c.Start.size()), 1);
-        EXPECT_FALSE(t.G->GameRunning);
-        EXPECT_EQ(t.View.Registrations, 0);
-        EXPECT_EQ(t.View.Matching({"msg 54", "msg 55", "stop-countdown", "sound SND_END",
-                                   "sound SND_WON", "register"}),
-                  c.Ending)
-            << c.Start.size() << " rows";
-    }
+// The count-down ends a running game once; a game a move has already ended is not ended (and
+// recorded) a second time, and a game the count-down ended takes no more moves.
+TEST(GameEnd, ByTimeEndsARunningGameOnce) {
+    GameSettings settings;
+    settings.AutoDrop = true;
+    TestGame running({"AA", "BB"}, settings);
+    EXPECT_TRUE(running.G->EndByTime());
+    EXPECT_FALSE(running.G->EndByTime());
+    EXPECT_EQ(running.Click(2, 1).Outcome, MoveOutcome::NotRunning);
+
+    TestGame won({"AA"}, settings);
+    EXPECT_EQ(won.Click(1, 1).End, GameEnd::Won);
+    EXPECT_FALSE(won.G->EndByTime());
+    EXPECT_EQ(won.Matching({"register"}).size(), 1u);
 }
 
 } // namespace

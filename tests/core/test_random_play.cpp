@@ -1,162 +1,129 @@
 #include "core/game.h"
 #include "core/support_boards.h"
+#include "support/board_check.h"
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <numeric>
-#include <random>
 #include <vector>
 
 namespace {
 
-class SeededRandom final : public RandomSource {
+// Plays random games of random clicks, undo, throw-ins and the count-down running out, and checks
+// after every step what must always hold: a packed, freshly counted board, and a score that goes
+// back with undo to what it was before the move.
+class RandomPlay {
 public:
-    explicit SeededRandom(std::mt19937& engine) : engine_(engine) {}
-    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    explicit RandomPlay(std::uint32_t seed) : random_(seed) {}
 
-private:
-    std::mt19937& engine_;
-};
-
-struct StressOptions {
-    int Games;
-    int StepsPerGame;
-    bool Animations;
-    bool ReentrantClicks;
-};
-
-// Plays random games of random clicks and undo presses and checks after every step what must
-// always hold: a packed, freshly counted board, a Score equal to the points of the moves still
-// on the history, and a full restore that gives back the start.
-class Stress {
-public:
-    Stress(unsigned seed, StressOptions options)
-        : engine_(seed), random_(engine_), options_(options) {}
-
-    void Run() {
-        for (int g = 0; g < options_.Games && !::testing::Test::HasFatalFailure(); ++g) {
-            NewGame();
-            for (int s = 0; s < options_.StepsPerGame && !::testing::Test::HasFatalFailure(); ++s) {
+    void Run(int games, int stepsPerGame, bool animations) {
+        for (int g = 0; g < games && !::testing::Test::HasFatalFailure(); ++g) {
+            NewGame(animations);
+            for (int s = 0; s < stepsPerGame && !::testing::Test::HasFatalFailure(); ++s) {
                 Step();
                 Check();
             }
-            game_.reset();
         }
     }
 
-    int Moves() const { return moves_; }
-    int Undos() const { return undos_; }
+    int Moves = 0;
+    int Undos = 0;
+    int Drops = 0;
 
 private:
-    int Draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+    int Draw(int n) { return random_.Uniform(n); }
 
-    void NewGame() {
-        settings_ = GameSettings{};
-        settings_.ColourCount = static_cast<std::uint8_t>(2 + Draw(4));
-        settings_.Actions = Draw(2) == 0;
-        settings_.ActionFrequency = 1 + Draw(8);
-        settings_.Animations = options_.Animations;
-        settings_.AniIntervalDelete = settings_.AniIntervalMoveStone = 1;
-        settings_.AniIntervalMoveRow = settings_.AniIntervalDrop = 1;
-        settings_.AutoDrop = Draw(5) == 0;
-        settings_.Sounds = Draw(2) == 0;
-        view_ = std::make_unique<FakeView>();
-        view_->RecordDrawing = false;
-        game_ = std::make_unique<Game>(settings_, 1 + Draw(12), 1 + Draw(12), *view_, random_);
-        start_ = StateOf(game_->GetBoard());
-        points_.clear();
-        if (options_.ReentrantClicks) {
-            view_->OnTick = [this] { Reenter(); };
-        }
-    }
-
-    void RandomClick() {
-        const Board& board = game_->GetBoard();
-        const MouseButton button = Draw(10) == 0 ? MouseButton::Right : MouseButton::Left;
-        game_->imgMainMouseUp(button, Draw(board.FieldWidth() + 6) - 3,
-                              Draw(board.FieldHeight() + 6) - 3);
-    }
-
-    void Reenter() {
-        if (Draw(3) == 0) {
-            RandomClick();
-        }
-        if (Draw(20) == 0) {
-            game_->PlayHistory(); // must wait for the move
-        }
-        if (settings_.AutoDrop && Draw(200) == 0) {
-            // The count-down runs out in the middle of the move.
-            game_->GameRunning = false;
-            game_->ResultRegistered = true;
-        }
-        if (Draw(2000) == 0) {
-            view_->TickResult = false; // the window is closing
-        }
+    void NewGame(bool animations) {
+        GameSettings settings;
+        settings.ColourCount = static_cast<std::uint8_t>(2 + Draw(4));
+        settings.Actions = Draw(2) == 0;
+        settings.ActionFrequency = 1 + Draw(8);
+        settings.Animations = animations;
+        settings.AutoDrop = Draw(5) == 0;
+        settings.Sounds = Draw(2) == 0;
+        game_ = std::make_unique<Game>(settings, 1 + Draw(12), 1 + Draw(12), random_);
+        scoresBefore_.clear();
     }
 
     void Step() {
-        const std::size_t pointsBefore = view_->ReportedPoints.size();
-        if (Draw(4) == 0) {
-            view_->Shift = Draw(8) == 0;
-            view_->ConfirmAnswer = Draw(2) == 0;
-            const std::size_t entries = game_->MoveHistory.size();
-            game_->PlayHistory();
-            undos_ += game_->MoveHistory.size() < entries ? 1 : 0;
-            if (game_->MoveHistory.size() + 1 == entries) {
-                points_.pop_back();
-            } else if (game_->MoveHistory.empty() && entries > 0) {
-                points_.clear();
-                EXPECT_EQ(StateOf(game_->GetBoard()), start_);
+        const Board& board = game_->GetBoard();
+        const int what = Draw(20);
+        if (what < 4) {
+            const bool toStart = Draw(8) == 0;
+            if (!game_->GameRunning() && Draw(2) == 0) {
+                game_->Reopen();
             }
+            const std::int32_t scoreBefore = board.Score;
+            if (game_->TakeBack(toStart).empty()) {
+                EXPECT_EQ(board.Score, scoreBefore);
+                return;
+            }
+            ++Undos;
+            if (toStart) {
+                EXPECT_EQ(board.Stones, firstBefore_);
+                EXPECT_EQ(board.Score, 0);
+                scoresBefore_.clear();
+            } else {
+                EXPECT_EQ(board.Score, scoresBefore_.back());
+                scoresBefore_.pop_back();
+            }
+        } else if (what < 6 && game_->Settings().AutoDrop) {
+            const std::int32_t scoreBefore = board.Score;
+            const Move move = game_->ThrowIn(1 + Draw(board.ColumnCount), StoneKind::Normal,
+                                             game_->Settings().StoneColours[0]);
+            if (move.Outcome == MoveOutcome::Dropped) {
+                ++Drops;
+                EXPECT_EQ(board.Score, scoreBefore + 4);
+            }
+        } else if (what == 6 && game_->Settings().AutoDrop) {
+            game_->EndByTime();
         } else {
-            RandomClick();
-            const auto& reported = view_->ReportedPoints;
-            points_.insert(points_.end(), reported.begin() + static_cast<long>(pointsBefore),
-                           reported.end());
-            moves_ += static_cast<int>(reported.size() - pointsBefore);
+            const std::optional<int> cell =
+                game_->CellAt(Draw(board.FieldWidth() + 6) - 3, Draw(board.FieldHeight() + 6) - 3);
+            if (!cell) {
+                return;
+            }
+            const std::int32_t scoreBefore = board.Score;
+            const std::vector<Stone> stonesBefore = board.Stones;
+            const Move move = game_->Click(*cell);
+            if (move.Recorded) {
+                ++Moves;
+                if (scoresBefore_.empty()) {
+                    firstBefore_ = stonesBefore;
+                }
+                scoresBefore_.push_back(scoreBefore);
+                EXPECT_EQ(board.Score, scoreBefore + move.Points);
+            } else {
+                EXPECT_EQ(board.Score, scoreBefore);
+            }
+            if (move.End != GameEnd::None) {
+                EXPECT_FALSE(game_->GameRunning());
+            }
         }
-        view_->Clear();
     }
 
     void Check() {
         const Board& board = game_->GetBoard();
-        ASSERT_TRUE(CheckConsistency(board));
-        ASSERT_EQ(game_->MoveHistory.size(), points_.size());
-        ASSERT_EQ(board.Score, std::accumulate(points_.begin(), points_.end(), 0));
-        ASSERT_EQ(board.LastMovePoints, points_.empty() ? 0 : points_.back());
-        ASSERT_TRUE(game_->RemovalList.empty() && game_->FallList.empty() &&
-                    game_->GapList.empty() && game_->PendingClicks.empty());
-        ASSERT_FALSE(game_->AnimationBusy || game_->ReplayingClicks || game_->MoveInProgress());
+        ASSERT_EQ(BoardInconsistency(board), "");
+        ASSERT_EQ(game_->HistoryLength(), scoresBefore_.size());
+        ASSERT_EQ(game_->CanUndo(), !scoresBefore_.empty());
     }
 
-    std::mt19937 engine_;
     SeededRandom random_;
-    StressOptions options_;
-    GameSettings settings_;
-    std::unique_ptr<FakeView> view_;
     std::unique_ptr<Game> game_;
-    BoardState start_;
-    std::vector<int> points_;
-    int moves_ = 0;
-    int undos_ = 0;
+    // The board before the oldest move still on the history: where a full restore goes back to.
+    std::vector<Stone> firstBefore_;
+    std::vector<std::int32_t> scoresBefore_;
 };
 
 TEST(RandomPlay, ManyBoardsStayConsistent) {
-    Stress stress(20261222u, {400, 40, false, false});
-    stress.Run();
-    RecordProperty("moves", stress.Moves());
-    RecordProperty("undos", stress.Undos());
-    EXPECT_GT(stress.Moves(), 2000);
-    EXPECT_GT(stress.Undos(), 500);
-}
-
-TEST(RandomPlay, AnimatedWithClicksDuringTheWaits) {
-    Stress stress(4711u, {600, 40, true, true});
-    stress.Run();
-    RecordProperty("moves", stress.Moves());
-    RecordProperty("undos", stress.Undos());
-    EXPECT_GT(stress.Moves(), 4000);
-    EXPECT_GT(stress.Undos(), 1000);
+    for (const bool animations : {false, true}) {
+        RandomPlay play(animations ? 4711u : 20261222u);
+        play.Run(400, 40, animations);
+        RecordProperty(animations ? "animated_moves" : "moves", play.Moves);
+        EXPECT_GT(play.Moves, 2000);
+        EXPECT_GT(play.Undos, 500);
+        EXPECT_GT(play.Drops, 50);
+    }
 }
 
 } // namespace

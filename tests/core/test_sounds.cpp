@@ -46,12 +46,12 @@ TEST_P(Sounds, PlayAtTheirPoint) {
     settings.Animations = c.Animations;
     settings.Sounds = soundsOn;
     TestGame t(c.Start, settings);
-    ClickCell(*t.G, c.Click.Row, c.Click.Column);
+    t.Click(c.Click.Row, c.Click.Column);
     if (c.UndoAfter) {
-        t.View.Clear();
-        t.G->PlayHistory();
+        t.Events.clear();
+        t.Undo();
     }
-    EXPECT_EQ(t.View.Matching({"sound", "beep", "counts", "tick"}),
+    EXPECT_EQ(t.Matching({"sound", "beep", "counts", "tick"}),
               soundsOn ? c.Heard : Silenced(c.Heard));
 }
 

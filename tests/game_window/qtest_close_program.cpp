@@ -26,7 +26,7 @@ private slots:
         auto frm = home.StartGame();
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        Game* game = frm->CurrentGame();
+        const Game* game = frm->CurrentGame();
         const Board& board = game->GetBoard();
         std::optional<int> cell;
         for (const Stone& stone : board.Stones) {
@@ -50,7 +50,7 @@ private slots:
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(moveRan);
         QVERIFY(frm->Closing());
-        QVERIFY(!game->MoveInProgress());
+        QVERIFY(!frm->Presenter().Busy());
         QVERIFY(board.StonesLeft < board.TotalStones);
         frm.reset();
         QCOMPARE(ReadRootValue(home.StoreFile(), "Version").Data, QStringLiteral("3"));

@@ -10,10 +10,10 @@
 #include "stats/ui/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
+#include "support_manual_ticks.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 
 using namespace window_test;
@@ -35,6 +35,19 @@ std::optional<int> PlayableCell(const Board& board) {
 QPoint CellCentre(const Board& board, int index) {
     return window_test::CellCentre(board, board.Stones[index]);
 }
+
+// A game window whose animations tick only when the test says so.
+struct TickedGame {
+    explicit TickedGame(GameHome& home) {
+        auto ticker = std::make_unique<ManualTicker>();
+        Ticks = ticker.get();
+        GameSources sources;
+        sources.AnimationTicks = std::move(ticker);
+        Frm = home.StartGame(std::move(sources));
+    }
+    ManualTicker* Ticks = nullptr;
+    std::unique_ptr<TfrmGame> Frm;
+};
 
 QString ShownThird(const Game& game) {
     const Board& board = game.GetBoard();
@@ -71,13 +84,14 @@ private slots:
     void PlaysWholeGamesByClicking() {
         QFETCH(ConfigValues, config);
         GameHome home(config);
-        const auto frm = home.StartGame();
+        TickedGame ticked(home);
+        TfrmGame* frm = ticked.Frm.get();
         QCOMPARE(home.StartMessage(), QString());
         frm->StatsWindow()->SetNamePrompt(
             [](const std::string&) { return std::optional<std::string>("Tester"); });
         frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        Game* game = frm->CurrentGame();
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
         const TStatusBar& bar = *frm->statusMain;
@@ -86,6 +100,8 @@ private slots:
         while (const std::optional<int> cell = PlayableCell(board)) {
             const int before = board.StonesLeft;
             QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+            ticked.Ticks->RunOut();
+            QVERIFY(!frm->Presenter().Busy());
             QVERIFY2(frm->CurrentGame() == game, "a click must not start another game");
             ++moves;
             QVERIFY2(board.StonesLeft < before, qPrintable(QStringLiteral("move %1").arg(moves)));
@@ -93,7 +109,7 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             // Only the cells a move changes are redrawn: the field must look as a full repaint.
             QImage repainted = frm->imgMain->Canvas();
-            frm->CurrentRenderer()->PaintAll(repainted, board, DrawFlagsOf(*game));
+            frm->CurrentRenderer()->PaintAll(repainted, board, {});
             const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
             QVERIFY2(drawFault.isEmpty(),
                      qPrintable(QStringLiteral("move %1: %2").arg(moves).arg(drawFault)));
@@ -112,7 +128,7 @@ private slots:
         QCOMPARE(frm->imgMain->toolTip(), QString());
         QCOMPARE(frm->imgRamp->toolTip(), QString());
         QVERIFY(game->IsGameOver());
-        QVERIFY(!game->GameRunning);
+        QVERIFY(!game->GameRunning());
         const QString end = bar.PanelText(PanelMessage);
         QVERIFY2(end == LoadStr(54) || end == LoadStr(55), qPrintable(end));
         QCOMPARE(end == LoadStr(55), board.StonesLeft == 0);
@@ -125,23 +141,22 @@ private slots:
     }
 
     void NewGameDuringAMoveWaitsForItsEnd() {
-        ConfigValues config = FastAnimations();
-        config.push_back({"Ani-Interval Delete", 40});
-        GameHome home(config);
-        const auto frm = home.StartGame();
+        GameHome home(FastAnimations());
+        TickedGame ticked(home);
+        TfrmGame* frm = ticked.Frm.get();
         frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        Game* first = frm->CurrentGame();
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        const Game* first = frm->CurrentGame();
         const std::optional<int> cell = PlayableCell(first->GetBoard());
         QVERIFY(cell.has_value());
-        bool pressedDuringMove = false;
-        QTimer::singleShot(10, frm.get(), [&] {
-            pressedDuringMove = frm->CurrentGame() == first && first->MoveInProgress();
-            QTest::mouseClick(frm->bttNew, Qt::LeftButton);
-            QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
-        });
         QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(first->GetBoard(), *cell));
-        QVERIFY(pressedDuringMove);
+        QVERIFY(frm->Presenter().Busy());
+        ticked.Ticks->Tick();
+        QTest::mouseClick(frm->bttNew, Qt::LeftButton);
+        QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+        QVERIFY2(frm->CurrentGame() == first, "the new game waits for the move");
+        QVERIFY(frm->BusyCursor());
+        ticked.Ticks->RunOut();
         const Game* second = frm->CurrentGame();
         QVERIFY(second != nullptr);
         const Board& board = second->GetBoard();
@@ -149,31 +164,34 @@ private slots:
         QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
         QVERIFY(!frm->bttUndo->isEnabled());
         QVERIFY(!frm->imgMain->toolTip().isEmpty());
+        QVERIFY(!frm->BusyCursor());
     }
 
     void ClosingDuringAnAnimationEndsTheMove() {
-        ConfigValues config = FastAnimations();
-        config.push_back({"Ani-Interval Delete", 200});
-        config.push_back({"Ani-Interval MoveStone", 200});
-        GameHome home(config);
-        auto frm = home.StartGame();
+        GameHome home(FastAnimations());
+        TickedGame ticked(home);
+        TfrmGame* frm = ticked.Frm.get();
         frm->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        Game* game = frm->CurrentGame();
+        QVERIFY(QTest::qWaitForWindowExposed(frm));
+        const Game* game = frm->CurrentGame();
         const Board& board = game->GetBoard();
         const std::optional<int> cell = PlayableCell(board);
         QVERIFY(cell.has_value());
-        QTimer::singleShot(30, frm.get(), [&] { frm->close(); });
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
-        QVERIFY(clock.elapsed() < 1000);
+        ticked.Ticks->Tick();
+        QVERIFY(frm->Presenter().Busy());
+        frm->close();
         QVERIFY(frm->Closing());
-        QVERIFY(!game->MoveInProgress());
+        QVERIFY(!frm->Presenter().Busy());
+        QVERIFY(!ticked.Ticks->Due());
+        QVERIFY(!frm->BusyCursor());
         QVERIFY(board.StonesLeft < board.TotalStones);
         const QString fault = Inconsistency(board);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        frm.reset();
+        // Nothing the window gets after closing starts another move.
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QVERIFY(!frm->Presenter().Busy());
+        ticked.Frm.reset();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game_window/status_bar.h"
 #include "stats/ui/frm_stats.h"
 #include "support_game_home.h"
+#include "support_manual_ticks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,43 +35,33 @@ QString ShotFolder() {
     return qEnvironmentVariable("TESSALUME_SHOTS");
 }
 
-// Sets the field to a fixed board: diagonal stripes of four colours without any group, and a
+// A fixed board of columns x rows: diagonal stripes of four colours without any group, and a
 // group of the fifth colour wherever pick says so.
-template <typename Pick> void PaintBoard(TfrmGame& frm, Pick pick) {
-    Game& game = *frm.CurrentGame();
-    Board& board = game.GetBoard();
-    const auto& colours = game.Settings().StoneColours;
-    for (Stone& stone : board.Stones) {
-        const CellPos cell = board.CellOfIndex(stone.Index);
-        stone.Present = true;
-        stone.Kind = StoneKind::Normal;
-        stone.Colour = pick(cell) ? colours[4] : colours[(cell.Row + cell.Column) % 4];
+template <typename Pick> std::vector<int> StripedBoard(int columns, int rows, Pick pick) {
+    std::vector<int> pattern;
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            pattern.push_back(pick(CellPos{row, column}) ? 4 : (row + column) % 4);
+        }
     }
-    board.RecountBoard();
-    frm.imgMain->RequestFullPaint();
-    QTest::qWait(20);
+    return pattern;
 }
 
-// Clicks a cell and keeps every different picture of the window shown while the move animates.
-QList<QImage> FramesOfMove(TfrmGame& frm, int row, int column) {
-    Game& game = *frm.CurrentGame();
-    const Board& board = game.GetBoard();
-    QList<QImage> frames;
-    QTimer grabber;
-    QObject::connect(&grabber, &QTimer::timeout, [&] {
-        if (!game.AnimationBusy) {
-            return;
-        }
-        const QImage shot = frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (frames.isEmpty() || frames.back() != shot) {
-            frames.push_back(shot);
-        }
-    });
-    grabber.start(5);
+QImage Shot(TfrmGame& frm) {
+    return frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Clicks a cell and keeps the picture of the window at every frame of the move.
+QList<QImage> FramesOfMove(TfrmGame& frm, ManualTicker& ticks, int row, int column) {
+    const Board& board = frm.CurrentGame()->GetBoard();
     const Stone& stone = board.Stones[board.IndexOfCell(row, column)];
     QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
                       QPoint(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2));
-    grabber.stop();
+    QList<QImage> frames;
+    while (frm.Presenter().Busy()) {
+        frames.push_back(Shot(frm));
+        ticks.Tick();
+    }
     return frames;
 }
 
@@ -133,35 +124,38 @@ private slots:
                        {"Anzahl Spalten", 6},
                        {"Anzahl Zeilen", 6},
                        {"Klänge", false},
-                       {"Animationen", true},
-                       {"Ani-Interval Delete", 60},
-                       {"Ani-Interval MoveStone", 60},
-                       {"Ani-Interval MoveRow", 60}});
-        const auto frm = home.StartGame();
+                       {"Animationen", true}});
+        auto ticker = std::make_unique<ManualTicker>();
+        ManualTicker& ticks = *ticker;
+        GameSources sources;
+        sources.AnimationTicks = std::move(ticker);
+        // Two stones low in column 2 let the four above them fall; column 4 of one colour
+        // empties at once and the two columns right of it slide left.
+        const std::vector<int> board = StripedBoard(6, 6, [](CellPos cell) {
+            return (cell.Column == 2 && (cell.Row == 5 || cell.Row == 6)) || cell.Column == 4;
+        });
+        sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+        const auto frm = home.StartGame(std::move(sources));
         QCOMPARE(home.StartMessage(), QString());
         // The second move ends the game; its result goes in without asking.
         frm->StatsWindow()->SetNamePrompt(
             [](const std::string&) { return std::optional<std::string>("Tester"); });
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        // Two stones low in column 2 let the four above them fall; column 4 of one colour empties
-        // at once and the two columns right of it slide left.
-        PaintBoard(*frm, [](CellPos cell) {
-            return (cell.Column == 2 && (cell.Row == 5 || cell.Row == 6)) || cell.Column == 4;
-        });
         struct Move {
             const char* Name;
             int Row, Column;
+            int Frames; // four break frames, then four steps of the fall or the slide
         };
-        for (const Move& move : {Move{"fall", 6, 2}, Move{"column", 1, 4}}) {
-            const QImage before = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QList<QImage> frames = FramesOfMove(*frm, move.Row, move.Column);
-            const QImage after = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            // Four break frames, then four steps of the fall or the slide.
-            QVERIFY2(frames.size() >= 6, qPrintable(QString::number(frames.size())));
-            for (const QImage& frame : frames) {
-                QVERIFY(frame != before);
-                QVERIFY(frame != after);
+        for (const Move& move : {Move{"fall", 6, 2, 8}, Move{"column", 1, 4, 8}}) {
+            const QImage before = Shot(*frm);
+            const QList<QImage> frames = FramesOfMove(*frm, ticks, move.Row, move.Column);
+            const QImage after = Shot(*frm);
+            QCOMPARE(frames.size(), move.Frames);
+            for (int i = 0; i < frames.size(); ++i) {
+                QVERIFY2(frames[i] != before, qPrintable(QString::number(i)));
+                QVERIFY2(frames[i] != after, qPrintable(QString::number(i)));
+                QVERIFY2(i == 0 || frames[i] != frames[i - 1], qPrintable(QString::number(i)));
             }
             if (!ShotFolder().isEmpty()) {
                 QDir().mkpath(ShotFolder());

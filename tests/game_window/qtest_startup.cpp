@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!frm->BusyCursor());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
-        Game* game = frm->CurrentGame();
+        const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
         QCOMPARE(board.FieldWidth(), frm->imgMain->width());

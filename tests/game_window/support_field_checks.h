@@ -9,8 +9,7 @@ struct Stone;
 
 namespace window_test {
 
-// Stones packed to the bottom, no empty column left of a filled one, and every counter as a
-// fresh recount of the same board gives it. Empty when all holds.
+// What is wrong with the board (see BoardInconsistency); empty when all holds.
 QString Inconsistency(const Board& board);
 // Where the field as shown differs from a full repaint of it; empty when it doesn't.
 QString FirstDifference(const QImage& shown, const QImage& repainted);

@@ -3,6 +3,7 @@
 #include "game_window/frm_game.h"
 #include "settings/store.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,16 +42,21 @@ std::string GameHome::StoreFile() const {
 }
 
 std::unique_ptr<TfrmGame> GameHome::StartGame() {
+    return StartGame(GameSources{});
+}
+
+std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
     const MessageBoxCatcher box;
-    auto game = std::make_unique<TfrmGame>();
+    auto game =
+        std::make_unique<TfrmGame>(TSysComp::DefaultStorePath(), nullptr, std::move(sources));
     game->CreateStatsWindow();
     startMessage_ = box.Seen() ? box.Text : QString();
     return game;
 }
 
-MessageBoxCatcher::MessageBoxCatcher() {
+MessageBoxCatcher::MessageBoxCatcher(const QString& press) {
     poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
+    QObject::connect(&poll_, &QTimer::timeout, [this, press] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box == nullptr || !box->isVisible()) {
@@ -61,7 +67,13 @@ MessageBoxCatcher::MessageBoxCatcher() {
             Text = box->text();
             Icon = box->icon();
             poll_.stop();
-            box->buttons().front()->click();
+            QAbstractButton* answer = box->buttons().front();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == press) {
+                    answer = button;
+                }
+            }
+            answer->click();
             return;
         }
     });

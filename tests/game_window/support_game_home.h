@@ -10,6 +10,7 @@
 #include <vector>
 
 class TfrmGame;
+struct GameSources;
 
 namespace window_test {
 
@@ -31,6 +32,7 @@ public:
     // The game window with the statistics window, as the program makes them. A message box
     // shown while it starts is answered; its text is kept in StartMessage.
     std::unique_ptr<TfrmGame> StartGame();
+    std::unique_ptr<TfrmGame> StartGame(GameSources sources);
     const QString& StartMessage() const { return startMessage_; }
 
 private:
@@ -41,10 +43,11 @@ private:
     QString startMessage_;
 };
 
-// Answers the next message box that opens: records what it said and presses its first button.
+// Answers the next message box that opens: records what it said and presses the button of that
+// text, or its first button.
 class MessageBoxCatcher {
 public:
-    MessageBoxCatcher();
+    explicit MessageBoxCatcher(const QString& press = {});
     bool Seen() const { return seen_; }
     QString Title, Text;
     int Icon = 0;

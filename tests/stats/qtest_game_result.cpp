@@ -48,7 +48,7 @@ void PrepareStore(TempStore& temp, const std::vector<Setting>& settings, bool ve
 
 // Clicks groups until the game is over.
 void PlayToTheEnd(TfrmGame& frm) {
-    Game* game = frm.CurrentGame();
+    const Game* game = frm.CurrentGame();
     QVERIFY(game != nullptr);
     const Board& board = game->GetBoard();
     int moves = 0;
@@ -108,7 +108,7 @@ private slots:
         });
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        Game* game = frm.CurrentGame();
+        const Game* game = frm.CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
         QCOMPARE(QSize(board.ColumnCount, board.RowCount), counts);

@@ -1,0 +1,271 @@
+#include "game_window/game_presenter.h"
+
+#include "core/game.h"
+#include "core/text_ids.h"
+#include "game_window/field_box.h"
+#include "game_window/frm_game.h"
+#include "game_window/game_session.h"
+#include "game_window/ticker.h"
+#include "settings/play_wave.h"
+
+#include <QApplication>
+#include <exception>
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
+
+} // namespace
+
+GamePresenter::GamePresenter(TfrmGame& window, Ticker& ticker) : window_(window), ticker_(ticker) {}
+
+void GamePresenter::Attach(GameSession* session) {
+    if (busy_) {
+        // Only a closing window ends a game in the middle of a move.
+        const bool closing = closing_;
+        closing_ = true;
+        ticker_.Stop();
+        Run();
+        closing_ = closing;
+    }
+    queue_.clear();
+    newGameDue_ = false;
+    undoDue_.reset();
+    session_ = session;
+}
+
+void GamePresenter::FieldReleased(MouseButton button, int x, int y) {
+    if (session_ == nullptr || closing_) {
+        return;
+    }
+    if (busy_) {
+        // During the replay of the waiting clicks, further clicks are dropped.
+        if (!replaying_) {
+            queue_.push_back({x, y});
+        }
+        return;
+    }
+    Click(button, x, y);
+}
+
+void GamePresenter::Click(MouseButton button, int x, int y) {
+    Game& game = *session_->Play;
+    window_.SetFieldTooltips(false);
+    const std::optional<int> cell = game.CellAt(x, y);
+    if (!cell) {
+        window_.SetMessage(TextId::ClickOnField);
+        return;
+    }
+    if (!game.GameRunning()) {
+        return;
+    }
+    window_.SetMessage(0);
+    if (button == MouseButton::Right) {
+        session_->HintsWindow.ShowFor(*cell);
+        return;
+    }
+    // The hints describe the stone as it is before the move.
+    if (session_->HintsWindow.Visible()) {
+        session_->HintsWindow.Describe(*cell);
+    }
+    window_.SetMessage(TextId::Thinking);
+    window_.RepaintStatusNow();
+    window_.SetBusyCursor(true);
+    Move move = game.Click(*cell);
+    window_.SetUndoEnabled(game.CanUndo());
+    Show(std::move(move), Showing::Click);
+}
+
+void GamePresenter::UndoPressed(bool shift) {
+    if (session_ == nullptr || closing_) {
+        return;
+    }
+    if (busy_) {
+        undoDue_ = shift;
+        return;
+    }
+    Undo(shift);
+}
+
+void GamePresenter::Undo(bool shift) {
+    Game& game = *session_->Play;
+    if (!game.CanUndo()) {
+        window_.SetUndoEnabled(false);
+        return;
+    }
+    if (!game.GameRunning()) {
+        busy_ = true;
+        const bool yes = window_.ConfirmUndoAfterEnd();
+        busy_ = false;
+        if (!yes) {
+            // The game stays over: clicks made while the question was open are not played.
+            queue_.clear();
+            Continue();
+            return;
+        }
+        game.Reopen();
+        if (session_->Settings.AutoDrop) {
+            session_->Clock.Resume();
+        }
+    }
+    window_.SetBusyCursor(true);
+    Move undo;
+    undo.Steps = game.TakeBack(shift);
+    window_.SetUndoEnabled(game.CanUndo());
+    Show(std::move(undo), Showing::Undo);
+}
+
+bool GamePresenter::NewGameMayStart() {
+    if (!busy_) {
+        return true;
+    }
+    newGameDue_ = true;
+    return false;
+}
+
+void GamePresenter::WindowClosing() {
+    closing_ = true;
+    ticker_.Stop();
+    if (busy_ && waiting_) {
+        waiting_ = false;
+        Run();
+    }
+    queue_.clear();
+    newGameDue_ = false;
+    undoDue_.reset();
+}
+
+void GamePresenter::Show(Move move, Showing what) {
+    shown_ = std::move(move);
+    next_ = 0;
+    showing_ = what;
+    stage_ = Stage::Final;
+    busy_ = true;
+    Run();
+}
+
+void GamePresenter::Run() {
+    waiting_ = false;
+    try {
+        while (next_ < shown_.Steps.size()) {
+            const Step& s = shown_.Steps[next_++];
+            if (const auto* tick = std::get_if<step::Tick>(&s)) {
+                if (closing_) {
+                    continue;
+                }
+                waiting_ = true;
+                ticker_.Start(tick->IntervalMs, [this] { Run(); });
+                return;
+            }
+            Execute(s);
+        }
+    } catch (const std::exception&) {
+        if (showing_ != Showing::Undo) {
+            throw;
+        }
+        next_ = shown_.Steps.size();
+        window_.SetBusyCursor(false);
+        busy_ = false;
+        window_.FailAndQuit(TextId::UndoFailed);
+        return;
+    }
+    FinishShowing();
+}
+
+void GamePresenter::Execute(const Step& s) {
+    GameSession& session = *session_;
+    const Board& final = session.Play->GetBoard();
+    TFieldBox& field = *window_.imgMain;
+    FieldRenderer& renderer = session.Renderer;
+    std::visit(
+        Overloaded{
+            [&](const step::DrawCell& d) {
+                stage_ = d.Board;
+                const Board& board = shown_.BoardOf(d.Board, final);
+                field.MarkDirty(renderer.DrawStone(field.Canvas(),
+                                                   board.Stones[static_cast<std::size_t>(d.Cell)],
+                                                   d.Dx, d.Dy, board, d.Flags));
+            },
+            [&](const step::DrawAll& d) {
+                stage_ = d.Board;
+                renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
+                field.MarkDirty(field.Canvas().rect());
+            },
+            [&](const step::CopyGround& g) {
+                field.MarkDirty(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
+            },
+            [&](const step::DrawBreak& b) {
+                field.MarkDirty(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
+            },
+            [&](const step::Tick&) {},
+            [&](const step::Message& m) { window_.SetMessage(m.TextId); },
+            [&](const step::Sound& m) { PlayWave(m.Name); },
+            [&](const step::Beep&) { QApplication::beep(); },
+            [&](const step::Counts&) { window_.UpdateStatusCounts(); },
+            [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
+            [&](const step::StopCountDown&) { session.Clock.Stop(); },
+            [&](const step::RecordResult&) { window_.RegisterGameResult(); },
+            [&](const step::RepaintField&) { field.RequestFullPaint(); },
+            [&](const step::ClearRamp&) { session.RampStones.Clear(); },
+        },
+        s);
+}
+
+void GamePresenter::FinishShowing() {
+    // A message written meanwhile (the count-down's, say) stays; only the move's own goes.
+    if (showing_ == Showing::Click && window_.MessageShows(TextId::Thinking)) {
+        window_.SetMessage(0);
+    }
+    window_.SetBusyCursor(false);
+    shown_ = Move{};
+    next_ = 0;
+    stage_ = Stage::Final;
+    busy_ = false;
+    Continue();
+}
+
+void GamePresenter::Continue() {
+    if (continuing_) {
+        return;
+    }
+    continuing_ = true;
+    while (!busy_ && session_ != nullptr && !closing_) {
+        if (!queue_.empty()) {
+            replaying_ = true;
+            const Point click = queue_.front();
+            queue_.pop_front();
+            // A click that waited is a left click, whatever button made it.
+            Click(MouseButton::Left, click.X, click.Y);
+            continue;
+        }
+        replaying_ = false;
+        if (newGameDue_) {
+            newGameDue_ = false;
+            undoDue_.reset();
+            continuing_ = false;
+            window_.bttStartClick();
+            return;
+        }
+        if (undoDue_) {
+            const bool shift = *undoDue_;
+            undoDue_.reset();
+            Undo(shift);
+            continue;
+        }
+        break;
+    }
+    continuing_ = false;
+}
+
+const Board* GamePresenter::ShownBoard() const {
+    if (session_ == nullptr || !session_->Play) {
+        return nullptr;
+    }
+    const Board& final = session_->Play->GetBoard();
+    return busy_ ? &shown_.BoardOf(stage_, final) : &final;
+}
+
+DrawFlags GamePresenter::ShownFlags() const {
+    return {false, false, busy_ && waiting_};
+}

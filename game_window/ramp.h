@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPainter>
+
+// The stones travelling above the field of an auto-drop game. They come with the auto-drop mode;
+// until then the ramp stays empty.
+class Ramp {
+public:
+    void Paint(QPainter&) {}
+    void Press(int, int) {}
+    // Every stone leaves the ramp (the whole game is taken back).
+    void Clear() {}
+};
