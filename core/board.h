@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
@@ -46,8 +47,10 @@ public:
     int NeighbourOf(int index, Direction direction, int offset) const;
     bool ColumnEmpty(int column) const;
     bool Contains(int index) const { return index >= 0 && index < TotalStones; }
-    int FieldWidth() const { return ColumnCount * StoneWidth + 1; }
-    int FieldHeight() const { return RowCount * StoneHeight + 1; }
+    FieldGeometry Geometry() const { return {ColumnCount, RowCount, StoneWidth, StoneHeight}; }
+    // The board's size in field pixels; a board that fits (FieldGeometry::Fits) stays in int.
+    int FieldWidth() const { return static_cast<int>(Geometry().Width()); }
+    int FieldHeight() const { return static_cast<int>(Geometry().Height()); }
 
     void CountSameNeighbours(int index, bool recomputeNeighbours);
     // recomputeNeighbours is true while a game is being set up.

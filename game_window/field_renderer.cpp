@@ -1,5 +1,6 @@
 #include "game_window/field_renderer.h"
 
+#include "core/field_geometry.h"
 #include "game_window/stone_bitmaps.h"
 #include "game_window/stone_tint.h"
 #include "resources/resource_lookup.h"
@@ -16,7 +17,6 @@ constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr ColourValue RgbMask = 0x00FFFFFF;
 // A field beyond this many pixels (hand-edited sizes) is refused rather than allocated.
-constexpr qint64 MaxFieldPixels = 32LL * 1024 * 1024;
 constexpr int TextureCount = 4;
 constexpr std::array<const char*, 5> SpecialStoneNames{"ACTBMP1", "ACTBMP2", nullptr, nullptr,
                                                        "ACTBMP3"};
@@ -138,16 +138,12 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     if (picture.isNull()) {
         throw std::runtime_error("no background picture");
     }
-    if (settings.StoneWidth < 1 || settings.StoneHeight < 1 || columnCount < 1 || rowCount < 1) {
-        throw std::runtime_error("the field has no cells");
+    const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
+    if (!field.Fits()) {
+        throw std::runtime_error("a field that cannot be built");
     }
-    const qint64 fieldWidth = qint64{settings.StoneWidth} * columnCount + 1;
-    const qint64 fieldHeight = qint64{settings.StoneHeight} * rowCount + 1;
-    if (fieldWidth * fieldHeight > MaxFieldPixels) {
-        throw std::runtime_error("the field is too big");
-    }
-    const int width = static_cast<int>(fieldWidth);
-    const int height = static_cast<int>(fieldHeight);
+    const int width = static_cast<int>(field.Width());
+    const int height = static_cast<int>(field.Height());
 
     // Everything is built aside first, so a failure leaves the previous game's pictures whole.
     QImage stoneBitmap = NewImage(settings.StoneWidth, settings.StoneHeight, QImage::Format_BGR888);

@@ -155,8 +155,7 @@ void TfrmGame::CreateParts() {
     // Until a game has sized it, the window has the size of a game with the default settings;
     // so a start that fails at once still shows a window of the usual size.
     const GameSettings defaults;
-    PlaceParts(defaults.StoneWidth * defaults.Columns + 1, defaults.StoneHeight * defaults.Rows + 1,
-               0);
+    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, 0);
 }
 
 const Game* TfrmGame::CurrentGame() const {
@@ -205,21 +204,20 @@ void TfrmGame::BuildGame() {
     if (picture.isNull()) {
         throw std::runtime_error("no background picture");
     }
-    int columns = settings.Columns;
-    int rows = settings.Rows;
-    CheckFieldGeometry(columns, rows, settings.StoneWidth, settings.StoneHeight);
+    FieldGeometry field{settings.Columns, settings.Rows, settings.StoneWidth, settings.StoneHeight};
+    CheckFieldGeometry(field);
     if (settings.FitWindow) {
         const FieldCounts fitted = FitFieldToPicture(settings, picture.width(), picture.height());
-        columns = fitted.Columns;
-        rows = fitted.Rows;
-        CheckFieldGeometry(columns, rows, settings.StoneWidth, settings.StoneHeight);
+        field.Columns = fitted.Columns;
+        field.Rows = fitted.Rows;
+        CheckFieldGeometry(field);
     }
+    const int columns = field.Columns;
+    const int rows = field.Rows;
 
     const int rampHeight = settings.AutoDrop ? settings.StoneHeight + 2 : 0;
     imgRamp->setVisible(settings.AutoDrop);
-    const int fieldWidth = settings.StoneWidth * columns + 1;
-    const int fieldHeight = settings.StoneHeight * rows + 1;
-    PlaceParts(fieldWidth, fieldHeight, rampHeight);
+    PlaceParts(field, rampHeight);
 
     session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
     stats_->LoadStatistics(settings, VersionChanged);
@@ -258,7 +256,9 @@ void TfrmGame::LoadGlyphs(GameSession& session) {
     session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture("SB_ARROWDOWN"));
 }
 
-void TfrmGame::PlaceParts(int fieldWidth, int fieldHeight, int rampHeight) {
+void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
+    const int fieldWidth = static_cast<int>(field.Width());
+    const int fieldHeight = static_cast<int>(field.Height());
     const int clientWidth = fieldWidth - 1 + ClientMargin;
     const int clientHeight =
         fieldHeight - 1 + ToolBarHeight + TStatusBar::BarHeight + rampHeight + ClientMargin;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "game_window/game_presenter.h"
@@ -141,7 +142,7 @@ private:
     void BuildGame();
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
-    void PlaceParts(int fieldWidth, int fieldHeight, int rampHeight);
+    void PlaceParts(const FieldGeometry& field, int rampHeight);
     void imgMainPaint();
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
 

@@ -12,7 +12,8 @@ struct FieldCounts {
 
 // The counts of a field of about the configured area in pixels that takes the picture's
 // proportions. The fitted width is divided by the stone height and the height by the stone
-// width, as the game always has; the players' fields depend on it. Throws std::runtime_error
+// width; the statistics and best lists of fitted fields are kept under these counts. Throws
+// std::runtime_error
 // when the picture has no pixels, a count or stone size is below 1, or the configured area does
 // not fit in 32 bits.
 FieldCounts FitFieldToPicture(const GameSettings& settings, std::int32_t pictureWidth,

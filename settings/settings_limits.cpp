@@ -21,12 +21,7 @@ void BringIntoLimits(GameSettings& settings) {
             settings.StoneColours[i] = DefaultStoneColours[i];
 }
 
-void CheckFieldGeometry(std::int32_t columns, std::int32_t rows, std::int32_t stoneWidth,
-                        std::int32_t stoneHeight) {
-    if (columns < 1 || rows < 1 || stoneWidth < 1 || stoneHeight < 1)
-        throw std::runtime_error("field without stones");
-    if (std::int64_t{columns} * stoneWidth > MaxFieldPixels ||
-        std::int64_t{rows} * stoneHeight > MaxFieldPixels ||
-        std::int64_t{columns} * rows > MaxFieldCells)
-        throw std::runtime_error("field too large");
+void CheckFieldGeometry(const FieldGeometry& field) {
+    if (!field.Fits())
+        throw std::runtime_error("a field that cannot be built");
 }

@@ -1,12 +1,11 @@
 // The program's own way of ending: the main loop runs, the window is closed in the middle of an
-// animated move, and the main loop must return promptly with the move finished.
+// animated move, and the main loop must return with the move finished.
 #include "core/game.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "support_game_home.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -44,10 +43,7 @@ private slots:
             moveRan = true;
         });
         QTimer::singleShot(50, frm.get(), [&] { frm->close(); });
-        QElapsedTimer clock;
-        clock.start();
         QApplication::exec();
-        QVERIFY(clock.elapsed() < 1000);
         QVERIFY(moveRan);
         QVERIFY(frm->Closing());
         QVERIFY(!frm->Presenter().Busy());

@@ -6,10 +6,14 @@
 #include "game_window/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
+#include "stats/config_key.h"
+#include "stats/ui/frm_stats.h"
+#include "stats/ui/text_column.h"
 #include "support_game_home.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -252,6 +256,40 @@ private slots:
         QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(frm->size(), QSize(203, 391));
+    }
+
+    // The statistics window made after a failed start shows the defaults; the game that the
+    // repaired store starts brings its own configuration: here High-Score and its best list.
+    void StatsWindowFollowsTheGameThatRepairedTheStart() {
+        const GameHome home({{"Anzahl Zeilen", 0}, {"Low-Score", false}});
+        GameSettings highScore;
+        highScore.LowScore = false;
+        const std::string bestList = "Score" + BuildConfigKey(highScore);
+        {
+            TSysComp store(home.StoreFile());
+            store.SetProgRoot(TessalumeRoot);
+            store.SaveRegStr(bestList, "Name0", "Ada");
+            store.SaveRegInt(bestList, "Pts0", 321);
+        }
+        std::unique_ptr<TfrmGame> frm;
+        {
+            const MessageBoxCatcher box;
+            frm = std::make_unique<TfrmGame>();
+            QVERIFY(box.Seen());
+        }
+        frm->CreateStatsWindow();
+        TfrmStats& stats = *frm->StatsWindow();
+        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsRecord));
+        {
+            TSysComp store(home.StoreFile());
+            store.SetProgRoot(TessalumeRoot);
+            store.SaveRegInt("Konfiguration", "Anzahl Zeilen", 16);
+        }
+        frm->bttStartClick();
+        QVERIFY(frm->CurrentGame() != nullptr);
+        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsHighScore));
+        QCOMPARE(stats.listNames->Lines().value(0), QStringLiteral("Ada"));
+        QCOMPARE(stats.listPts->Lines().value(0), QStringLiteral("321"));
     }
 
     void NewGameRereadsTheStore() {

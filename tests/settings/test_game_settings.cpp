@@ -297,35 +297,36 @@ struct GeometryCase {
     bool Builds;
 };
 
-class FieldGeometry : public ::testing::TestWithParam<GeometryCase> {};
+class FieldLimits : public ::testing::TestWithParam<GeometryCase> {};
 
-TEST_P(FieldGeometry, RefusesFieldsThatCannotBeBuilt) {
+TEST_P(FieldLimits, RefusesFieldsThatCannotBeBuilt) {
     const GeometryCase& c = GetParam();
+    const FieldGeometry field{c.Columns, c.Rows, c.StoneWidth, c.StoneHeight};
     if (c.Builds)
-        EXPECT_NO_THROW(CheckFieldGeometry(c.Columns, c.Rows, c.StoneWidth, c.StoneHeight));
+        EXPECT_NO_THROW(CheckFieldGeometry(field));
     else
-        EXPECT_THROW(CheckFieldGeometry(c.Columns, c.Rows, c.StoneWidth, c.StoneHeight),
-                     std::runtime_error);
+        EXPECT_THROW(CheckFieldGeometry(field), std::runtime_error);
 }
 
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-INSTANTIATE_TEST_SUITE_P(Limits, FieldGeometry,
-                         ::testing::Values(GeometryCase{"Defaults", 10, 16, 20, 21, true},
-                                           GeometryCase{"NoColumns", 0, 16, 20, 21, false},
-                                           GeometryCase{"NoRows", 10, 0, 20, 21, false},
-                                           GeometryCase{"NoStoneWidth", 10, 16, 0, 21, false},
-                                           GeometryCase{"NegativeStoneHeight", 10, 16, 20, -21,
-                                                        false},
-                                           GeometryCase{"WidestField", 1024, 16, 16, 21, true},
-                                           GeometryCase{"OnePixelTooWide", 1, 16, 16385, 21, false},
-                                           GeometryCase{"HighestField", 10, 16384, 1, 1, true},
-                                           GeometryCase{"OnePixelTooHigh", 10, 16385, 1, 1, false},
-                                           GeometryCase{"MostCells", 1000, 1000, 1, 1, true},
-                                           GeometryCase{"OneRowTooMany", 1000, 1001, 1, 1, false},
-                                           GeometryCase{"ProductBeyond32Bits", Int32Max, Int32Max,
-                                                        Int32Max, Int32Max, false}),
-                         ByName);
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FieldLimits,
+    ::testing::Values(GeometryCase{"Defaults", 10, 16, 20, 21, true},
+                      GeometryCase{"NoColumns", 0, 16, 20, 21, false},
+                      GeometryCase{"NoRows", 10, 0, 20, 21, false},
+                      GeometryCase{"NoStoneWidth", 10, 16, 0, 21, false},
+                      GeometryCase{"NegativeStoneHeight", 10, 16, 20, -21, false},
+                      // 5001 x 6701 pixels, just below 32 Mi
+                      GeometryCase{"LargestArea", 100, 134, 50, 50, true},
+                      GeometryCase{"OneRowTooMany", 100, 135, 50, 50, false},
+                      GeometryCase{"MostCells", 1000, 1000, 1, 1, true},
+                      GeometryCase{"OneCellRowTooMany", 1000, 1001, 1, 1, false},
+                      // Cells that pass, in pixels the field cannot.
+                      GeometryCase{"ThousandSquaredOf16Pixels", 1000, 1000, 16, 16, false},
+                      GeometryCase{"ProductBeyond32Bits", Int32Max, Int32Max, Int32Max, Int32Max,
+                                   false}),
+    ByName);
 
 struct FitCase {
     const char* Name;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+// The size of a field: its cells and the size of one stone. The field is one pixel wider and
+// higher than its cells, for the contour lines along its right and bottom edges.
+struct FieldGeometry {
+    std::int32_t Columns = 0;
+    std::int32_t Rows = 0;
+    std::int32_t StoneWidth = 0;
+    std::int32_t StoneHeight = 0;
+
+    // The largest field the game builds, in pixels and in cells: its pictures and its board must
+    // fit in memory, whatever a hand-edited store asks for.
+    static constexpr std::int64_t MaxPixels = 32LL * 1024 * 1024;
+    static constexpr std::int64_t MaxCells = 1'000'000;
+
+    std::int64_t Width() const { return std::int64_t{Columns} * StoneWidth + 1; }
+    std::int64_t Height() const { return std::int64_t{Rows} * StoneHeight + 1; }
+    // Every count and size at least 1, and the field within both limits.
+    bool Fits() const {
+        return Columns >= 1 && Rows >= 1 && StoneWidth >= 1 && StoneHeight >= 1 &&
+               std::int64_t{Columns} * Rows <= MaxCells && Width() * Height() <= MaxPixels;
+    }
+    bool operator==(const FieldGeometry&) const = default;
+};
