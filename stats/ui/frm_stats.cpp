@@ -2,6 +2,7 @@
 
 #include "core/text_ids.h"
 #include "game_window/speed_button.h"
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "stats/average_text.h"
@@ -113,8 +114,8 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
     state_.BuildConfigKey(settings);
     BuildParts();
     ProcStrings();
-    bttClose->SetGlyph(ResourceImage(QStringLiteral("SB_QUIT")));
-    bttAbout->SetGlyph(ResourceImage(QStringLiteral("SB_ABOUT")));
+    bttClose->SetGlyph(ResourceImage(PictureName::Quit));
+    bttAbout->SetGlyph(ResourceImage(PictureName::About));
     ApplyCountMode();
     showPlayers_ = state_.ReadShowPlayers();
     bttHideScoreClick(false);
@@ -251,8 +252,8 @@ void TfrmStats::ShowCurrentStats() {
 }
 
 void TfrmStats::ApplyCountMode() {
-    const char* arrow = state_.LowScore ? "SB_ARROWDOWN" : "SB_ARROWUP";
-    imgCountMode->setPixmap(TransparentPicture(ResourceImage(QString::fromLatin1(arrow))));
+    const char* arrow = state_.LowScore ? PictureName::ArrowDown : PictureName::ArrowUp;
+    imgCountMode->setPixmap(TransparentPicture(ResourceImage(arrow)));
 }
 
 void TfrmStats::ApplyCountMode(const GameSettings& settings, bool versionChanged) {
@@ -315,7 +316,7 @@ void TfrmStats::bttHideScoreClick(bool fromButton) {
     panelMiddle->setVisible(showPlayers_);
     lblTitle2->setVisible(showPlayers_);
     bttHideScore->SetGlyph(
-        ResourceImage(QString::fromLatin1(showPlayers_ ? "SB_SWITCHD" : "SB_SWITCHL")));
+        ResourceImage(showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft));
     LayOutRows();
     setFixedSize(ClientWidth, showPlayers_ ? ClientHeight : ClientHeight - ListRowsHeight);
 }
