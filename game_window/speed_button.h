@@ -1,31 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QPixmap>
-#include <QToolButton>
-#include <array>
-
-// The picture with every pixel of its bottom-left pixel's colour made fully transparent, the way
-// glyphs and arrows are drawn; ARGB32.
-QImage TransparentByBottomLeft(const QImage& picture);
-
-// A flat tool-bar button that raises under the mouse and shows one of three glyph images:
-// normal, disabled and pressed, taken side by side from one picture.
-class TSpeedButton : public QToolButton {
-    Q_OBJECT
-public:
-    explicit TSpeedButton(QWidget* parent = nullptr);
-
-    // Splits the picture into three images of equal width; its bottom-left pixel is the
-    // transparent colour. A null picture leaves the button without glyph.
-    void SetGlyph(const QImage& picture);
-    bool HasGlyph() const { return !glyphs_[0].isNull(); }
-    // The image shown in the button's present state (0 normal, 1 disabled, 2 pressed).
-    int GlyphState() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::array<QPixmap, 3> glyphs_;
-};
+// The tool-bar button and its colour key now live in ui/; this header stays while frm_game.cpp,
+// qt_game_view.cpp and two window tests still include it from here.
+#include "ui/colour_key.h"
+#include "ui/speed_button.h"

@@ -1,12 +1,13 @@
 #include "stats/ui/frm_stats.h"
 
 #include "core/text_ids.h"
-#include "game_window/speed_button.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "stats/average_text.h"
 #include "stats/ui/text_column.h"
+#include "ui/colour_key.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -43,21 +45,6 @@ constexpr int ValueLeft = CaptionWidth + 6;
 constexpr int ButtonTop = 3;
 constexpr int ClearWidth = 80;
 const QColor NameColour(0, 0, 128); // navy
-
-// The red arrow's ground is its bottom-left pixel, as with every glyph of the game.
-QPixmap TransparentPicture(const QImage& picture) {
-    if (picture.isNull())
-        return QPixmap();
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb ground = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if (line[x] == ground)
-                line[x] = 0;
-    }
-    return QPixmap::fromImage(keyed);
-}
 
 QFrame* Row(QWidget* parent, bool bevel) {
     auto* row = new QFrame(parent);
@@ -253,7 +240,8 @@ void TfrmStats::ShowCurrentStats() {
 
 void TfrmStats::ApplyCountMode() {
     const char* arrow = state_.LowScore ? PictureName::ArrowDown : PictureName::ArrowUp;
-    imgCountMode->setPixmap(TransparentPicture(ResourceImage(arrow)));
+    // The red arrow's ground is its bottom-left pixel, as with every glyph of the game.
+    imgCountMode->setPixmap(QPixmap::fromImage(TransparentByBottomLeft(ResourceImage(arrow))));
 }
 
 void TfrmStats::ApplyCountMode(const GameSettings& settings, bool versionChanged) {

@@ -1,9 +1,9 @@
-#include "game_window/speed_button.h"
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "stats/ui/frm_stats.h"
 #include "stats/ui/text_column.h"
 #include "support_stats_store.h"
+#include "ui/speed_button.h"
 
 #include <QFontMetrics>
 #include <QLabel>

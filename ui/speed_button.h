@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+#include <array>
+
+// A flat tool-bar button that raises under the mouse and shows one of three glyph images:
+// normal, disabled and pressed, taken side by side from one picture.
+class TSpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+    // Splits the picture into three images of equal width; its bottom-left pixel is the
+    // transparent colour. A null picture leaves the button without glyph.
+    void SetGlyph(const QImage& picture);
+    bool HasGlyph() const { return !glyphs_[0].isNull(); }
+    // The image shown in the button's present state (0 normal, 1 disabled, 2 pressed).
+    int GlyphState() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QPixmap, 3> glyphs_;
+};
