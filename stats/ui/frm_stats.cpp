@@ -7,15 +7,14 @@
 #include "stats/average_text.h"
 #include "stats/ui/text_column.h"
 #include "ui/colour_key.h"
+#include "ui/message_boxes.h"
 #include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -65,22 +64,12 @@ QLabel* Label(QWidget* parent, bool bold, Qt::Alignment alignment) {
 }
 
 std::optional<std::string> AskForName(QWidget* parent, const std::string& offeredName) {
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(parent, Text(TextId::NewRecord), Text(TextId::EnterBestList),
-                              QLineEdit::Normal, QString::fromStdString(offeredName), &ok);
-    if (!ok)
+    const std::optional<QString> name =
+        AskForText(parent, Text(TextId::NewRecord), Text(TextId::EnterBestList),
+                   QString::fromStdString(offeredName));
+    if (!name)
         return std::nullopt;
-    return name.toStdString();
-}
-
-bool AskToClear(QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"),
-                    Text(TextId::ClearBestListQuestion), QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
+    return name->toStdString();
 }
 
 } // namespace
@@ -96,7 +85,7 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
         QWidget* owner = QApplication::activeWindow();
         return AskForName(owner ? owner : this, offered);
     };
-    clearConfirm_ = [this] { return AskToClear(this); };
+    clearConfirm_ = [this] { return AskYesNo(this, Text(TextId::ClearBestListQuestion)); };
 
     state_.BuildConfigKey(settings);
     BuildParts();
