@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "game_window/field_renderer.h"
 #include "game_window/jpeg_loader.h"
+#include "resources/picture_names.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -38,7 +39,7 @@ GameSettings SettingsFor(const Geometry& g) {
 }
 
 QImage BackgroundPicture() {
-    QImage picture = LoadJpegResource("JPG_BACK");
+    QImage picture = LoadJpegResource(PictureName::Background);
     if (picture.isNull()) {
         picture = QImage(300, 503, QImage::Format_RGB32);
         for (int y = 0; y < picture.height(); ++y) {

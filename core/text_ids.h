@@ -1,249 +1,252 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 // Numbers of the texts in the string table. Text N of the current language is the entry
 // LanguageOffset + N; the ids marked "absolute" are always taken from block 0 as they stand.
 namespace TextId {
 
-// About window.
-inline constexpr int ProductName = 1;
-inline constexpr int AboutProgramLine = 2;
-inline constexpr int AboutAuthor = 3;
-inline constexpr int AboutPostcard = 4; // empty in German: the flashing line shows nothing
-inline constexpr int AboutAddress = 5;
-inline constexpr int AboutMailButton = 6;
-inline constexpr int AboutWebButton = 7;
-inline constexpr int AboutOkButton = 8;
-inline constexpr int AboutWebAddress = 9; // absolute
-inline constexpr int AboutMailLink = 10;  // absolute
-inline constexpr int BrowserMissing = 11; // absolute
-inline constexpr int AboutPortraitHint = 20;
-inline constexpr int AboutPostcardHint = 21;
-inline constexpr int AboutAddressHint = 22;
-
-// The message line.
-inline constexpr int NewGameInProgress = 50;
-inline constexpr int GoAhead = 51;
-inline constexpr int Thinking = 52;
-inline constexpr int NoLuck = 53;
-inline constexpr int GameOver = 54;
-inline constexpr int YouWon = 55;
-inline constexpr int RestoringGame = 56;
-inline constexpr int TakingBack = 57;
-inline constexpr int UndoFailed = 58;
-inline constexpr int TimeIsUp = 59;
-inline constexpr int GameSuspended = 60;
-inline constexpr int ThrowingStone = 61;
-
-// Hints window contents.
-inline constexpr int InfoStone = 80;
-inline constexpr int InfoNormal = 81;
-inline constexpr int InfoBomb = 82;
-inline constexpr int InfoRocket = 83;
-inline constexpr int InfoRock = 84;
-inline constexpr int InfoBackground = 85;
-inline constexpr int InfoGroup = 86;
-inline constexpr int InfoPoints = 87;
-
-// Errors and refusals of a click.
-inline constexpr int Error = 100;
-inline constexpr int StartFailed = 101;
-inline constexpr int ClickOnField = 102;
-inline constexpr int ThatIsThePicture = 103;
-inline constexpr int CheatAlarm = 104;
-inline constexpr int RockRefused = 105;
-
-// Messages of the configuration dialog.
-inline constexpr int CfgPixel = 150;
-inline constexpr int CfgNothingChosen = 151;
-inline constexpr int CfgPictureDialogTitle = 152;
-inline constexpr int CfgFolderDialogTitle = 153;
-inline constexpr int CfgFolderMissing = 154;
-inline constexpr int CfgPictureMissing = 155;
-inline constexpr int CfgSaveQuestion = 156;    // not shown by any window
-inline constexpr int CfgBestListCleared = 157; // not shown by any window
-inline constexpr int ContinueQuestion = 158;
-
-// Best list.
-inline constexpr int NewRecord = 170;
-inline constexpr int EnterBestList = 171;
-inline constexpr int Nameless = 172;
-inline constexpr int NoNameGiven = 173;
-inline constexpr int ClearBestListQuestion = 174;
-
-// Game window hints.
-inline constexpr int HintNewGame = 200;
-inline constexpr int HintUndo = 201;
-inline constexpr int HintStats = 202;
-inline constexpr int HintCfg = 203;
-inline constexpr int HintAbout = 204;
-inline constexpr int HintBossKey = 205; // not shown by any window
-inline constexpr int HintField = 206;
-inline constexpr int HintRamp = 207;
-inline constexpr int HintHelp = 208;
-
-// Configuration dialog.
-inline constexpr int CfgCaption = 250;
-inline constexpr int CfgPictureFilter = 251;
-inline constexpr int CfgTabField = 252;
-inline constexpr int CfgTabStones = 253;
-inline constexpr int CfgTabBackground = 254;
-inline constexpr int CfgTabSpecial = 255;
-inline constexpr int CfgTitleStones = 260;
-inline constexpr int CfgStoneHeight = 261;
-inline constexpr int CfgStoneWidth = 262;
-inline constexpr int CfgStoneHeightHint = 263;
-inline constexpr int CfgStoneWidthHint = 264;
-inline constexpr int CfgStonePreviewHint = 265;
-inline constexpr int CfgTitleField = 266;
-inline constexpr int CfgRows = 267;
-inline constexpr int CfgColumns = 268;
-inline constexpr int CfgRowsHint = 269;
-inline constexpr int CfgColumnsHint = 270;
-inline constexpr int CfgWindowHeight = 271;
-inline constexpr int CfgWindowHeightHint = 272;
-inline constexpr int CfgWindowWidth = 273;
-inline constexpr int CfgWindowWidthHint = 274;
-inline constexpr int CfgTitleColours = 275;
-inline constexpr int CfgColourCount = 276;
-inline constexpr int CfgColourCountHint = 277;
-inline constexpr int CfgSounds = 278;
-inline constexpr int CfgSoundsHint = 279;
-inline constexpr int CfgTitleBackground = 280;
-inline constexpr int CfgPicture = 281;
-inline constexpr int CfgPictureHint = 282;
-inline constexpr int CfgFolder = 283;
-inline constexpr int CfgFolderHint = 284;
-inline constexpr int CfgStandard = 285;
-inline constexpr int CfgStandardHint = 286;
-inline constexpr int CfgFitWindow = 287;
-inline constexpr int CfgFitWindowHint = 288;
-inline constexpr int CfgTitlePicture = 289;
-inline constexpr int CfgChoosePicture = 290;
-inline constexpr int CfgChoosePictureHint = 291;
-inline constexpr int CfgTitleFolder = 292;
-inline constexpr int CfgChooseFolder = 293;
-inline constexpr int CfgChooseFolderHint = 294;
-inline constexpr int CfgRestore = 295; // also the colour dialog's button
-inline constexpr int CfgRestoreHint = 296;
-inline constexpr int CfgSave = 297;
-inline constexpr int CfgSaveHint = 298;
-inline constexpr int CfgAbort = 299; // also the colour dialog's button
-inline constexpr int CfgAbortHint = 300;
-inline constexpr int CfgTitleEffects = 301;
-inline constexpr int CfgTextured = 302;
-inline constexpr int CfgTexturedHint = 303;
-inline constexpr int CfgVoyeur = 304;
-inline constexpr int CfgVoyeurHint = 305;
-inline constexpr int CfgDrawRect = 306;
-inline constexpr int CfgDrawRectHint = 307;
-inline constexpr int CfgTitleSounds = 308;
-inline constexpr int CfgUndo = 309;
-inline constexpr int CfgUndoHint = 310;
-inline constexpr int CfgLanguage = 311;
-inline constexpr int CfgRestartNeeded = 312;
-// The translator's credit; German has none, so the label stays empty.
-inline constexpr int CfgTranslator = 313;
-inline constexpr int CfgTabActions = 314;
-inline constexpr int CfgActions = 315;
-inline constexpr int CfgActionsHint = 316;
-inline constexpr int CfgAnimations = 317;
-inline constexpr int CfgAnimationsHint = 318;
-inline constexpr int CfgAutoDrop = 319;
-inline constexpr int CfgAutoDropHint = 320;
-inline constexpr int CfgDuration = 321;
-inline constexpr int CfgDurationHint = 322;
-inline constexpr int CfgSeconds = 323;
-inline constexpr int CfgChooseColours = 324; // also the colour dialog's caption
-inline constexpr int ColourTaken = 325;
-inline constexpr int CfgGray = 326;
-inline constexpr int CfgGrayHint = 327;
-inline constexpr int CfgChooseColoursHint = 328;
-inline constexpr int CfgCountMode = 329;
-inline constexpr int CfgCountModeHint = 330;
-inline constexpr int CfgLowScore = 331;
-inline constexpr int CfgLowScoreHint = 332;
-inline constexpr int CfgHighScore = 333;
-inline constexpr int CfgHighScoreHint = 334;
-inline constexpr int ColoursWillBeLost = 335;
-inline constexpr int ColourNotAllowed = 336;
-
-// Statistics window and count-down window.
-inline constexpr int StatsCaption = 350;
-inline constexpr int StatsGamesPlayed = 351;
-inline constexpr int StatsGamesPlayedHint = 352;
-inline constexpr int StatsRecord = 353;
-inline constexpr int StatsRecordHint = 354;
-inline constexpr int StatsAverage = 355;
-inline constexpr int StatsAverageHint = 356;
-inline constexpr int StatsClear = 357;
-inline constexpr int StatsClearHint = 358;
-inline constexpr int StatsCloseHint = 359;
-inline constexpr int StatsBestListHint = 360;
-inline constexpr int CountDownHint = 361;
-inline constexpr int StatsResults = 370;
-inline constexpr int StatsBestList = 371;
-inline constexpr int StatsCountModeHint = 372;
-inline constexpr int StatsShowPlayersHint = 373;
-inline constexpr int StatsHighScore = 374;
-inline constexpr int StatsHighScoreHint = 375;
-inline constexpr int StatsBestMove = 376;
-inline constexpr int StatsBestMoveHint = 377;
-
-// Default names of the best list, absolute: FirstDefaultName + n for position n + 1.
-inline constexpr int FirstDefaultName = 500;
+// The lengths of the runs of texts in the table below.
 inline constexpr int DefaultNameCount = 10;
-
-// The language list, absolute: the number of languages as decimal text, then their names.
-inline constexpr int LanguageCount = 550;
-inline constexpr int FirstLanguageName = 551;
 inline constexpr int LanguageNameCount = 3;
 
-// Hints window.
-inline constexpr int HintsCaption = 600; // also the configuration dialog's button
-inline constexpr int CfgHintsHint = 601;
-inline constexpr int HintsInfo = 602;
+// Every text id of the game, once: TEXT(Name, Id) names one text, TEXTS(Name, FirstId, Count) the
+// first of Count texts in a row, NO_GERMAN(Name, Id) a text that German does not hold. Both the
+// constants and AllTextIds below are made from it, so no id can be left out of the list.
+// clang-format off
+#define TESSALUME_TEXT_IDS(TEXT, TEXTS, NO_GERMAN)                                                 \
+    /* About window. */                                                                            \
+    TEXT(ProductName, 1)                                                                           \
+    TEXT(AboutProgramLine, 2)                                                                      \
+    TEXT(AboutAuthor, 3)                                                                           \
+    TEXT(AboutPostcard, 4) /* empty in German: the flashing line shows nothing */                  \
+    TEXT(AboutAddress, 5)                                                                          \
+    TEXT(AboutMailButton, 6)                                                                       \
+    TEXT(AboutWebButton, 7)                                                                        \
+    TEXT(AboutOkButton, 8)                                                                         \
+    TEXT(AboutWebAddress, 9) /* absolute */                                                        \
+    TEXT(AboutMailLink, 10) /* absolute */                                                         \
+    TEXT(BrowserMissing, 11) /* absolute */                                                        \
+    TEXT(AboutPortraitHint, 20)                                                                    \
+    TEXT(AboutPostcardHint, 21)                                                                    \
+    TEXT(AboutAddressHint, 22)                                                                     \
+    /* The message line. */                                                                        \
+    TEXT(NewGameInProgress, 50)                                                                    \
+    TEXT(GoAhead, 51)                                                                              \
+    TEXT(Thinking, 52)                                                                             \
+    TEXT(NoLuck, 53)                                                                               \
+    TEXT(GameOver, 54)                                                                             \
+    TEXT(YouWon, 55)                                                                               \
+    TEXT(RestoringGame, 56)                                                                        \
+    TEXT(TakingBack, 57)                                                                           \
+    TEXT(UndoFailed, 58)                                                                           \
+    TEXT(TimeIsUp, 59)                                                                             \
+    TEXT(GameSuspended, 60)                                                                        \
+    TEXT(ThrowingStone, 61)                                                                        \
+    /* Hints window contents. */                                                                   \
+    TEXT(InfoStone, 80)                                                                            \
+    TEXT(InfoNormal, 81)                                                                           \
+    TEXT(InfoBomb, 82)                                                                             \
+    TEXT(InfoRocket, 83)                                                                           \
+    TEXT(InfoRock, 84)                                                                             \
+    TEXT(InfoBackground, 85)                                                                       \
+    TEXT(InfoGroup, 86)                                                                            \
+    TEXT(InfoPoints, 87)                                                                           \
+    /* Errors and refusals of a click. */                                                          \
+    TEXT(Error, 100)                                                                               \
+    TEXT(StartFailed, 101)                                                                         \
+    TEXT(ClickOnField, 102)                                                                        \
+    TEXT(ThatIsThePicture, 103)                                                                    \
+    TEXT(CheatAlarm, 104)                                                                          \
+    TEXT(RockRefused, 105)                                                                         \
+    /* Messages of the configuration dialog. */                                                    \
+    TEXT(CfgPixel, 150)                                                                            \
+    TEXT(CfgNothingChosen, 151)                                                                    \
+    TEXT(CfgPictureDialogTitle, 152)                                                               \
+    TEXT(CfgFolderDialogTitle, 153)                                                                \
+    TEXT(CfgFolderMissing, 154)                                                                    \
+    TEXT(CfgPictureMissing, 155)                                                                   \
+    TEXT(CfgSaveQuestion, 156) /* not shown by any window */                                       \
+    TEXT(CfgBestListCleared, 157) /* not shown by any window */                                    \
+    TEXT(ContinueQuestion, 158)                                                                    \
+    /* Best list. */                                                                               \
+    TEXT(NewRecord, 170)                                                                           \
+    TEXT(EnterBestList, 171)                                                                       \
+    TEXT(Nameless, 172)                                                                            \
+    TEXT(NoNameGiven, 173)                                                                         \
+    TEXT(ClearBestListQuestion, 174)                                                               \
+    /* Game window hints. */                                                                       \
+    TEXT(HintNewGame, 200)                                                                         \
+    TEXT(HintUndo, 201)                                                                            \
+    TEXT(HintStats, 202)                                                                           \
+    TEXT(HintCfg, 203)                                                                             \
+    TEXT(HintAbout, 204)                                                                           \
+    TEXT(HintBossKey, 205) /* not shown by any window */                                           \
+    TEXT(HintField, 206)                                                                           \
+    TEXT(HintRamp, 207)                                                                            \
+    TEXT(HintHelp, 208)                                                                            \
+    /* Configuration dialog. */                                                                    \
+    TEXT(CfgCaption, 250)                                                                          \
+    TEXT(CfgPictureFilter, 251)                                                                    \
+    TEXT(CfgTabField, 252)                                                                         \
+    TEXT(CfgTabStones, 253)                                                                        \
+    TEXT(CfgTabBackground, 254)                                                                    \
+    TEXT(CfgTabSpecial, 255)                                                                       \
+    TEXT(CfgTitleStones, 260)                                                                      \
+    TEXT(CfgStoneHeight, 261)                                                                      \
+    TEXT(CfgStoneWidth, 262)                                                                       \
+    TEXT(CfgStoneHeightHint, 263)                                                                  \
+    TEXT(CfgStoneWidthHint, 264)                                                                   \
+    TEXT(CfgStonePreviewHint, 265)                                                                 \
+    TEXT(CfgTitleField, 266)                                                                       \
+    TEXT(CfgRows, 267)                                                                             \
+    TEXT(CfgColumns, 268)                                                                          \
+    TEXT(CfgRowsHint, 269)                                                                         \
+    TEXT(CfgColumnsHint, 270)                                                                      \
+    TEXT(CfgWindowHeight, 271)                                                                     \
+    TEXT(CfgWindowHeightHint, 272)                                                                 \
+    TEXT(CfgWindowWidth, 273)                                                                      \
+    TEXT(CfgWindowWidthHint, 274)                                                                  \
+    TEXT(CfgTitleColours, 275)                                                                     \
+    TEXT(CfgColourCount, 276)                                                                      \
+    TEXT(CfgColourCountHint, 277)                                                                  \
+    TEXT(CfgSounds, 278)                                                                           \
+    TEXT(CfgSoundsHint, 279)                                                                       \
+    TEXT(CfgTitleBackground, 280)                                                                  \
+    TEXT(CfgPicture, 281)                                                                          \
+    TEXT(CfgPictureHint, 282)                                                                      \
+    TEXT(CfgFolder, 283)                                                                           \
+    TEXT(CfgFolderHint, 284)                                                                       \
+    TEXT(CfgStandard, 285)                                                                         \
+    TEXT(CfgStandardHint, 286)                                                                     \
+    TEXT(CfgFitWindow, 287)                                                                        \
+    TEXT(CfgFitWindowHint, 288)                                                                    \
+    TEXT(CfgTitlePicture, 289)                                                                     \
+    TEXT(CfgChoosePicture, 290)                                                                    \
+    TEXT(CfgChoosePictureHint, 291)                                                                \
+    TEXT(CfgTitleFolder, 292)                                                                      \
+    TEXT(CfgChooseFolder, 293)                                                                     \
+    TEXT(CfgChooseFolderHint, 294)                                                                 \
+    TEXT(CfgRestore, 295) /* also the colour dialog's button */                                    \
+    TEXT(CfgRestoreHint, 296)                                                                      \
+    TEXT(CfgSave, 297)                                                                             \
+    TEXT(CfgSaveHint, 298)                                                                         \
+    TEXT(CfgAbort, 299) /* also the colour dialog's button */                                      \
+    TEXT(CfgAbortHint, 300)                                                                        \
+    TEXT(CfgTitleEffects, 301)                                                                     \
+    TEXT(CfgTextured, 302)                                                                         \
+    TEXT(CfgTexturedHint, 303)                                                                     \
+    TEXT(CfgVoyeur, 304)                                                                           \
+    TEXT(CfgVoyeurHint, 305)                                                                       \
+    TEXT(CfgDrawRect, 306)                                                                         \
+    TEXT(CfgDrawRectHint, 307)                                                                     \
+    TEXT(CfgTitleSounds, 308)                                                                      \
+    TEXT(CfgUndo, 309)                                                                             \
+    TEXT(CfgUndoHint, 310)                                                                         \
+    TEXT(CfgLanguage, 311)                                                                         \
+    TEXT(CfgRestartNeeded, 312)                                                                    \
+    /* The translator's credit; German has none, so the label stays empty. */                      \
+    NO_GERMAN(CfgTranslator, 313)                                                                  \
+    TEXT(CfgTabActions, 314)                                                                       \
+    TEXT(CfgActions, 315)                                                                          \
+    TEXT(CfgActionsHint, 316)                                                                      \
+    TEXT(CfgAnimations, 317)                                                                       \
+    TEXT(CfgAnimationsHint, 318)                                                                   \
+    TEXT(CfgAutoDrop, 319)                                                                         \
+    TEXT(CfgAutoDropHint, 320)                                                                     \
+    TEXT(CfgDuration, 321)                                                                         \
+    TEXT(CfgDurationHint, 322)                                                                     \
+    TEXT(CfgSeconds, 323)                                                                          \
+    TEXT(CfgChooseColours, 324) /* also the colour dialog's caption */                             \
+    TEXT(ColourTaken, 325)                                                                         \
+    TEXT(CfgGray, 326)                                                                             \
+    TEXT(CfgGrayHint, 327)                                                                         \
+    TEXT(CfgChooseColoursHint, 328)                                                                \
+    TEXT(CfgCountMode, 329)                                                                        \
+    TEXT(CfgCountModeHint, 330)                                                                    \
+    TEXT(CfgLowScore, 331)                                                                         \
+    TEXT(CfgLowScoreHint, 332)                                                                     \
+    TEXT(CfgHighScore, 333)                                                                        \
+    TEXT(CfgHighScoreHint, 334)                                                                    \
+    TEXT(ColoursWillBeLost, 335)                                                                   \
+    TEXT(ColourNotAllowed, 336)                                                                    \
+    /* Statistics window and count-down window. */                                                 \
+    TEXT(StatsCaption, 350)                                                                        \
+    TEXT(StatsGamesPlayed, 351)                                                                    \
+    TEXT(StatsGamesPlayedHint, 352)                                                                \
+    TEXT(StatsRecord, 353)                                                                         \
+    TEXT(StatsRecordHint, 354)                                                                     \
+    TEXT(StatsAverage, 355)                                                                        \
+    TEXT(StatsAverageHint, 356)                                                                    \
+    TEXT(StatsClear, 357)                                                                          \
+    TEXT(StatsClearHint, 358)                                                                      \
+    TEXT(StatsCloseHint, 359)                                                                      \
+    TEXT(StatsBestListHint, 360)                                                                   \
+    TEXT(CountDownHint, 361)                                                                       \
+    TEXT(StatsResults, 370)                                                                        \
+    TEXT(StatsBestList, 371)                                                                       \
+    TEXT(StatsCountModeHint, 372)                                                                  \
+    TEXT(StatsShowPlayersHint, 373)                                                                \
+    TEXT(StatsHighScore, 374)                                                                      \
+    TEXT(StatsHighScoreHint, 375)                                                                  \
+    TEXT(StatsBestMove, 376)                                                                       \
+    TEXT(StatsBestMoveHint, 377)                                                                   \
+    /* Default names of the best list, absolute: FirstDefaultName + n for position n + 1. */       \
+    TEXTS(FirstDefaultName, 500, DefaultNameCount)                                                 \
+    /* The language list, absolute: the number of languages as decimal text, then their names. */  \
+    TEXT(LanguageCount, 550)                                                                       \
+    TEXTS(FirstLanguageName, 551, LanguageNameCount)                                               \
+    /* Hints window. */                                                                            \
+    TEXT(HintsCaption, 600) /* also the configuration dialog's button */                           \
+    TEXT(CfgHintsHint, 601)                                                                        \
+    TEXT(HintsInfo, 602)
+// clang-format on
+
+#define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;
+TESSALUME_TEXT_IDS(TESSALUME_TEXT_ID, TESSALUME_TEXT_ID, TESSALUME_TEXT_ID)
+#undef TESSALUME_TEXT_ID
+
+namespace Detail {
+
+// Count texts that German holds, from the id First on.
+struct TextRun {
+    int First;
+    int Count;
+};
+
+#define TESSALUME_TEXT_RUN(name, id) {name, 1},
+#define TESSALUME_TEXTS_RUN(name, id, count) {name, count},
+#define TESSALUME_NO_RUN(name, id)
+inline constexpr TextRun GermanRuns[] = {
+    TESSALUME_TEXT_IDS(TESSALUME_TEXT_RUN, TESSALUME_TEXTS_RUN, TESSALUME_NO_RUN)};
+#undef TESSALUME_TEXT_RUN
+#undef TESSALUME_TEXTS_RUN
+#undef TESSALUME_NO_RUN
+
+inline constexpr std::size_t GermanTextCount = [] {
+    std::size_t count = 0;
+    for (const TextRun& run : GermanRuns) {
+        count += static_cast<std::size_t>(run.Count);
+    }
+    return count;
+}();
+
+} // namespace Detail
+
+#undef TESSALUME_TEXT_IDS
 
 // Every text the game asks for that German holds (all but CfgTranslator), each once.
-// clang-format off
-inline constexpr int AllTextIds[] = {
-    ProductName, AboutProgramLine, AboutAuthor, AboutPostcard, AboutAddress, AboutMailButton,
-    AboutWebButton, AboutOkButton, AboutWebAddress, AboutMailLink, BrowserMissing,
-    AboutPortraitHint, AboutPostcardHint, AboutAddressHint,
-    NewGameInProgress, GoAhead, Thinking, NoLuck, GameOver, YouWon, RestoringGame, TakingBack,
-    UndoFailed, TimeIsUp, GameSuspended, ThrowingStone,
-    InfoStone, InfoNormal, InfoBomb, InfoRocket, InfoRock, InfoBackground, InfoGroup, InfoPoints,
-    Error, StartFailed, ClickOnField, ThatIsThePicture, CheatAlarm, RockRefused,
-    CfgPixel, CfgNothingChosen, CfgPictureDialogTitle, CfgFolderDialogTitle, CfgFolderMissing,
-    CfgPictureMissing, CfgSaveQuestion, CfgBestListCleared, ContinueQuestion,
-    NewRecord, EnterBestList, Nameless, NoNameGiven, ClearBestListQuestion,
-    HintNewGame, HintUndo, HintStats, HintCfg, HintAbout, HintBossKey, HintField, HintRamp,
-    HintHelp,
-    CfgCaption, CfgPictureFilter, CfgTabField, CfgTabStones, CfgTabBackground, CfgTabSpecial,
-    CfgTitleStones, CfgStoneHeight, CfgStoneWidth, CfgStoneHeightHint, CfgStoneWidthHint,
-    CfgStonePreviewHint, CfgTitleField, CfgRows, CfgColumns, CfgRowsHint, CfgColumnsHint,
-    CfgWindowHeight, CfgWindowHeightHint, CfgWindowWidth, CfgWindowWidthHint, CfgTitleColours,
-    CfgColourCount, CfgColourCountHint, CfgSounds, CfgSoundsHint, CfgTitleBackground, CfgPicture,
-    CfgPictureHint, CfgFolder, CfgFolderHint, CfgStandard, CfgStandardHint, CfgFitWindow,
-    CfgFitWindowHint, CfgTitlePicture, CfgChoosePicture, CfgChoosePictureHint, CfgTitleFolder,
-    CfgChooseFolder, CfgChooseFolderHint, CfgRestore, CfgRestoreHint, CfgSave, CfgSaveHint,
-    CfgAbort, CfgAbortHint, CfgTitleEffects, CfgTextured, CfgTexturedHint, CfgVoyeur, CfgVoyeurHint,
-    CfgDrawRect, CfgDrawRectHint, CfgTitleSounds, CfgUndo, CfgUndoHint, CfgLanguage,
-    CfgRestartNeeded, CfgTabActions, CfgActions, CfgActionsHint, CfgAnimations, CfgAnimationsHint,
-    CfgAutoDrop, CfgAutoDropHint, CfgDuration, CfgDurationHint, CfgSeconds, CfgChooseColours,
-    ColourTaken, CfgGray, CfgGrayHint, CfgChooseColoursHint, CfgCountMode, CfgCountModeHint,
-    CfgLowScore, CfgLowScoreHint, CfgHighScore, CfgHighScoreHint, ColoursWillBeLost,
-    ColourNotAllowed,
-    StatsCaption, StatsGamesPlayed, StatsGamesPlayedHint, StatsRecord, StatsRecordHint,
-    StatsAverage, StatsAverageHint, StatsClear, StatsClearHint, StatsCloseHint, StatsBestListHint,
-    CountDownHint, StatsResults, StatsBestList, StatsCountModeHint, StatsShowPlayersHint,
-    StatsHighScore, StatsHighScoreHint, StatsBestMove, StatsBestMoveHint,
-    FirstDefaultName + 0, FirstDefaultName + 1, FirstDefaultName + 2, FirstDefaultName + 3,
-    FirstDefaultName + 4, FirstDefaultName + 5, FirstDefaultName + 6, FirstDefaultName + 7,
-    FirstDefaultName + 8, FirstDefaultName + 9,
-    LanguageCount, FirstLanguageName + 0, FirstLanguageName + 1, FirstLanguageName + 2,
-    HintsCaption, CfgHintsHint, HintsInfo,
-};
-// clang-format on
+inline constexpr std::array<int, Detail::GermanTextCount> AllTextIds = [] {
+    std::array<int, Detail::GermanTextCount> ids{};
+    std::size_t next = 0;
+    for (const Detail::TextRun& run : Detail::GermanRuns) {
+        for (int i = 0; i < run.Count; ++i) {
+            ids[next++] = run.First + i;
+        }
+    }
+    return ids;
+}();
 
 // Texts that exist in German but are empty on purpose.
 inline constexpr int EmptyGermanTextIds[] = {AboutPostcard};

@@ -1,10 +1,10 @@
 #include "game_window/background_picture.h"
 
 #include "game_window/jpeg_loader.h"
+#include "resources/picture_names.h"
 
 namespace {
 
-constexpr const char* BuiltInPicture = "JPG_BACK";
 constexpr QSize GrayPictureSize(10, 16);
 constexpr QRgb Gray = 0xFF808080;
 
@@ -16,12 +16,12 @@ QImage LoadSinglePicture(const GameSettings& settings) {
         gray.fill(Gray);
         return gray;
     }
-    return LoadJpegResource(BuiltInPicture);
+    return LoadJpegResource(PictureName::Background);
 }
 
 // The next picture of the background folder; folders are not read yet: the built-in picture.
 QImage NextFolderPicture(const GameSettings&) {
-    return LoadJpegResource(BuiltInPicture);
+    return LoadJpegResource(PictureName::Background);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ QImage NextFolderPicture(const GameSettings&) {
 QImage LoadBackgroundPicture(const GameSettings& settings) {
     switch (settings.BackMode) {
     case bmStandard:
-        return LoadJpegResource(BuiltInPicture);
+        return LoadJpegResource(PictureName::Background);
     case bmPicture:
     case bmGray:
         return LoadSinglePicture(settings);

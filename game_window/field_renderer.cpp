@@ -3,6 +3,7 @@
 #include "core/field_geometry.h"
 #include "game_window/stone_bitmaps.h"
 #include "game_window/stone_tint.h"
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 
 #include <algorithm>
@@ -16,10 +17,8 @@ constexpr QRgb Opaque = 0xFF000000;
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 constexpr ColourValue RgbMask = 0x00FFFFFF;
-// A field beyond this many pixels (hand-edited sizes) is refused rather than allocated.
-constexpr int TextureCount = 4;
-constexpr std::array<const char*, 5> SpecialStoneNames{"ACTBMP1", "ACTBMP2", nullptr, nullptr,
-                                                       "ACTBMP3"};
+constexpr std::array<const char*, 5> SpecialStoneNames{PictureName::Bomb, PictureName::Rocket,
+                                                       nullptr, nullptr, PictureName::Rock};
 constexpr int RocketRightSlot = 1;
 constexpr int RocketDownSlot = 2;
 constexpr int RocketLeftSlot = 3;
@@ -167,8 +166,8 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
         if (settings.Voyeur) {
             texture = background.copy();
         } else {
-            const int n = random.Uniform(TextureCount) + 1;
-            const QImage tile = ResourceImage(QStringLiteral("KACHEL%1").arg(n));
+            const int n = random.Uniform(static_cast<int>(PictureName::Tiles.size()));
+            const QImage tile = ResourceImage(PictureName::Tiles[n]);
             if (tile.isNull()) {
                 throw std::runtime_error("missing texture tile");
             }
@@ -180,18 +179,18 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     if (settings.Actions) {
         for (std::size_t k = 0; k < specialStones.size(); ++k) {
             if (SpecialStoneNames[k] != nullptr) {
-                specialStones[k] = LoadStoneBitmap(QString::fromLatin1(SpecialStoneNames[k]),
-                                                   settings.StoneWidth, settings.StoneHeight);
+                specialStones[k] = LoadStoneBitmap(SpecialStoneNames[k], settings.StoneWidth,
+                                                   settings.StoneHeight);
             }
         }
         RotateBitmap(270, specialStones[RocketRightSlot], specialStones[RocketDownSlot]);
         RotateBitmap(180, specialStones[RocketRightSlot], specialStones[RocketLeftSlot]);
     }
 
-    std::array<QImage, 4> breakFrames;
+    std::array<QImage, PictureName::BreakFrames.size()> breakFrames;
     if (settings.Animations) {
         for (std::size_t i = 0; i < breakFrames.size(); ++i) {
-            breakFrames[i] = LoadStoneBitmap(QStringLiteral("BREAK%1").arg(i), settings.StoneWidth,
+            breakFrames[i] = LoadStoneBitmap(PictureName::BreakFrames[i], settings.StoneWidth,
                                              settings.StoneHeight, BreakKeyColour);
         }
     }

@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
+#include "resources/picture_names.h"
 
 #include <QImage>
 #include <QRect>
@@ -66,7 +67,7 @@ private:
     // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
     std::array<QImage, 5> specialStones_;
     // Null unless Animations was on.
-    std::array<QImage, 4> breakFrames_;
+    std::array<QImage, PictureName::BreakFrames.size()> breakFrames_;
 };
 
 // Nearest-neighbour stretch of picture onto target of dst (clipped to dst); dst is 32-bit.

@@ -5,9 +5,9 @@
 #include "game_window/field_box.h"
 #include "game_window/game_session.h"
 #include "game_window/paint_box.h"
-#include "game_window/speed_button.h"
 #include "game_window/status_bar.h"
 #include "game_window/window_hooks.h"
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/field_fit.h"
 #include "settings/language.h"
@@ -17,14 +17,15 @@
 #include "settings/strings.h"
 #include "stats/stats_state.h"
 #include "stats/ui/frm_stats.h"
+#include "ui/colour_key.h"
+#include "ui/message_boxes.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QTimer>
 #include <array>
 #include <stdexcept>
@@ -44,15 +45,13 @@ struct ButtonPlace {
 // The tool bar, left to right.
 constexpr int ButtonCount = 6;
 const std::array<ButtonPlace, ButtonCount> ToolBar{{
-    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), "SB_NEU", 200},
-    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), "SB_UNDO", 201},
-    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), "SB_INFO", 202},
-    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), "SB_CFG", 203},
-    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), "SB_ABOUT", 204},
-    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), "SB_HELP", 208},
+    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
+    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
+    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
+    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
+    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
+    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
 }};
-constexpr int FieldHintId = 206;
-constexpr int RampHintId = 207;
 
 constexpr int CountPanelWidth = 27;
 constexpr int ScorePanelWidth = 33;
@@ -242,9 +241,7 @@ void TfrmGame::BuildGame() {
 }
 
 void TfrmGame::ReportStartFailure() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), Text(TextId::StartFailed),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowError(this, Text(TextId::StartFailed));
     SetMessage(TextId::Error);
 }
 
@@ -252,8 +249,8 @@ void TfrmGame::LoadGlyphs(GameSession& session) {
     for (const ButtonPlace& place : ToolBar) {
         (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph));
     }
-    session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture("SB_ARROWUP"));
-    session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture("SB_ARROWDOWN"));
+    session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowUp));
+    session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowDown));
 }
 
 void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
@@ -390,8 +387,8 @@ void TfrmGame::ProcStrings() {
 
 void TfrmGame::SetFieldTooltips(bool on) {
     fieldTooltips_ = on;
-    imgMain->setToolTip(on ? Text(FieldHintId) : QString());
-    imgRamp->setToolTip(on ? Text(RampHintId) : QString());
+    imgMain->setToolTip(on ? Text(TextId::HintField) : QString());
+    imgRamp->setToolTip(on ? Text(TextId::HintRamp) : QString());
 }
 
 void TfrmGame::SetMessage(int textId) {
@@ -408,17 +405,12 @@ void TfrmGame::SetUndoEnabled(bool enabled) {
 
 bool TfrmGame::ConfirmUndoAfterEnd() {
     // One line break between the two sentences.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"),
-                    Text(TextId::CheatAlarm) + QLatin1Char('\n') + Text(TextId::ContinueQuestion),
-                    QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
+    return AskYesNo(this, Text(TextId::CheatAlarm) + QLatin1Char('\n') +
+                              Text(TextId::ContinueQuestion));
 }
 
 void TfrmGame::FailAndQuit(int textId) {
-    QMessageBox::critical(this, QStringLiteral("Fehler"), Text(textId));
+    ShowError(this, Text(textId));
     close();
     QCoreApplication::exit(EXIT_FAILURE);
 }

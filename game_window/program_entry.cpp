@@ -1,5 +1,6 @@
 #include "game_window/program_entry.h"
 
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 
 #include <QApplication>
@@ -11,9 +12,8 @@ void SetUpApplication() {
     // title of every other window and message box ("Fehler — Tessalume!").
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
     QIcon icon;
-    for (const char* name :
-         {"MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"}) {
-        const QImage picture = ResourceImage(QString::fromLatin1(name));
+    for (const char* name : PictureName::ProgramIcons) {
+        const QImage picture = ResourceImage(name);
         if (!picture.isNull()) {
             icon.addPixmap(QPixmap::fromImage(picture));
         }

@@ -1,19 +1,14 @@
 #include "game_window/stone_bitmaps.h"
 
 #include "resources/resource_lookup.h"
+#include "ui/colour_key.h"
 
 #include <cstring>
 #include <stdexcept>
 
 namespace {
 
-constexpr QRgb RgbMask = 0x00FFFFFF;
 constexpr QRgb Opaque = 0xFF000000;
-
-// Opaque copy of the pixel, or fully transparent when it has the key colour.
-QRgb Keyed(QRgb pixel, QRgb key) {
-    return (pixel & RgbMask) == (key & RgbMask) ? 0u : (pixel | Opaque);
-}
 
 } // namespace
 
@@ -23,7 +18,9 @@ QImage MakeStoneBitmap(const QImage& picture, int stoneWidth, int stoneHeight,
         throw std::invalid_argument("no stone picture");
     }
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = keyColour.value_or(source.pixel(0, source.height() - 1));
+    // The copy is opaque: only the key's colour counts, not the alpha it is given with.
+    const QRgb key = keyColour.value_or(source.pixel(0, source.height() - 1)) | Opaque;
+    const QImage keyed = TransparentByKey(source, key);
     const bool asStored = stoneWidth == PictureStoneWidth && stoneHeight == PictureStoneHeight;
     const int width = asStored ? source.width() : stoneWidth;
     const int height = asStored ? source.height() : stoneHeight;
@@ -34,11 +31,11 @@ QImage MakeStoneBitmap(const QImage& picture, int stoneWidth, int stoneHeight,
     }
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>((2LL * y + 1) * source.height() / (2LL * height));
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        const auto* in = reinterpret_cast<const QRgb*>(keyed.constScanLine(sy));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int sx = static_cast<int>((2LL * x + 1) * source.width() / (2LL * width));
-            out[x] = Keyed(in[sx], key);
+            out[x] = in[sx];
         }
     }
     return result;

@@ -1,19 +1,21 @@
 #include "stats/ui/frm_stats.h"
 
 #include "core/text_ids.h"
-#include "game_window/speed_button.h"
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "stats/average_text.h"
 #include "stats/ui/text_column.h"
+#include "ui/colour_key.h"
+#include "ui/message_boxes.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -43,21 +45,6 @@ constexpr int ButtonTop = 3;
 constexpr int ClearWidth = 80;
 const QColor NameColour(0, 0, 128); // navy
 
-// The red arrow's ground is its bottom-left pixel, as with every glyph of the game.
-QPixmap TransparentPicture(const QImage& picture) {
-    if (picture.isNull())
-        return QPixmap();
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb ground = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if (line[x] == ground)
-                line[x] = 0;
-    }
-    return QPixmap::fromImage(keyed);
-}
-
 QFrame* Row(QWidget* parent, bool bevel) {
     auto* row = new QFrame(parent);
     if (bevel) {
@@ -77,22 +64,12 @@ QLabel* Label(QWidget* parent, bool bold, Qt::Alignment alignment) {
 }
 
 std::optional<std::string> AskForName(QWidget* parent, const std::string& offeredName) {
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(parent, Text(TextId::NewRecord), Text(TextId::EnterBestList),
-                              QLineEdit::Normal, QString::fromStdString(offeredName), &ok);
-    if (!ok)
+    const std::optional<QString> name =
+        AskForText(parent, Text(TextId::NewRecord), Text(TextId::EnterBestList),
+                   QString::fromStdString(offeredName));
+    if (!name)
         return std::nullopt;
-    return name.toStdString();
-}
-
-bool AskToClear(QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"),
-                    Text(TextId::ClearBestListQuestion), QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
+    return name->toStdString();
 }
 
 } // namespace
@@ -108,13 +85,13 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
         QWidget* owner = QApplication::activeWindow();
         return AskForName(owner ? owner : this, offered);
     };
-    clearConfirm_ = [this] { return AskToClear(this); };
+    clearConfirm_ = [this] { return AskYesNo(this, Text(TextId::ClearBestListQuestion)); };
 
     state_.BuildConfigKey(settings);
     BuildParts();
     ProcStrings();
-    bttClose->SetGlyph(ResourceImage(QStringLiteral("SB_QUIT")));
-    bttAbout->SetGlyph(ResourceImage(QStringLiteral("SB_ABOUT")));
+    bttClose->SetGlyph(ResourceImage(PictureName::Quit));
+    bttAbout->SetGlyph(ResourceImage(PictureName::About));
     ApplyCountMode();
     showPlayers_ = state_.ReadShowPlayers();
     bttHideScoreClick(false);
@@ -251,8 +228,9 @@ void TfrmStats::ShowCurrentStats() {
 }
 
 void TfrmStats::ApplyCountMode() {
-    const char* arrow = state_.LowScore ? "SB_ARROWDOWN" : "SB_ARROWUP";
-    imgCountMode->setPixmap(TransparentPicture(ResourceImage(QString::fromLatin1(arrow))));
+    const char* arrow = state_.LowScore ? PictureName::ArrowDown : PictureName::ArrowUp;
+    // The red arrow's ground is its bottom-left pixel, as with every glyph of the game.
+    imgCountMode->setPixmap(QPixmap::fromImage(TransparentByBottomLeft(ResourceImage(arrow))));
 }
 
 void TfrmStats::ApplyCountMode(const GameSettings& settings, bool versionChanged) {
@@ -315,7 +293,7 @@ void TfrmStats::bttHideScoreClick(bool fromButton) {
     panelMiddle->setVisible(showPlayers_);
     lblTitle2->setVisible(showPlayers_);
     bttHideScore->SetGlyph(
-        ResourceImage(QString::fromLatin1(showPlayers_ ? "SB_SWITCHD" : "SB_SWITCHL")));
+        ResourceImage(showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft));
     LayOutRows();
     setFixedSize(ClientWidth, showPlayers_ ? ClientHeight : ClientHeight - ListRowsHeight);
 }

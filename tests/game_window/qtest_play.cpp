@@ -3,7 +3,7 @@
 #include "game_window/frm_game.h"
 #include "game_window/game_session.h"
 #include "game_window/paint_box.h"
-#include "game_window/speed_button.h"
+#include "ui/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"

@@ -3,13 +3,13 @@
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/paint_box.h"
-#include "game_window/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/config_key.h"
 #include "stats/ui/frm_stats.h"
 #include "stats/ui/text_column.h"
 #include "support_game_home.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QFrame>

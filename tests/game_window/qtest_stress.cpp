@@ -7,7 +7,7 @@
 #include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
-#include "game_window/speed_button.h"
+#include "ui/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/ui/frm_stats.h"

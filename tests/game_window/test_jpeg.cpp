@@ -1,9 +1,12 @@
 #include "game_window/jpeg_loader.h"
+#include "resources/picture_names.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QSet>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -149,6 +152,36 @@ TEST(JpegDecode, AcceptsAHeaderJustInsideTheBound) {
 
 TEST(JpegResource, MissingNameGivesNullPicture) {
     EXPECT_TRUE(LoadJpegResource("NO_SUCH_PICTURE").isNull());
+}
+
+double Luminance(QRgb c) {
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
+
+TEST(JpegResource, BuiltInBackgroundDecodesAndIsRichInDetail) {
+    const QImage picture = LoadJpegResource(PictureName::Background);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 300);
+    EXPECT_EQ(picture.height(), 503);
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    double sum = 0;
+    double squares = 0;
+    const int n = rgb.width() * rgb.height();
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            colours.insert(rgb.pixel(x, y));
+            const double l = Luminance(rgb.pixel(x, y));
+            sum += l;
+            squares += l * l;
+        }
+    }
+    EXPECT_GT(colours.size(), 5000);
+    const double mean = sum / n;
+    EXPECT_GT(std::sqrt(squares / n - mean * mean), 20) << "not a flat picture";
+    // Medium-light: it shows through empty cells and may tint the stones.
+    EXPECT_GT(mean, 100);
+    EXPECT_LT(mean, 210);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/game_settings.h"
 #include "game_window/field_renderer.h"
 #include "game_window/stone_bitmaps.h"
+#include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 
 #include <QColor>
@@ -427,22 +428,24 @@ TEST_P(SpecialStones, KeyColourLeftOutExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Render, SpecialStones,
-    testing::Values(SpecialCase{"Bomb", StoneKind::Bomb, "ACTBMP1", 0, {}},
-                    SpecialCase{"RocketRight", StoneKind::RocketRight, "ACTBMP2", 0, {}},
-                    SpecialCase{"RocketDown", StoneKind::RocketDown, "ACTBMP2", 270, {}},
-                    SpecialCase{"RocketLeft", StoneKind::RocketLeft, "ACTBMP2", 180, {}},
-                    SpecialCase{"Rock", StoneKind::Rock, "ACTBMP3", 0, {}},
-                    SpecialCase{"BombOnRamp", StoneKind::Bomb, "ACTBMP1", 0, {true, false, false}}),
+    testing::Values(SpecialCase{"Bomb", StoneKind::Bomb, PictureName::Bomb, 0, {}},
+                    SpecialCase{"RocketRight", StoneKind::RocketRight, PictureName::Rocket, 0, {}},
+                    SpecialCase{"RocketDown", StoneKind::RocketDown, PictureName::Rocket, 270, {}},
+                    SpecialCase{"RocketLeft", StoneKind::RocketLeft, PictureName::Rocket, 180, {}},
+                    SpecialCase{"Rock", StoneKind::Rock, PictureName::Rock, 0, {}},
+                    SpecialCase{
+                        "BombOnRamp", StoneKind::Bomb, PictureName::Bomb, 0, {true, false, false}}),
     [](const testing::TestParamInfo<SpecialCase>& info) { return info.param.Name; });
 
 TEST(StonePictures, DefaultStoneSizeKeepsPicturesAsStored) {
-    for (const char* name : {"ACTBMP1", "ACTBMP2", "ACTBMP3", "BREAK0", "BREAK3"}) {
+    for (const char* name : {PictureName::Bomb, PictureName::Rocket, PictureName::Rock,
+                             PictureName::BreakFrames[0], PictureName::BreakFrames[3]}) {
         const QImage stored = ResourceImage(QString::fromLatin1(name));
         ASSERT_FALSE(stored.isNull()) << name;
         EXPECT_EQ(LoadStoneBitmap(QString::fromLatin1(name), Width, Height).size(), stored.size())
             << name;
     }
-    EXPECT_EQ(ResourceImage("ACTBMP1").size(), QSize(21, 20));
+    EXPECT_EQ(ResourceImage(PictureName::Bomb).size(), QSize(21, 20));
 }
 
 TEST(StonePictures, KeyIsExactlyTheBottomLeftColour) {
@@ -578,14 +581,14 @@ TEST(OffScreenPictures, CentredPictureKeepsMarginsAndWhiteEdge) {
 }
 
 TEST(OffScreenPictures, TextureTilesTheChosenTileFromTheTopLeft) {
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 0; n < static_cast<int>(PictureName::Tiles.size()); ++n) {
         const QImage tile =
-            ResourceImage(QStringLiteral("KACHEL%1").arg(n)).convertToFormat(QImage::Format_RGB32);
+            ResourceImage(PictureName::Tiles[n]).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(tile.size(), QSize(50, 50)) << n;
         GameSettings settings = SettingsFor(Textured);
         settings.Voyeur = false;
         FieldRenderer renderer;
-        FixedRandom random(n - 1);
+        FixedRandom random(n);
         renderer.Prepare(settings, 10, 16, Uniform(Ground), random);
         const QImage& texture = renderer.TextureBitmap();
         ASSERT_EQ(texture.size(), QSize(201, 337));
@@ -613,7 +616,8 @@ TEST(BreakFrames, DrawnWithFuchsiaLeftOut) {
     FieldRenderer renderer;
     FixedRandom random(0);
     renderer.Prepare(SettingsFor(Flat, true), 1, 1, Uniform(Ground), random);
-    const QImage frame = ResourceImage("BREAK2").convertToFormat(QImage::Format_RGB32);
+    const QImage frame =
+        ResourceImage(PictureName::BreakFrames[2]).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(frame.isNull());
     QImage canvas = Canvas(renderer);
     renderer.DrawBreakFrame(canvas, 2, 0, 0);

@@ -1,6 +1,5 @@
 // The pictures the game carries, loaded by name through the same lookup the game uses.
 
-#include "game_window/jpeg_loader.h"
 #include "resources/resource_lookup.h"
 #include "tools/pictures_digit_segments.h"
 
@@ -451,35 +450,6 @@ INSTANTIATE_TEST_SUITE_P(All, Texture,
                                          TextureCase{"KACHEL3", true},
                                          TextureCase{"KACHEL4", true}),
                          ByName);
-
-// ---------------------------------------------------------------------------------------------
-// The built-in background picture.
-
-TEST(BackgroundPicture, DecodesWithTheGamesJpegReaderAndIsRichInDetail) {
-    const QByteArray bytes = ResourceData(QStringLiteral("jpg_back"));
-    ASSERT_FALSE(bytes.isEmpty());
-    const QImage picture = DecodeJpeg(bytes);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.width(), 300);
-    EXPECT_EQ(picture.height(), 503);
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(DistinctColours(rgb), 5000);
-    double sum = 0;
-    double squares = 0;
-    const int n = rgb.width() * rgb.height();
-    for (int y = 0; y < rgb.height(); ++y) {
-        for (int x = 0; x < rgb.width(); ++x) {
-            const double l = Luminance(rgb.pixel(x, y));
-            sum += l;
-            squares += l * l;
-        }
-    }
-    const double mean = sum / n;
-    EXPECT_GT(std::sqrt(squares / n - mean * mean), 20) << "not a flat picture";
-    // Medium-light: it shows through empty cells and may tint the stones.
-    EXPECT_GT(mean, 100);
-    EXPECT_LT(mean, 210);
-}
 
 TEST(Icons, HaveATransparentGround) {
     for (const char* name : {"MAINICON", "MAINICON16", "MAINICON256", "WORDICON"}) {

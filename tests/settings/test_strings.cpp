@@ -107,23 +107,27 @@ TEST_P(GermanText, IsStoredExactly) {
 INSTANTIATE_TEST_SUITE_P(
     StringTable, GermanText,
     testing::Values(
-        ExactText{"StartFailed", 101,
+        ExactText{"StartFailed", TextId::StartFailed,
                   "Während des Starts ist ein Fehler aufgetreten. Bitte die Konfiguration "
                   "zurücksezten."},
-        ExactText{"GameOver", 54, "«Game over» :-("},
-        ExactText{"HintStats", 202, "Statistik über die bisheringen Spiele anzeigen..."},
-        ExactText{"UndoFailed", 58, "Fehler beim Undo...."},
-        ExactText{"CyrillicLettersKept", 2, "Tessalume! для Win 95/98/NT/ХР"},
-        ExactText{"TrailingBlankKept", 11,
+        ExactText{"GameOver", TextId::GameOver, "«Game over» :-("},
+        ExactText{"HintStats", TextId::HintStats,
+                  "Statistik über die bisheringen Spiele anzeigen..."},
+        ExactText{"UndoFailed", TextId::UndoFailed, "Fehler beim Undo...."},
+        ExactText{"CyrillicLettersKept", TextId::AboutProgramLine,
+                  "Tessalume! для Win 95/98/NT/ХР"},
+        ExactText{"TrailingBlankKept", TextId::BrowserMissing,
                   "Dein Browser ist verschollen. Starte ihn selbst und benutze diese URL: "},
-        ExactText{"Filter", 251,
+        ExactText{"Filter", TextId::CfgPictureFilter,
                   "JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Alle Grafiken|*.jpg;*.bmp|"
                   "Alle Dateien |*.*"},
-        ExactText{"Average", 355, "ø Steine"},
-        ExactText{"BossKey", 205, "Die Arbeit ruft! (Ächz!)!"},
-        ExactText{"EmptyPostcardLine", 4, ""}, ExactText{"LanguageCount", 550, "3"},
-        ExactText{"French", 553, "Français"},
-        ExactText{"AddressOnTwoLines", 5, "Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"}),
+        ExactText{"Average", TextId::StatsAverage, "ø Steine"},
+        ExactText{"BossKey", TextId::HintBossKey, "Die Arbeit ruft! (Ächz!)!"},
+        ExactText{"EmptyPostcardLine", TextId::AboutPostcard, ""},
+        ExactText{"LanguageCount", TextId::LanguageCount, "3"},
+        ExactText{"French", TextId::FirstLanguageName + 2, "Français"},
+        ExactText{"AddressOnTwoLines", TextId::AboutAddress,
+                  "Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"}),
     ByName);
 
 TEST(StringTable, OwnAddressesUseTheReservedDomain) {

@@ -1,9 +1,11 @@
-#include "game_window/speed_button.h"
+#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "stats/ui/frm_stats.h"
 #include "stats/ui/text_column.h"
 #include "support_stats_store.h"
+#include "tests/ui/modal_answer.h"
+#include "ui/speed_button.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -145,7 +147,7 @@ private slots:
                  QString("An dieser Stelle sind die besten Tessalume!-Spieler verewigt..."));
         QCOMPARE(window.listNms->Lines().first(), QString("1."));
         QCOMPARE(window.listNms->Lines().last(), QString("10."));
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
         QCOMPARE(window.listPts->Lines().last(), lowScore ? QString("1600") : QString("0"));
     }
 
@@ -253,10 +255,68 @@ private slots:
         QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
         window.SetClearConfirm([] { return true; });
         window.bttClearClick();
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
         QCOMPARE(window.lbl4->text(), QString("0"));
         QCOMPARE(window.lbl5->text(), QString("1600"));
         QCOMPARE(window.lbl6->text(), QString("0"));
+    }
+
+    // The prompt the window opens by itself for a record is German whatever the language, like
+    // every box of the game, and the best list shows what the player answered.
+    void ownNamePrompt_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("OK") << "OK"
+                            << "Anna"
+                            << "Anna";
+        QTest::newRow("OK without a name") << "OK"
+                                           << ""
+                                           << "Herr/Frau Ohnename";
+        QTest::newRow("Abbrechen") << "Abbrechen"
+                                   << "Anna"
+                                   << "Namenlos";
+    }
+
+    void ownNamePrompt() {
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        const GameSettings settings = Mode(true);
+        TfrmStats window(*state, settings, false);
+        ModalAnswer answer(caption, typed);
+        window.RegisterGameResult(settings, false, GameResult{37, 0, 160});
+        QVERIFY(answer.Seen);
+        QCOMPARE(answer.Title, QString("Das ist ein neuer Rekord!"));
+        QCOMPARE(answer.Text, QString("Bitte trage Dich in die Bestenliste ein!"));
+        QCOMPARE(answer.Captions, QStringList({"Abbrechen", "OK"}));
+        QTEST(window.listNames->Lines().first(), "listed");
+        QCOMPARE(window.listPts->Lines().first(), QString("37"));
+    }
+
+    // The question before clearing is the game's yes/no box; only "&Ja" clears.
+    void ownClearQuestion_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("Ja") << "&Ja" << true;
+        QTest::newRow("Nein") << "&Nein" << false;
+    }
+
+    void ownClearQuestion() {
+        QFETCH(QString, caption);
+        QFETCH(bool, cleared);
+        const GameSettings settings = Mode(true);
+        TfrmStats window(*state, settings, false);
+        window.SetNamePrompt(
+            [](const std::string&) -> std::optional<std::string> { return std::string("Anna"); });
+        window.RegisterGameResult(settings, false, GameResult{37, 0, 160});
+        ModalAnswer answer(caption);
+        window.bttClearClick();
+        QVERIFY(answer.Seen);
+        QCOMPARE(answer.Title, QString("Warnung"));
+        QCOMPARE(answer.Text, QString("Willst Du die Bestenliste wirklich löschen?"));
+        QCOMPARE(answer.Captions, QStringList({"&Ja", "&Nein"}));
+        QCOMPARE(window.listNames->Lines().first(),
+                 cleared ? LoadStr(TextId::FirstDefaultName) : QString("Anna"));
     }
 
     void changedCountModeShowsTheOtherListAndArrow() {
@@ -270,7 +330,7 @@ private slots:
 
         window.ApplyCountMode(Mode(false), false);
         QCOMPARE(window.lbl2->text(), QString("High-Score"));
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(500));
+        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
         QCOMPARE(window.listPts->Lines().first(), QString("0"));
         QVERIFY(window.imgCountMode->pixmap().toImage() != downArrow);
 

@@ -1,3 +1,4 @@
+#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
@@ -14,7 +15,7 @@ constexpr const char* DefaultLowKey = "101650000000";
 constexpr const char* DefaultHighKey = "101650000H00";
 
 std::string DefaultName(int n) {
-    return LoadStr(500 + n).toStdString();
+    return LoadStr(TextId::FirstDefaultName + n).toStdString();
 }
 
 // A game on the default board of 160 cells.

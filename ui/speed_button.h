@@ -5,10 +5,6 @@
 #include <QToolButton>
 #include <array>
 
-// The picture with every pixel of its bottom-left pixel's colour made fully transparent, the way
-// glyphs and arrows are drawn; ARGB32.
-QImage TransparentByBottomLeft(const QImage& picture);
-
 // A flat tool-bar button that raises under the mouse and shows one of three glyph images:
 // normal, disabled and pressed, taken side by side from one picture.
 class TSpeedButton : public QToolButton {

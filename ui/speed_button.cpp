@@ -1,4 +1,6 @@
-#include "game_window/speed_button.h"
+#include "ui/speed_button.h"
+
+#include "ui/colour_key.h"
 
 #include <QPainter>
 #include <QStyleOptionToolButton>
@@ -8,23 +10,6 @@ namespace {
 constexpr int GlyphCount = 3;
 enum GlyphIndex { GlyphNormal = 0, GlyphDisabled = 1, GlyphPressed = 2 };
 } // namespace
-
-QImage TransparentByBottomLeft(const QImage& picture) {
-    if (picture.isNull()) {
-        return {};
-    }
-    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if (line[x] == key) {
-                line[x] = 0;
-            }
-        }
-    }
-    return keyed;
-}
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);

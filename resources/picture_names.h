@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+// The picture resources the game loads, by resource name.
+namespace PictureName {
+
+// Glyphs: normal, disabled and pressed image side by side. The tool bar of the game window (About
+// also in the statistics window):
+inline constexpr const char* NewGame = "SB_NEU";
+inline constexpr const char* Undo = "SB_UNDO";
+inline constexpr const char* Info = "SB_INFO";
+inline constexpr const char* Config = "SB_CFG";
+inline constexpr const char* About = "SB_ABOUT";
+inline constexpr const char* Help = "SB_HELP";
+// The statistics window's close button, and its best-list switch while the list is shown (arrow
+// down) or hidden (arrow left).
+inline constexpr const char* Quit = "SB_QUIT";
+inline constexpr const char* SwitchDown = "SB_SWITCHD";
+inline constexpr const char* SwitchLeft = "SB_SWITCHL";
+
+// The count-mode arrows: up for High-Score, down for Low-Score.
+inline constexpr const char* ArrowUp = "SB_ARROWUP";
+inline constexpr const char* ArrowDown = "SB_ARROWDOWN";
+
+// The special stones; the rocket points right, its other directions are turned from it.
+inline constexpr const char* Bomb = "ACTBMP1";
+inline constexpr const char* Rocket = "ACTBMP2";
+inline constexpr const char* Rock = "ACTBMP3";
+
+// The frames of a bursting stone, in the order they are shown.
+inline constexpr std::array<const char*, 4> BreakFrames{"BREAK0", "BREAK1", "BREAK2", "BREAK3"};
+
+// The texture tiles a game draws its stones on, one of them chosen at random.
+inline constexpr std::array<const char*, 4> Tiles{"KACHEL1", "KACHEL2", "KACHEL3", "KACHEL4"};
+
+// The built-in background picture, a JPEG kept as raw data.
+inline constexpr const char* Background = "JPG_BACK";
+
+// The program's icon in each of its sizes.
+inline constexpr std::array<const char*, 6> ProgramIcons{
+    "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};
+
+} // namespace PictureName
