@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+using namespace tessalume;
+
 namespace {
 
 constexpr int Side = 40;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 struct Geometry {

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

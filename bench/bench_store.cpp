@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 #include <string>
 
+using namespace tessalume;
+
 namespace fs = std::filesystem;
 
 namespace {

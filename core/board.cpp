@@ -1,5 +1,7 @@
 #include "core/board.h"
 
+namespace tessalume {
+
 void Board::MakeEmpty(int columns, int rows, int stoneWidth, int stoneHeight) {
     ColumnCount = columns;
     RowCount = rows;
@@ -132,3 +134,5 @@ StoneKind RandomStoneKind(const GameSettings& settings, RandomSource& random) {
         return StoneKind::Rock;
     }
 }
+
+} // namespace tessalume

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tessalume {
+
 enum class Direction { Vertical, Horizontal };
 
 struct CellPos {
@@ -60,3 +62,5 @@ public:
 
 ColourValue RandomStoneColour(const GameSettings& settings, RandomSource& random);
 StoneKind RandomStoneKind(const GameSettings& settings, RandomSource& random);
+
+} // namespace tessalume

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tessalume {
+
 // What changes how a cell is drawn at a given moment of the game.
 struct DrawFlags {
     bool RampDrawing = false;   // a ramp stone: no contour, no ground under special stones
@@ -7,3 +9,5 @@ struct DrawFlags {
     bool AnimationBusy = false; // an animation runs: no contours at all
     bool operator==(const DrawFlags&) const = default;
 };
+
+} // namespace tessalume

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tessalume {
+
 // The size of a field: its cells and the size of one stone. The field is one pixel wider and
 // higher than its cells, for the contour lines along its right and bottom edges.
 struct FieldGeometry {
@@ -24,3 +26,5 @@ struct FieldGeometry {
     }
     bool operator==(const FieldGeometry&) const = default;
 };
+
+} // namespace tessalume

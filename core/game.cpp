@@ -3,6 +3,8 @@
 #include "core/sound_names.h"
 #include "core/text_ids.h"
 
+namespace tessalume {
+
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
     : settings_(settings) {
     random.Reseed();
@@ -212,3 +214,5 @@ void Game::DrawChangedStones(Move& move, const std::vector<std::uint64_t>& befor
         }
     }
 }
+
+} // namespace tessalume

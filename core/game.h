@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace tessalume {
+
 // What undo brings back of the board before a move: each cell's kind, colour and presence, and
 // the points. Everything else is recounted from them.
 struct HistoryEntry {
@@ -85,3 +87,5 @@ private:
     std::vector<HistoryEntry> history_;
     bool running_ = true;
 };
+
+} // namespace tessalume

@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+namespace tessalume {
+
 namespace {
 
 // Every animation shows four frames.
@@ -91,3 +93,5 @@ void Game::AnimateDrop(Move& move, int cell) const {
                                               board_.StoneHeight});
     }
 }
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace tessalume {
+
 std::size_t HistoryEntry::Bytes() const {
     return sizeof(HistoryEntry) + Colours.capacity() * sizeof(ColourValue) +
            Cells.capacity() * sizeof(std::uint8_t);
@@ -80,3 +82,5 @@ std::vector<Step> Game::TakeBack(bool toStart) {
     steps.push_back(step::RepaintField{});
     return steps;
 }
+
+} // namespace tessalume

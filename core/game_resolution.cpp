@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tessalume {
+
 namespace {
 
 constexpr std::int64_t MaxPoints32 = std::numeric_limits<std::int32_t>::max();
@@ -240,3 +242,5 @@ void Game::Resolve(Move& move, bool drop) {
         DrawChangedStones(move, shownBefore);
     }
 }
+
+} // namespace tessalume

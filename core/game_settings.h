@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tessalume {
+
 enum BackgroundMode : std::uint8_t { bmStandard = 0, bmPicture = 1, bmFolder = 2, bmGray = 3 };
 
 inline constexpr int StoneColourCount = 15;
@@ -48,3 +50,5 @@ struct GameSettings {
     std::int32_t DropInterval = 400;
     std::int32_t DropStoneOffset = 5;
 };
+
+} // namespace tessalume

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace tessalume {
+
 // A vertical run of taken cells in one column; Index, Row and Column are those of its lowest cell.
 struct RemovalEntry {
     std::int32_t Index = 0;
@@ -142,3 +144,5 @@ struct Move {
         return stage == Stage::Marked ? Marked : stage == Stage::Fallen ? Fallen : final;
     }
 };
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <random>
 
+namespace tessalume {
+
 // The board's only source of chance. The game seeds one from the clock; tests inject their own
 // to build any board they want.
 class RandomSource {
@@ -39,3 +41,5 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace tessalume {
+
 // Scores and counters stay in 32 bits; a sum beyond them saturates instead of wrapping round to
 // negative numbers.
 inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
@@ -11,3 +13,5 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
+
+} // namespace tessalume

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tessalume {
+
 // The wave resources the rules play, by resource name.
 namespace SoundName {
 inline constexpr const char* Hit = "SND_HIT";
@@ -12,3 +14,5 @@ inline constexpr const char* Won = "SND_WON";
 inline constexpr const char* Undo = "SND_UNDO";
 inline constexpr const char* Drop = "SND_DROP";
 } // namespace SoundName
+
+} // namespace tessalume

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tessalume {
+
 // Colours are 32-bit values with red in bits 0-7, green 8-15, blue 16-23.
 using ColourValue = std::uint32_t;
 
@@ -43,3 +45,5 @@ struct Stone {
 
     bool operator==(const Stone&) const = default;
 };
+
+} // namespace tessalume

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace tessalume {
+
 // Numbers of the texts in the string table. Text N of the current language is the entry
 // LanguageOffset + N; the ids marked "absolute" are always taken from block 0 as they stand.
 namespace TextId {
@@ -252,3 +254,5 @@ inline constexpr std::array<int, Detail::GermanTextCount> AllTextIds = [] {
 inline constexpr int EmptyGermanTextIds[] = {AboutPostcard};
 
 } // namespace TextId
+
+} // namespace tessalume

@@ -3,6 +3,8 @@
 #include "game_window/jpeg_loader.h"
 #include "resources/picture_names.h"
 
+namespace tessalume {
+
 namespace {
 
 constexpr QSize GrayPictureSize(10, 16);
@@ -39,3 +41,5 @@ QImage LoadBackgroundPicture(const GameSettings& settings) {
         return {};
     }
 }
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace tessalume {
+
 TFieldBox::TFieldBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the canvas; Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -59,3 +61,5 @@ void TFieldBox::showEvent(QShowEvent* event) {
     fullPaintDue_ = true;
     QWidget::showEvent(event);
 }
+
+} // namespace tessalume

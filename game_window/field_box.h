@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace tessalume {
+
 // The field's paint box. It keeps the field as a canvas image: drawing goes into the canvas and
 // the widget shows it. The whole field is painted (through the paint handler) only when a full
 // paint is due: the first show, a resize or RequestFullPaint. A mere MarkDirty shows the canvas
@@ -44,3 +46,5 @@ private:
     PaintHandler paintHandler_;
     MouseUpHandler mouseUpHandler_;
 };
+
+} // namespace tessalume

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tessalume {
+
 namespace {
 
 constexpr QRgb Opaque = 0xFF000000;
@@ -409,3 +411,5 @@ QRect FieldRenderer::DrawTinted(QImage& canvas, int x, int y, QRgb brush) {
     }
     return target;
 }
+
+} // namespace tessalume

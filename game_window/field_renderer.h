@@ -11,6 +11,8 @@
 #include <QRect>
 #include <array>
 
+namespace tessalume {
+
 // The off-screen pictures of one game and the drawing of cells onto a canvas. A canvas is a
 // QImage in Format_RGB32 (or one of the other 32-bit 0xAARRGGBB formats); the field's canvas has
 // the field size. Every drawing call is clipped to the canvas, so stones shifted past the edge
@@ -75,3 +77,5 @@ void StretchPicture(const QImage& picture, QImage& dst, const QRect& target);
 // The picture as large as it fits into dst with its proportions kept, centred; the margins keep
 // what dst holds.
 void DrawPictureCentred(const QImage& picture, QImage& dst);
+
+} // namespace tessalume

@@ -30,6 +30,8 @@
 #include <array>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace {
 
 constexpr QPoint WindowPosition(10, 10);
@@ -405,8 +407,8 @@ void TfrmGame::SetUndoEnabled(bool enabled) {
 
 bool TfrmGame::ConfirmUndoAfterEnd() {
     // One line break between the two sentences.
-    return AskYesNo(this, Text(TextId::CheatAlarm) + QLatin1Char('\n') +
-                              Text(TextId::ContinueQuestion));
+    return AskYesNo(this,
+                    Text(TextId::CheatAlarm) + QLatin1Char('\n') + Text(TextId::ContinueQuestion));
 }
 
 void TfrmGame::FailAndQuit(int textId) {
@@ -514,3 +516,5 @@ void TfrmGame::keyPressEvent(QKeyEvent* event) {
     FormKeyDown(event->key(), event->modifiers());
     QWidget::keyPressEvent(event);
 }
+
+} // namespace tessalume

@@ -14,10 +14,13 @@
 #include <functional>
 #include <memory>
 
-class FieldRenderer;
-class Game;
 class QFrame;
 class QTimer;
+
+namespace tessalume {
+
+class FieldRenderer;
+class Game;
 class StatsState;
 class TFieldBox;
 class TPaintBox;
@@ -162,3 +165,5 @@ private:
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
 };
+
+} // namespace tessalume

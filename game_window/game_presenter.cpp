@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <exception>
 
+namespace tessalume {
+
 namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
@@ -269,3 +271,5 @@ const Board* GamePresenter::ShownBoard() const {
 DrawFlags GamePresenter::ShownFlags() const {
     return {false, false, busy_ && waiting_};
 }
+
+} // namespace tessalume

@@ -6,6 +6,8 @@
 #include <deque>
 #include <optional>
 
+namespace tessalume {
+
 class Board;
 class TfrmGame;
 class Ticker;
@@ -79,3 +81,5 @@ private:
     // The Shift state of the undo press that waits.
     std::optional<bool> undoDue_;
 };
+
+} // namespace tessalume

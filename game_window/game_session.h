@@ -11,6 +11,8 @@
 #include <QImage>
 #include <memory>
 
+namespace tessalume {
+
 // Everything one game creates: its settings as read at its start, the off-screen pictures, the
 // status-bar arrows, the random source, the game itself and the pieces that act on it beside the
 // field. Destroying it ends the game.
@@ -29,3 +31,5 @@ struct GameSession {
     Ramp RampStones;
     Hints HintsWindow;
 };
+
+} // namespace tessalume

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tessalume {
+
 // The hints window that describes a stone and its group. It comes with its own window; until
 // then there is nothing to show.
 class Hints {
@@ -10,3 +12,5 @@ public:
     // Describes the cell in the open window.
     void Describe(int) {}
 };
+
+} // namespace tessalume

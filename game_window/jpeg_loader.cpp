@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+namespace tessalume {
+
 namespace {
 
 // libjpeg reports fatal errors through error_exit, which by default ends the process. Ours jumps
@@ -114,3 +116,5 @@ QImage DecodeJpeg(const QByteArray& bytes) {
 QImage LoadJpegResource(const QString& name) {
     return DecodeJpeg(ResourceData(name));
 }
+
+} // namespace tessalume

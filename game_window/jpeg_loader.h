@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace tessalume {
+
 // Pictures whose header promises more pixels than this are refused before any memory is taken:
 // a damaged or hostile file must not exhaust memory.
 inline constexpr qint64 MaxJpegPixels = 64LL * 1024 * 1024;
@@ -16,3 +18,5 @@ QImage DecodeJpeg(const QByteArray& bytes);
 // The JPEG held in the raw-data resource of that name ("JPG_BACK"); null when it is missing or
 // cannot be decoded.
 QImage LoadJpegResource(const QString& name);
+
+} // namespace tessalume

@@ -6,12 +6,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    SetUpApplication();
+    tessalume::SetUpApplication();
 
-    TfrmGame frmGame;
+    tessalume::TfrmGame frmGame;
     frmGame.CreateStatsWindow();
     frmGame.show();
     const int result = QApplication::exec();
-    CloseWaveOutput();
+    tessalume::CloseWaveOutput();
     return result;
 }

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace tessalume {
+
 // A plain area that its owner paints and whose presses its owner handles.
 class TPaintBox : public QWidget {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     PaintHandler paintHandler_;
     MouseDownHandler mouseDownHandler_;
 };
+
+} // namespace tessalume

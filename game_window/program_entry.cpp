@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+namespace tessalume {
+
 void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
     // title of every other window and message box ("Fehler — Tessalume!").
@@ -20,3 +22,5 @@ void SetUpApplication() {
     }
     QApplication::setWindowIcon(icon);
 }
+
+} // namespace tessalume

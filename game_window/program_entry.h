@@ -1,5 +1,9 @@
 #pragma once
 
+namespace tessalume {
+
 // What the program sets on its application object before it makes any window: the application
 // title "Tessalume!" (the name the desktop shows for the program) and the window icon.
 void SetUpApplication();
+
+} // namespace tessalume

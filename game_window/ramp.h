@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace tessalume {
+
 // The stones travelling above the field of an auto-drop game. They come with the auto-drop mode;
 // until then the ramp stays empty.
 class Ramp {
@@ -11,3 +13,5 @@ public:
     // Every stone leaves the ramp (the whole game is taken back).
     void Clear() {}
 };
+
+} // namespace tessalume

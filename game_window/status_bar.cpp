@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace tessalume {
+
 namespace {
 // Each panel leaves one pixel to its right neighbour and sits two pixels below the bar's top.
 constexpr int PanelGap = 1;
@@ -105,3 +107,5 @@ void TStatusBar::mouseMoveEvent(QMouseEvent* event) {
     }
     QWidget::mouseMoveEvent(event);
 }
+
+} // namespace tessalume

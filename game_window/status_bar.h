@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+namespace tessalume {
+
 // The game window's status bar: a row of sunken panels of exact pixel widths, the last of them
 // drawn by its owner. No size grip.
 class TStatusBar : public QWidget {
@@ -46,3 +48,5 @@ private:
     };
     std::array<Panel, PanelCount> panels_;
 };
+
+} // namespace tessalume

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace {
 
 constexpr QRgb Opaque = 0xFF000000;
@@ -82,3 +84,5 @@ void RotateBitmap(int angle, const QImage& src, QImage& dst) {
     }
     dst = std::move(result);
 }
+
+} // namespace tessalume

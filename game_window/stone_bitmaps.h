@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace tessalume {
+
 // Stone-sized pictures drawn with a colour key. They are kept as
 // QImage::Format_ARGB32_Premultiplied in which exactly the pixels of the key colour are fully
 // transparent (0x00000000) and every other pixel is opaque, so drawing one "transparently" means
@@ -32,3 +34,5 @@ QImage LoadStoneBitmap(const QString& name, int stoneWidth, int stoneHeight,
 // the format kept (pictures of fewer than 8 bits per pixel come back as ARGB32). Throws
 // std::invalid_argument for any other angle.
 void RotateBitmap(int angle, const QImage& src, QImage& dst);
+
+} // namespace tessalume

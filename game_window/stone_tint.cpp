@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+namespace tessalume {
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define TESSALUME_SHUFFLE 1
@@ -76,3 +78,5 @@ void TintStoneRow(const QRgb* texture, uchar* stone, QRgb* canvas, int width, QR
 #endif
     TintPlain(texture, stone, canvas, done, width, inverse);
 }
+
+} // namespace tessalume

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace tessalume {
+
 TimerTicker::TimerTicker(QTimer& timer) : timer_(timer) {
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -24,3 +26,5 @@ void TimerTicker::Stop() {
     timer_.stop();
     onTick_ = nullptr;
 }
+
+} // namespace tessalume

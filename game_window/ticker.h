@@ -5,6 +5,8 @@
 
 class QTimer;
 
+namespace tessalume {
+
 // The clock of the animations: one tick after the interval, then nothing until started again.
 // The game uses its animation timer; tests tick by hand.
 class Ticker {
@@ -26,3 +28,5 @@ private:
     QTimer& timer_;
     std::function<void()> onTick_;
 };
+
+} // namespace tessalume

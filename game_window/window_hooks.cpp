@@ -1,5 +1,7 @@
 #include "game_window/window_hooks.h"
 
+namespace tessalume {
+
 void ShowAboutWindow(QWidget*) {}
 void ShowConfigWindow(QWidget*) {}
 void OpenHelpTopic(QWidget*, int) {}
@@ -7,3 +9,5 @@ void CreateDesktopLauncher() {}
 void FormKeyDown(int, Qt::KeyboardModifiers) {}
 void OnMinimize() {}
 void OnMaximize() {}
+
+} // namespace tessalume

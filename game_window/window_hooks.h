@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tessalume {
+
 // The places where the game window hands over to windows and services of the program that are
 // not built yet. Each does nothing for now; the piece that fills it in replaces its body. The
 // pieces that act on one game (count-down, ramp, hints) are parts of its session instead.
@@ -20,3 +22,5 @@ void CreateDesktopLauncher();
 void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 void OnMinimize();
 void OnMaximize();
+
+} // namespace tessalume

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tessalume {
+
 // The picture resources the game loads, by resource name.
 namespace PictureName {
 
@@ -42,3 +44,5 @@ inline constexpr std::array<const char*, 6> ProgramIcons{
     "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};
 
 } // namespace PictureName
+
+} // namespace tessalume

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace tessalume {
+
 namespace {
 
 // Every resource is stored under its upper-case name in one of these folders.
@@ -39,3 +41,5 @@ QImage ResourceImage(const QString& name) {
     const QString path = FindResource(name);
     return path.isEmpty() ? QImage() : QImage(path);
 }
+
+} // namespace tessalume

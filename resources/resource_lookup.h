@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace tessalume {
+
 // The game's resources by the names it uses ("SB_NEU", "KACHEL3", "SND_HIT", "JPG_BACK", ...).
 // Names are matched without regard to case. A name that is not there gives a null image or an
 // empty array.
@@ -12,3 +14,5 @@
 QByteArray ResourceData(const QString& name);
 // A bitmap or icon resource, decoded as it is stored (no conversion).
 QImage ResourceImage(const QString& name);
+
+} // namespace tessalume

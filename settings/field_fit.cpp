@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace {
 
 constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
@@ -44,3 +46,5 @@ FieldCounts FitFieldToPicture(const GameSettings& settings, std::int32_t picture
         throw std::runtime_error("field too large");
     return {static_cast<std::int32_t>(columns), static_cast<std::int32_t>(rows)};
 }
+
+} // namespace tessalume

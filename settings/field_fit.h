@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tessalume {
+
 struct FieldCounts {
     std::int32_t Columns = 0;
     std::int32_t Rows = 0;
@@ -18,3 +20,5 @@ struct FieldCounts {
 // not fit in 32 bits.
 FieldCounts FitFieldToPicture(const GameSettings& settings, std::int32_t pictureWidth,
                               std::int32_t pictureHeight);
+
+} // namespace tessalume

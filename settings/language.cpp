@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace tessalume {
+
 int LanguageOffset = 0;
 
 namespace {
@@ -128,3 +130,5 @@ int WindowsLanguageCode(TSysComp& store) {
     store.SaveRegInt("", LanguageValueName, detected);
     return detected;
 }
+
+} // namespace tessalume

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tessalume {
+
 class TSysComp;
 
 // The string blocks there are, by the offset of their first text.
@@ -26,3 +28,5 @@ int StoredLanguageCode(int languageIdentifier);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
 // which is then written.
 int WindowsLanguageCode(TSysComp& store);
+
+} // namespace tessalume

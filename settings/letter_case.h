@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tessalume {
+
 // Each character of text in lower or upper case, for names matched without regard to case.
 inline std::string LowerCase(std::string_view text) {
     std::string result(text);
@@ -19,3 +21,5 @@ inline std::string UpperCase(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return result;
 }
+
+} // namespace tessalume

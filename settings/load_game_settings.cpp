@@ -5,6 +5,8 @@
 #include "settings/settings_table.h"
 #include "settings/store.h"
 
+namespace tessalume {
+
 namespace {
 
 constexpr const char* VersionName = "Version";
@@ -26,3 +28,5 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
     const bool isBlock = code == GermanOffset || code == EnglishOffset || code == FrenchOffset;
     LanguageOffset = isBlock ? code : EnglishOffset;
 }
+
+} // namespace tessalume

@@ -2,6 +2,8 @@
 
 #include "core/game_settings.h"
 
+namespace tessalume {
+
 class TSysComp;
 
 // The layout marker of the store, kept in the root value "Version".
@@ -12,3 +14,5 @@ inline constexpr std::int32_t StoreLayoutVersion = 3;
 // (BringIntoLimits), and sets LanguageOffset. versionChanged := the store's "Version" was not
 // the current layout; it is then written at once, so the next load finds it unchanged.
 void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged);
+
+} // namespace tessalume

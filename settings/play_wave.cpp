@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace tessalume {
+
 namespace {
 
 constexpr int OutputFrequency = 48000;
@@ -201,3 +203,5 @@ std::optional<SDL_AudioSpec> WaveOutputSpec() {
 std::uint32_t PendingWaveBytes() {
     return Output().Pending();
 }
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tessalume {
+
 // Starts playing a wave sound and returns at once; true when playing started. The name is a
 // file name when it ends in ".wav" (in any case), otherwise the name of a wave resource
 // ("SND_HIT", matched without regard to case). There is one voice: a new sound replaces the one
@@ -21,3 +23,5 @@ std::optional<SDL_AudioSpec> WaveOutputSpec();
 
 // Bytes queued for the device that its audio thread has not taken yet; 0 without a device.
 std::uint32_t PendingWaveBytes();
+
+} // namespace tessalume

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace {
 
 constexpr ColourValue ColourBits = 0x00FFFFFF;
@@ -25,3 +27,5 @@ void CheckFieldGeometry(const FieldGeometry& field) {
     if (!field.Fits())
         throw std::runtime_error("a field that cannot be built");
 }
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tessalume {
+
 // A store edited by hand can hold values that no dialog allows. The ones the game cannot play
 // with are corrected here, once, where the settings enter the game.
 
@@ -16,3 +18,5 @@ void BringIntoLimits(GameSettings& settings);
 // Throws std::runtime_error when a field of this size cannot be built (FieldGeometry::Fits).
 // Start-up reports it like any other failure to start.
 void CheckFieldGeometry(const FieldGeometry& field);
+
+} // namespace tessalume

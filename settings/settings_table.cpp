@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace tessalume {
+
 namespace {
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
@@ -112,3 +114,5 @@ bool ReadShowPlayers(TSysComp& store) {
 void SaveShowPlayers(TSysComp& store, bool show) {
     store.SaveRegBool(ConfigSection, ShowPlayersName, show);
 }
+
+} // namespace tessalume

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+namespace tessalume {
+
 class TSysComp;
 
 inline constexpr const char* ConfigSection = "Konfiguration";
@@ -45,3 +47,5 @@ const SettingValue* FindSetting(std::string_view section, std::string_view name)
 // reads it when it is made and writes it from its show/hide button.
 bool ReadShowPlayers(TSysComp& store);
 void SaveShowPlayers(TSysComp& store, bool show);
+
+} // namespace tessalume

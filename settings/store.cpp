@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tessalume {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -398,3 +400,5 @@ bool TSysComp::RemoveKey(const std::string& section) {
 bool TSysComp::RemoveAppsRegInfo() {
     return RemoveKey("");
 }
+
+} // namespace tessalume

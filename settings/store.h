@@ -8,6 +8,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace tessalume {
+
 // The game's one persistent store of typed, named values, grouped in sections below a root key.
 // It lives in an SQLite file; reads of a missing or unreadable file give their defaults and
 // create nothing, writes that cannot be done are skipped.
@@ -78,3 +80,5 @@ private:
 
 // The game window's root key.
 inline constexpr const char* TessalumeRoot = "\\SOFTWARE\\Varnholt\\Tessalume";
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tessalume {
+
 namespace {
 
 QString Unescape(QStringView text) {
@@ -93,3 +95,5 @@ QString Text(int n) {
                               StringBlockPresent(LanguageOffset / StringBlockSize);
     return LoadStr((blockPresent ? LanguageOffset : 0) + n);
 }
+
+} // namespace tessalume

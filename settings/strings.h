@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+namespace tessalume {
+
 // The string table: block B holds the texts B * 1000 + N of one language, each block in the
 // resource "BLOCK<B>" (block 0 German, 1 English, 2 French).
 inline constexpr int StringBlockCount = 3;
@@ -21,3 +23,5 @@ bool StringBlockPresent(int block);
 // (#), empty lines, malformed lines and ids outside the block are skipped; of an id given twice
 // the first line counts.
 QHash<int, QString> ParseStringBlock(const QByteArray& content, int block);
+
+} // namespace tessalume

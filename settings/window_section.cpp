@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace tessalume {
+
 namespace {
 
 constexpr std::string_view WindowNamePrefix = "frm";
@@ -52,3 +54,5 @@ void SaveWindowRect(TSysComp& store, const std::string& section, const WindowRec
     store.SaveRegInt(section, WidthName, rect.Width);
     store.SaveRegInt(section, HeightName, rect.Height);
 }
+
+} // namespace tessalume

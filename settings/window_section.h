@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tessalume {
+
 class TSysComp;
 
 // Where and how a side window's position is remembered, apart from any window toolkit.
@@ -28,3 +30,5 @@ inline constexpr std::int32_t MaxWindowExtent = 16384;
 // "Links", "Oben", "Breite", "Höhe" of the section, in this order, each defaulting to def's.
 WindowRect ReadWindowRect(TSysComp& store, const std::string& section, const WindowRect& def);
 void SaveWindowRect(TSysComp& store, const std::string& section, const WindowRect& rect);
+
+} // namespace tessalume

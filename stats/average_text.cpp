@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace tessalume {
+
 std::string AverageText(std::int32_t stonesLeftTotal, std::int32_t gamesPlayed,
                         std::string_view decimalPoint) {
     if (gamesPlayed <= 0)
@@ -17,3 +19,5 @@ std::string AverageText(std::int32_t stonesLeftTotal, std::int32_t gamesPlayed,
         result.replace(dot, 1, decimalPoint);
     return result;
 }
+
+} // namespace tessalume

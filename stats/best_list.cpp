@@ -1,5 +1,7 @@
 #include "stats/best_list.h"
 
+namespace tessalume {
+
 std::optional<int> RankPosition(const BestList& list, std::int32_t result, bool lowScore) {
     for (int i = 0; i < BestListSize; ++i) {
         const std::int32_t value = list[i].Value;
@@ -16,3 +18,5 @@ void InsertResult(BestList& list, int index, std::int32_t result) {
         list[i] = std::move(list[i - 1]);
     list[index] = BestListEntry{std::string(), result};
 }
+
+} // namespace tessalume

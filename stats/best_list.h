@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tessalume {
+
 inline constexpr int BestListSize = 10;
 // The stone count of the largest board (40 x 40): the value of a fresh Low-Score entry and the
 // starting "best game".
@@ -31,3 +33,5 @@ std::optional<int> RankPosition(const BestList& list, std::int32_t result, bool 
 // Puts the result at the index with an empty name; the entries below move down one place and the
 // last one drops out.
 void InsertResult(BestList& list, int index, std::int32_t result);
+
+} // namespace tessalume

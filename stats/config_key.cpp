@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace tessalume {
+
 namespace {
 
 std::string Padded(int value, int width) {
@@ -24,3 +26,5 @@ ConfigKey BuildConfigKey(const GameSettings& settings) {
     key += "00";
     return key;
 }
+
+} // namespace tessalume

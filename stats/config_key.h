@@ -4,8 +4,12 @@
 
 #include <string>
 
+namespace tessalume {
+
 // Names the board configuration whose statistics and best list are in use: columns, rows, colours,
 // special stones, play time (auto-drop only) and count mode, e.g. "101650000000".
 using ConfigKey = std::string;
 
 ConfigKey BuildConfigKey(const GameSettings& settings);
+
+} // namespace tessalume

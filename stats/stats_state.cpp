@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tessalume {
+
 namespace {
 
 constexpr const char* GamesPlayedName = "Total gespielt";
@@ -39,7 +41,7 @@ BestList FreshBestList(bool lowScore) {
 StatsState::StatsState(TSysComp& store) : store_(store) {}
 
 void StatsState::BuildConfigKey(const GameSettings& settings) {
-    Key = ::BuildConfigKey(settings);
+    Key = tessalume::BuildConfigKey(settings);
     LowScore = settings.LowScore;
 }
 
@@ -166,3 +168,5 @@ bool StatsState::ReadShowPlayers() {
 void StatsState::SaveShowPlayers(bool show) {
     store_.SaveRegBool(ConfigSection, ShowPlayersName, show);
 }
+
+} // namespace tessalume

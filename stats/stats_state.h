@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace tessalume {
+
 class TSysComp;
 
 // The counters of one configuration. A "Stats" section holds either the Low-Score counters
@@ -88,3 +90,5 @@ private:
 // The older layout kept one configuration only, and Low-Score only.
 inline constexpr const char* OldStatsSection = "Statistik";
 inline constexpr const char* OldScoreSection = "Highscores";
+
+} // namespace tessalume

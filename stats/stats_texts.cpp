@@ -3,6 +3,8 @@
 #include "core/text_ids.h"
 #include "settings/strings.h"
 
+namespace tessalume {
+
 std::string StatsText(int id) {
     return Text(id).toStdString();
 }
@@ -10,3 +12,5 @@ std::string StatsText(int id) {
 std::string DefaultPlayerName(int n) {
     return LoadStr(TextId::FirstDefaultName + n).toStdString();
 }
+
+} // namespace tessalume

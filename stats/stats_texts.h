@@ -2,8 +2,12 @@
 
 #include <string>
 
+namespace tessalume {
+
 // Text number id of the current language, from the string table.
 std::string StatsText(int id);
 // The invented name of fresh best-list entry n (0..9); always from the German block, the other
 // languages have none.
 std::string DefaultPlayerName(int n);
+
+} // namespace tessalume

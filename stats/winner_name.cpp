@@ -1,5 +1,7 @@
 #include "stats/winner_name.h"
 
+namespace tessalume {
+
 namespace {
 
 bool IsContinuationByte(char byte) {
@@ -28,3 +30,5 @@ std::string SettleWinnerName(const std::optional<std::string>& entered, std::str
         return std::string(emptyName);
     return CutToCharacters(*entered, MaxWinnerNameLength);
 }
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tessalume {
+
 inline constexpr std::size_t MaxWinnerNameLength = 17;
 
 // The first maxChars characters (not bytes) of a UTF-8 text.
@@ -15,3 +17,5 @@ std::string CutToCharacters(std::string_view utf8, std::size_t maxChars);
 // The two fallback names are used as they are.
 std::string SettleWinnerName(const std::optional<std::string>& entered, std::string_view cancelName,
                              std::string_view emptyName);
+
+} // namespace tessalume

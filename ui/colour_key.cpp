@@ -1,5 +1,7 @@
 #include "ui/colour_key.h"
 
+namespace tessalume {
+
 QImage TransparentByKey(const QImage& picture, QRgb key) {
     if (picture.isNull()) {
         return {};
@@ -23,3 +25,5 @@ QImage TransparentByBottomLeft(const QImage& picture) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
     return TransparentByKey(argb, argb.pixel(0, argb.height() - 1));
 }
+
+} // namespace tessalume

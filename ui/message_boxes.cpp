@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace tessalume {
+
 namespace {
 
 const QString WarningTitle = QStringLiteral("Warnung");
@@ -43,3 +45,5 @@ std::optional<QString> AskForText(QWidget* parent, const QString& title, const Q
     }
     return prompt.textValue();
 }
+
+} // namespace tessalume

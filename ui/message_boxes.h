@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace tessalume {
+
 // The game's message boxes and its prompt for a line of text. Titles and buttons are German
 // whatever the language, in every window alike; only the text asked or told is the caller's.
 
@@ -19,3 +21,5 @@ void ShowError(QWidget* parent, const QString& text);
 // as entered, or nothing when the prompt was cancelled.
 std::optional<QString> AskForText(QWidget* parent, const QString& title, const QString& label,
                                   const QString& offered);
+
+} // namespace tessalume

@@ -6,6 +6,8 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+namespace tessalume {
+
 namespace {
 constexpr int GlyphCount = 3;
 enum GlyphIndex { GlyphNormal = 0, GlyphDisabled = 1, GlyphPressed = 2 };
@@ -53,3 +55,5 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     const QPoint at((width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift);
     painter.drawPixmap(at, glyph);
 }
+
+} // namespace tessalume

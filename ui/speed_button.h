@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <array>
 
+namespace tessalume {
+
 // A flat tool-bar button that raises under the mouse and shows one of three glyph images:
 // normal, disabled and pressed, taken side by side from one picture.
 class TSpeedButton : public QToolButton {
@@ -25,3 +27,5 @@ protected:
 private:
     std::array<QPixmap, 3> glyphs_;
 };
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace tessalume {
+
 namespace {
 
 std::string SectionOf(const QWidget& form) {
@@ -37,3 +39,5 @@ void saveWindowPos(TSysComp& store, QWidget& form) {
         return;
     SaveWindowRect(store, SectionOf(form), {form.x(), form.y(), form.width(), form.height()});
 }
+
+} // namespace tessalume

@@ -3,6 +3,9 @@
 #include <QRect>
 
 class QWidget;
+
+namespace tessalume {
+
 class TSysComp;
 
 // Gives the window the position stored under its section (WindowSection of its object name),
@@ -12,3 +15,5 @@ void setWindowPos(TSysComp& store, QWidget& form, const QRect& def);
 // Stores the window's position, unless a position is being restored or the window is
 // minimised, maximised or full-screen.
 void saveWindowPos(TSysComp& store, QWidget& form);
+
+} // namespace tessalume

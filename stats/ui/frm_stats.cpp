@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace tessalume {
+
 namespace {
 
 using namespace StatsLayout;
@@ -340,3 +342,5 @@ void TfrmStats::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     ShowCurrentStats();
 }
+
+} // namespace tessalume

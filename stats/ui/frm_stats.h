@@ -7,6 +7,9 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace tessalume {
+
 class TSpeedButton;
 class TTextColumn;
 
@@ -106,3 +109,5 @@ private:
     NamePrompt namePrompt_;
     ClearConfirm clearConfirm_;
 };
+
+} // namespace tessalume

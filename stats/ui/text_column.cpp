@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace tessalume {
+
 TTextColumn::TTextColumn(Qt::Alignment alignment, QWidget* parent)
     : QWidget(parent), alignment_(alignment), colour_(palette().color(QPalette::WindowText)) {
     setFocusPolicy(Qt::NoFocus);
@@ -49,3 +51,5 @@ void TTextColumn::paintEvent(QPaintEvent*) {
         painter.restore();
     }
 }
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace tessalume {
+
 // One column of the best list: lines of text on the button face, one above the other, without
 // frame, caret or focus. Lines are never wrapped.
 class TTextColumn : public QWidget {
@@ -28,3 +30,5 @@ private:
     QColor colour_;
     int lineHeight_ = 14;
 };
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+namespace tessalume {
+
 namespace {
 
 constexpr int ColourShift = 16;
@@ -183,3 +185,5 @@ std::vector<std::string> TestGame::Matching(const std::vector<std::string>& pref
     }
     return result;
 }
+
+} // namespace tessalume

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace tessalume {
+
 // Hands out the given numbers one after the other (each taken modulo n), then zeros.
 class ScriptedRandom final : public RandomSource {
 public:
@@ -68,3 +70,5 @@ struct TestGame {
     std::unique_ptr<Game> G;
     std::vector<std::string> Events;
 };
+
+} // namespace tessalume

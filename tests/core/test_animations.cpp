@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 using Rows = std::vector<std::string>;

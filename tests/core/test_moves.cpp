@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 using Rows = std::vector<std::string>;

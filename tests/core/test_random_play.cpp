@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 // Plays random games of random clicks, undo, throw-ins and the count-down running out, and checks

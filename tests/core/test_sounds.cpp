@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 using Events = std::vector<std::string>;

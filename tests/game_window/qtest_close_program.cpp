@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <optional>
 
+using namespace tessalume;
+
 using namespace window_test;
 
 class CloseProgramTest : public QObject {

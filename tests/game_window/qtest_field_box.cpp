@@ -3,6 +3,8 @@
 #include <QTest>
 #include <vector>
 
+using namespace tessalume;
+
 // The field box paints the whole field only when that is due, and shows single changed parts
 // of its canvas without painting the field again.
 class FieldBoxTest : public QObject {

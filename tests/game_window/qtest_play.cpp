@@ -3,7 +3,6 @@
 #include "game_window/frm_game.h"
 #include "game_window/game_session.h"
 #include "game_window/paint_box.h"
-#include "ui/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
@@ -11,10 +10,13 @@
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QTest>
 #include <optional>
+
+using namespace tessalume;
 
 using namespace window_test;
 

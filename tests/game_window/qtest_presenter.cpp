@@ -6,7 +6,6 @@
 #include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
-#include "ui/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
@@ -14,9 +13,12 @@
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QTest>
+
+using namespace tessalume;
 
 using namespace window_test;
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace tessalume;
+
 class ProgramEntryTest : public QObject {
     Q_OBJECT
 private slots:

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <optional>
 
+using namespace tessalume;
+
 using namespace window_test;
 
 Q_DECLARE_METATYPE(window_test::ConfigValues)

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace tessalume;
+
 using namespace disk_audio;
 
 namespace {

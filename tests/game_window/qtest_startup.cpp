@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+using namespace tessalume;
+
 using namespace window_test;
 
 Q_DECLARE_METATYPE(window_test::ConfigValues)

@@ -7,13 +7,13 @@
 #include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
-#include "ui/speed_button.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/ui/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/speed_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <array>
 #include <random>
+
+using namespace tessalume;
 
 using namespace window_test;
 

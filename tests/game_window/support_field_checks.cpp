@@ -3,7 +3,9 @@
 #include "core/board.h"
 #include "support/board_check.h"
 
-namespace window_test {
+using namespace tessalume;
+
+namespace tessalume::window_test {
 
 QString Inconsistency(const Board& board) {
     return QString::fromStdString(BoardInconsistency(board));
@@ -39,4 +41,4 @@ QPoint CellCentre(const Board& board, const Stone& stone) {
     return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
 }
 
-} // namespace window_test
+} // namespace tessalume::window_test

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QString>
 
+namespace tessalume {
 class Board;
 struct Stone;
 
@@ -19,3 +20,4 @@ bool IsPlayable(const Stone& stone);
 QPoint CellCentre(const Board& board, const Stone& stone);
 
 } // namespace window_test
+} // namespace tessalume

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <sqlite3.h>
 
-namespace window_test {
+using namespace tessalume;
+
+namespace tessalume::window_test {
 
 GameHome::GameHome(const ConfigValues& config)
     : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldHome_(qgetenv("HOME")),
@@ -104,4 +106,4 @@ RootValue ReadRootValue(const std::string& storeFile, const std::string& name) {
     return result;
 }
 
-} // namespace window_test
+} // namespace tessalume::window_test

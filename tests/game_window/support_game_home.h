@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+namespace tessalume {
 class TfrmGame;
 struct GameSources;
 
@@ -66,3 +67,4 @@ struct RootValue {
 RootValue ReadRootValue(const std::string& storeFile, const std::string& name);
 
 } // namespace window_test
+} // namespace tessalume

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace window_test {
+namespace tessalume::window_test {
 
 // An animation clock the test winds by hand: a tick comes only when Tick is called.
 class ManualTicker final : public Ticker {
@@ -66,4 +66,4 @@ private:
     bool drawing_ = false;
 };
 
-} // namespace window_test
+} // namespace tessalume::window_test

@@ -13,6 +13,8 @@
 #include <jpeglib.h>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 struct Rgb {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 constexpr int Width = PictureStoneWidth;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 constexpr QRgb Magenta = 0xFFFF00FF;

@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+namespace tessalume {
+
 namespace disk_audio {
 
 using Bytes = std::vector<Uint8>;
@@ -110,3 +112,5 @@ private:
 };
 
 } // namespace disk_audio
+
+} // namespace tessalume

@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <memory>
 
+using namespace tessalume;
+
 class WindowPosTest : public QObject {
     Q_OBJECT
 

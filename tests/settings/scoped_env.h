@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace tessalume {
+
 // Sets an environment variable (null: removes it) for as long as this lives, then puts the old
 // value back.
 class ScopedEnv {
@@ -21,3 +23,5 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+} // namespace tessalume

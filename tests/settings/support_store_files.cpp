@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -135,3 +137,5 @@ std::vector<std::string> FolderListing(const fs::path& folder) {
     std::sort(entries.begin(), entries.end());
     return entries;
 }
+
+} // namespace tessalume

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tessalume {
+
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
@@ -42,3 +44,5 @@ std::string FileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes);
 // Every entry below a folder, with its size, so that any change shows.
 std::vector<std::string> FolderListing(const std::filesystem::path& folder);
+
+} // namespace tessalume

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <variant>
 
+using namespace tessalume;
+
 namespace {
 
 // Each row of the case tables below names its test.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 namespace fs = std::filesystem;

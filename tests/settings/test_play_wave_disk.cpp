@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace tessalume;
+
 namespace {
 
 using namespace disk_audio;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 // Failures show texts as text rather than as bytes.
 void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';

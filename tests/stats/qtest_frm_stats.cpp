@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace tessalume;
+
 namespace {
 
 QRect RowAt(int top, int height) {

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <stdexcept>
 
+namespace tessalume {
+
 namespace {
 
 std::string KeyOf(const std::string& section) {
@@ -69,3 +71,5 @@ GameSettings Mode(bool lowScore) {
     settings.LowScore = lowScore;
     return settings;
 }
+
+} // namespace tessalume

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace tessalume {
+
 // A store of the game's own root in a fresh temporary folder.
 class TempStore {
 public:
@@ -35,3 +37,5 @@ struct PromptScript {
 
 // The default settings in Low-Score (true) or High-Score count mode.
 GameSettings Mode(bool lowScore);
+
+} // namespace tessalume

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 BestList ListOf(const std::vector<std::int32_t>& values) {

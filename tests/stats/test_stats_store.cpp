@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+using namespace tessalume;
+
 namespace {
 
 constexpr const char* DefaultLowKey = "101650000000";

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+using namespace tessalume;
+
 namespace {
 
 struct NameCase {

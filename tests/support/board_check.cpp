@@ -1,5 +1,9 @@
 #include "support/board_check.h"
 
+namespace tessalume {
+
+using namespace tessalume;
+
 std::string BoardInconsistency(const Board& board) {
     bool emptyColumnSeen = false;
     for (int c = 1; c <= board.ColumnCount; ++c) {
@@ -32,3 +36,5 @@ std::string BoardInconsistency(const Board& board) {
     }
     return {};
 }
+
+} // namespace tessalume

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <optional>
 
+namespace tessalume {
+
 // Answers the next modal dialog that opens: notes what it shows, types the given line (if any)
 // into an input prompt, and presses the button of the given caption, or Escape for an empty
 // caption. A dialog without that button is rejected, so a test fails on what it noted instead of
@@ -77,3 +79,5 @@ private:
     std::optional<QString> typed_;
     QTimer poll_;
 };
+
+} // namespace tessalume

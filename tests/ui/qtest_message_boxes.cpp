@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QtTest>
 
+using namespace tessalume;
+
 // Every box is German whatever the language; the test runs without any translation loaded, where
 // Qt's own buttons would read "Cancel" or "Yes".
 class MessageBoxesTest : public QObject {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace tessalume;
+
 namespace {
 
 // One row of pixels, so the bottom-left pixel is the first.
