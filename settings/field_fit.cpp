@@ -37,7 +37,7 @@ FieldCounts FitFieldToPicture(const GameSettings& settings, std::int32_t picture
 
     const double ratio = static_cast<double>(pictureHeight) / pictureWidth;
     // At most about 2^31 for the widest picture; below 1 for an extremely high one, where a
-    // single column remains (as integer division towards zero has always given).
+    // single column remains, as the division towards zero below gives for any width up to 1.
     const std::int64_t w = std::max<std::int64_t>(RoundHalfEven(std::sqrt(area / ratio)), 1);
     const std::int64_t columns = (w - 1) / stoneHeight + 1;
     const std::int64_t h = std::max<std::int64_t>(area / (columns * stoneHeight), 1);
