@@ -66,6 +66,50 @@ void BM_WholeGameHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGameHistory)->Unit(benchmark::kMillisecond);
 
+// The history of the first moves on the largest field a store can ask for, 1000 x 1000 stones of
+// one pixel: what one move costs it on average, and the most a whole game can cost. A group move
+// takes at least two stones, so a game has at most half as many moves as stones, each with at
+// least two taken stones in its entry; the bound is that many entries of the measured size of a
+// two-stone entry, with the history's own array grown to the next power of two (normal stones;
+// a lone bomb may take a single stone).
+void BM_HugeFieldHistory(benchmark::State& state) {
+    constexpr int HugeSide = 1000;
+    constexpr int Moves = 200;
+    GameSettings settings;
+    settings.StoneWidth = settings.StoneHeight = 1;
+    settings.Animations = false;
+    std::size_t bytes = 0;
+    std::size_t moves = 0;
+    std::size_t twoStoneEntry = 0;
+    for (auto _ : state) {
+        SeededRandom random(99);
+        Game game(settings, HugeSide, HugeSide, random);
+        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && moves < Moves;
+             cell = FirstGroupCell(game.GetBoard())) {
+            const std::size_t before = game.HistoryBytes();
+            const Move move = game.Click(cell);
+            if (move.Taken.size() == 2 && twoStoneEntry == 0) {
+                twoStoneEntry = game.HistoryBytes() - before;
+            }
+            ++moves;
+        }
+        bytes = game.HistoryBytes();
+    }
+    const double maxMoves = HugeSide * HugeSide / 2.0;
+    std::size_t capacity = 1;
+    while (capacity < static_cast<std::size_t>(maxMoves)) {
+        capacity *= 2;
+    }
+    state.counters["moves"] = static_cast<double>(moves);
+    state.counters["bytes_per_move"] = static_cast<double>(bytes) / static_cast<double>(moves);
+    state.counters["two_stone_entry"] = static_cast<double>(twoStoneEntry);
+    state.counters["whole_game_bound_MiB"] =
+        (maxMoves * static_cast<double>(twoStoneEntry - sizeof(HistoryEntry)) +
+         static_cast<double>(capacity * sizeof(HistoryEntry))) /
+        (1024.0 * 1024.0);
+}
+BENCHMARK(BM_HugeFieldHistory)->Iterations(1)->Unit(benchmark::kSecond);
+
 // One group click on a full 40 x 40 board, undo entry included; argument 1 also writes down the
 // frames of the animation, with the boards they are drawn from.
 void BM_MoveOnLargestBoard(benchmark::State& state) {

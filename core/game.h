@@ -11,16 +11,26 @@
 
 namespace tessalume {
 
-// What undo brings back of the board before a move: each cell's kind, colour and presence, and
-// the points. Everything else is recounted from them.
+// What undo needs to bring back the board of before a move: the stones the move took, where
+// they stood, and the columns that closed up; then the stones thrown in from the ramp since, each
+// with its columns. Everything else follows from the board after the move, which keeps its
+// stones packed to the bottom of their columns.
 struct HistoryEntry {
-    std::vector<ColourValue> Colours;
-    // The kind in the low bits, PresentBit when a stone occupies the cell.
-    std::vector<std::uint8_t> Cells;
+    struct TakenStone {
+        std::int32_t Cell = 0;
+        ColourValue Colour = 0;
+        StoneKind Kind = StoneKind::Normal;
+    };
+    struct Throw {
+        std::int32_t Cell = 0; // where the stone landed, before its column closed up
+        std::vector<ColumnGap> Gaps;
+    };
+    std::vector<TakenStone> Taken;
+    std::vector<ColumnGap> Gaps;
+    std::vector<Throw> Throws;
     std::int32_t Score = 0;
     std::int32_t LastMovePoints = 0;
 
-    static constexpr std::uint8_t PresentBit = 0x80;
     std::size_t Bytes() const;
 };
 
@@ -69,7 +79,10 @@ private:
     int FindGaps(Move& move) const;
     void Finish(Move& move);
     void RecordHistory();
+    // Takes the board back to before the entry's move, and recounts it.
     void Restore(const HistoryEntry& entry);
+    // Moves the columns that closed up back to the right and empties the gaps again.
+    void ReopenGaps(const std::vector<ColumnGap>& gaps);
     void PlaySound(Move& move, const char* name) const;
     // The sound of the move's bomb or rocket, or groupSound for a group.
     void PlayMoveSound(Move& move, const char* groupSound) const;

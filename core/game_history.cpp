@@ -2,19 +2,24 @@
 #include "core/sound_names.h"
 #include "core/text_ids.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tessalume {
 
 std::size_t HistoryEntry::Bytes() const {
-    return sizeof(HistoryEntry) + Colours.capacity() * sizeof(ColourValue) +
-           Cells.capacity() * sizeof(std::uint8_t);
+    std::size_t bytes = sizeof(HistoryEntry) + Taken.capacity() * sizeof(TakenStone) +
+                        Gaps.capacity() * sizeof(ColumnGap) + Throws.capacity() * sizeof(Throw);
+    for (const Throw& t : Throws) {
+        bytes += t.Gaps.capacity() * sizeof(ColumnGap);
+    }
+    return bytes;
 }
 
 std::size_t Game::HistoryBytes() const {
-    std::size_t bytes = history_.capacity() * sizeof(HistoryEntry);
+    std::size_t bytes = (history_.capacity() - history_.size()) * sizeof(HistoryEntry);
     for (const HistoryEntry& entry : history_) {
-        bytes += entry.Bytes() - sizeof(HistoryEntry);
+        bytes += entry.Bytes();
     }
     return bytes;
 }
@@ -24,29 +29,104 @@ void Game::RecordHistory() {
         return;
     }
     HistoryEntry entry;
-    entry.Colours.reserve(board_.Stones.size());
-    entry.Cells.reserve(board_.Stones.size());
-    for (const Stone& stone : board_.Stones) {
-        entry.Colours.push_back(stone.Colour);
-        entry.Cells.push_back(
-            static_cast<std::uint8_t>(static_cast<std::uint8_t>(stone.Kind) |
-                                      (stone.Present ? HistoryEntry::PresentBit : 0)));
-    }
     entry.Score = board_.Score;
     entry.LastMovePoints = board_.LastMovePoints;
     history_.push_back(std::move(entry));
 }
 
-void Game::Restore(const HistoryEntry& entry) {
-    if (entry.Cells.size() != board_.Stones.size() ||
-        entry.Colours.size() != board_.Stones.size()) {
-        throw std::logic_error("undo entry does not fit the board");
+void Game::ReopenGaps(const std::vector<ColumnGap>& gaps) {
+    if (gaps.empty()) {
+        return;
     }
-    for (std::size_t i = 0; i < board_.Stones.size(); ++i) {
-        Stone& stone = board_.Stones[i];
-        stone.Colour = entry.Colours[i];
-        stone.Kind = static_cast<StoneKind>(entry.Cells[i] & ~HistoryEntry::PresentBit);
-        stone.Present = (entry.Cells[i] & HistoryEntry::PresentBit) != 0;
+    const std::vector<Stone> closed = board_.Stones;
+    const auto copyColumn = [&](int to, int from) {
+        for (int row = 1; row <= board_.RowCount; ++row) {
+            const Stone& source = closed[static_cast<std::size_t>(board_.IndexOfCell(row, from))];
+            Stone& target = board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, to))];
+            target.Kind = source.Kind;
+            target.Colour = source.Colour;
+            target.Present = source.Present;
+        }
+    };
+    for (const ColumnGap& gap : gaps) {
+        for (int column = gap.Column; column < gap.Column + gap.Count; ++column) {
+            for (int row = 1; row <= board_.RowCount; ++row) {
+                board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))].Present =
+                    false;
+            }
+        }
+        for (int column = gap.Column + gap.Count; column <= gap.Column + gap.Span; ++column) {
+            copyColumn(column, column - gap.Shift);
+        }
+    }
+    // The columns the last block left free at the right end were empty before.
+    const ColumnGap& last = gaps.back();
+    const int rightmost = last.Column + last.Span;
+    for (int column = rightmost + 1; column <= board_.ColumnCount; ++column) {
+        for (int row = 1; row <= board_.RowCount; ++row) {
+            board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))].Present =
+                false;
+        }
+    }
+}
+
+void Game::Restore(const HistoryEntry& entry) {
+    for (const HistoryEntry::TakenStone& taken : entry.Taken) {
+        if (!board_.Contains(taken.Cell)) {
+            throw std::logic_error("undo entry does not fit the board");
+        }
+    }
+    for (auto t = entry.Throws.rbegin(); t != entry.Throws.rend(); ++t) {
+        ReopenGaps(t->Gaps);
+        if (board_.Contains(t->Cell)) {
+            board_.Stones[static_cast<std::size_t>(t->Cell)].Present = false;
+        }
+    }
+    ReopenGaps(entry.Gaps);
+
+    // Each column that lost stones gets them back at their rows; the stones that fell keep their
+    // order, packed to the bottom as before.
+    std::vector<std::vector<const HistoryEntry::TakenStone*>> takenByColumn(
+        static_cast<std::size_t>(board_.ColumnCount) + 1);
+    for (const HistoryEntry::TakenStone& taken : entry.Taken) {
+        takenByColumn[static_cast<std::size_t>(board_.CellOfIndex(taken.Cell).Column)].push_back(
+            &taken);
+    }
+    std::vector<Stone> column;
+    for (int c = 1; c <= board_.ColumnCount; ++c) {
+        auto& taken = takenByColumn[static_cast<std::size_t>(c)];
+        if (taken.empty()) {
+            continue;
+        }
+        std::sort(taken.begin(), taken.end(), [](const auto* a, const auto* b) {
+            return a->Cell > b->Cell; // lowest row first
+        });
+        column.clear();
+        for (int row = board_.RowCount; row >= 1; --row) {
+            const Stone& stone =
+                board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, c))];
+            if (stone.Present) {
+                column.push_back(stone);
+            }
+        }
+        std::size_t nextFallen = 0;
+        std::size_t nextTaken = 0;
+        for (int row = board_.RowCount; row >= 1; --row) {
+            Stone& stone = board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, c))];
+            if (nextTaken < taken.size() && taken[nextTaken]->Cell == stone.Index) {
+                stone.Kind = taken[nextTaken]->Kind;
+                stone.Colour = taken[nextTaken]->Colour;
+                stone.Present = true;
+                ++nextTaken;
+            } else if (nextFallen < column.size()) {
+                stone.Kind = column[nextFallen].Kind;
+                stone.Colour = column[nextFallen].Colour;
+                stone.Present = true;
+                ++nextFallen;
+            } else {
+                stone.Present = false;
+            }
+        }
     }
     board_.RecountBoard();
 }
@@ -58,7 +138,9 @@ std::vector<Step> Game::TakeBack(bool toStart) {
     }
     if (toStart) {
         steps.push_back(step::Message{TextId::RestoringGame});
-        Restore(history_.front());
+        for (auto entry = history_.rbegin(); entry != history_.rend(); ++entry) {
+            Restore(*entry);
+        }
         board_.Score = 0;
         board_.LastMovePoints = 0;
         history_.clear();

@@ -183,6 +183,15 @@ void Game::Resolve(Move& move, bool drop) {
         }
     }
 
+    HistoryEntry* entry = move.Recorded ? &history_.back() : nullptr;
+    if (entry != nullptr) {
+        entry->Taken.reserve(move.Taken.size());
+        for (int cell : move.Taken) {
+            const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
+            entry->Taken.push_back({cell, stone.Colour, stone.Kind});
+        }
+    }
+
     move.Points = PointsForGroup(static_cast<std::int32_t>(move.Taken.size()));
     board_.LastMovePoints = move.Points;
     board_.Score = SaturatingAdd(board_.Score, move.Points);
@@ -226,6 +235,12 @@ void Game::Resolve(Move& move, bool drop) {
     }
     if (animated) {
         AnimateColumnShift(move);
+    }
+    if (entry != nullptr) {
+        entry->Gaps = move.Gaps;
+    } else if (drop && !history_.empty()) {
+        // Undo of the last move takes the stones thrown in since with it.
+        history_.back().Throws.push_back({move.Cell, move.Gaps});
     }
     for (const ColumnGap& gap : move.Gaps) {
         for (int column = gap.Column + gap.Count; column <= gap.Column + gap.Span; ++column) {

@@ -144,9 +144,20 @@ int CellY(const Board& board, int row) {
     return (row - 1) * board.StoneHeight + board.StoneHeight / 2;
 }
 
+std::vector<Stone> VisibleStones(const Board& board) {
+    std::vector<Stone> stones = board.Stones;
+    for (Stone& stone : stones) {
+        if (!stone.Present) {
+            stone.Kind = StoneKind::Normal;
+            stone.Colour = 0;
+        }
+    }
+    return stones;
+}
+
 BoardState StateOf(const Board& board) {
-    return {board.Stones,       board.StonesLeft, board.GroupStones,
-            board.ActionStones, board.Score,      board.LastMovePoints};
+    return {VisibleStones(board), board.StonesLeft, board.GroupStones,
+            board.ActionStones,   board.Score,      board.LastMovePoints};
 }
 
 void PrintTo(const BoardState& state, std::ostream* os) {

@@ -43,6 +43,9 @@ std::vector<std::string> Transcript(const std::vector<Step>& steps);
 int CellX(const Board& board, int column);
 int CellY(const Board& board, int row);
 
+// The cells as the player sees them: an empty cell's last kind and colour do not count.
+std::vector<Stone> VisibleStones(const Board& board);
+
 // Everything an undo has to give back.
 struct BoardState {
     std::vector<Stone> Stones;

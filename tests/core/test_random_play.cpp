@@ -11,8 +11,8 @@ using namespace tessalume;
 namespace {
 
 // Plays random games of random clicks, undo, throw-ins and the count-down running out, and checks
-// after every step what must always hold: a packed, freshly counted board, and a score that goes
-// back with undo to what it was before the move.
+// after every step what must always hold: a packed, freshly counted board, and undo that gives
+// back the board and the score of before the move, stones thrown in since included.
 class RandomPlay {
 public:
     explicit RandomPlay(std::uint32_t seed) : random_(seed) {}
@@ -44,6 +44,7 @@ private:
         settings.Sounds = Draw(2) == 0;
         game_ = std::make_unique<Game>(settings, 1 + Draw(12), 1 + Draw(12), random_);
         scoresBefore_.clear();
+        boardsBefore_.clear();
     }
 
     void Step() {
@@ -61,12 +62,15 @@ private:
             }
             ++Undos;
             if (toStart) {
-                EXPECT_EQ(board.Stones, firstBefore_);
+                EXPECT_EQ(VisibleStones(board), firstBefore_);
                 EXPECT_EQ(board.Score, 0);
                 scoresBefore_.clear();
+                boardsBefore_.clear();
             } else {
                 EXPECT_EQ(board.Score, scoresBefore_.back());
+                EXPECT_EQ(VisibleStones(board), boardsBefore_.back());
                 scoresBefore_.pop_back();
+                boardsBefore_.pop_back();
             }
         } else if (what < 6 && game_->Settings().AutoDrop) {
             const std::int32_t scoreBefore = board.Score;
@@ -85,7 +89,7 @@ private:
                 return;
             }
             const std::int32_t scoreBefore = board.Score;
-            const std::vector<Stone> stonesBefore = board.Stones;
+            const std::vector<Stone> stonesBefore = VisibleStones(board);
             const Move move = game_->Click(*cell);
             if (move.Recorded) {
                 ++Moves;
@@ -93,6 +97,7 @@ private:
                     firstBefore_ = stonesBefore;
                 }
                 scoresBefore_.push_back(scoreBefore);
+                boardsBefore_.push_back(stonesBefore);
                 EXPECT_EQ(board.Score, scoreBefore + move.Points);
             } else {
                 EXPECT_EQ(board.Score, scoreBefore);
@@ -115,6 +120,8 @@ private:
     // The board before the oldest move still on the history: where a full restore goes back to.
     std::vector<Stone> firstBefore_;
     std::vector<std::int32_t> scoresBefore_;
+    // The board before each move still on the history, as the player saw it.
+    std::vector<std::vector<Stone>> boardsBefore_;
 };
 
 TEST(RandomPlay, ManyBoardsStayConsistent) {
