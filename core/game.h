@@ -34,6 +34,15 @@ struct HistoryEntry {
     std::size_t Bytes() const;
 };
 
+// A stone travelling on the ramp above the field of an auto-drop game.
+struct RampStone {
+    std::int32_t Left = 0; // x of its left edge on the ramp; may lie outside while it leaves
+    StoneKind Kind = StoneKind::Normal;
+    ColourValue Colour = 0;
+    bool MovingRight = true;
+    bool operator==(const RampStone&) const = default;
+};
+
 // One game: the board, the rules of a move and the undo history. Every command resolves at once
 // and returns what it did; the window shows it.
 class Game {
@@ -70,6 +79,27 @@ public:
     // The count-down has run out. True when this ended a running game, whose result is then due.
     bool EndByTime();
 
+    // The ramp of an auto-drop game: as wide as the field, its stones in order of arrival.
+    const std::vector<RampStone>& RampStones() const { return ramp_; }
+    int RampWidth() const { return board_.FieldWidth(); }
+    // One tick of the drop timer: every stone moves on, a new one may enter. A stone hit head-on
+    // falls into the field, unless a move is being shown (showing): then the stones only close
+    // up. Returns the stones thrown in, in order.
+    std::vector<Move> DoDropStones(RandomSource& random, bool showing);
+    // A press on the ramp at x: the first stone under it falls into the field.
+    Move DropTheStoneAt(int x);
+    // The first ramp stone, in list order, that covers x; -1 when none does.
+    int RampStoneAt(int x) const;
+    // Ramp stone i falls into the column under its centre; refused when that column is full or
+    // the stone's centre lies beyond the last column.
+    Move DropRampStone(int i);
+    // Whether a stone entering at x would keep clear of every stone on the ramp.
+    bool RampPlaceFree(int x) const;
+    // The first other stone that stone i would hit when it moved by step; -1 when none.
+    int FindRampCollision(int i, int step) const;
+    // A stone for the ramp, for tests that lay out a ramp of their own.
+    void PutOnRamp(const RampStone& stone) { ramp_.push_back(stone); }
+
 private:
     void Resolve(Move& move, bool drop);
     void Mark(Move& move, int index, bool spread);
@@ -98,6 +128,7 @@ private:
     GameSettings settings_;
     Board board_;
     std::vector<HistoryEntry> history_;
+    std::vector<RampStone> ramp_;
     bool running_ = true;
 };
 

@@ -146,6 +146,7 @@ std::vector<Step> Game::TakeBack(bool toStart) {
         history_.clear();
         history_.shrink_to_fit();
         if (settings_.AutoDrop) {
+            ramp_.clear();
             steps.push_back(step::ClearRamp{});
         }
     } else {

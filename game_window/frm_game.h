@@ -4,7 +4,7 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "game_window/game_presenter.h"
-#include "game_window/ticker.h"
+#include "ui/ticker.h"
 #include "settings/store.h"
 
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/game_session.h"
-#include "game_window/ticker.h"
+#include "ui/ticker.h"
 #include "settings/play_wave.h"
 
 #include <QApplication>

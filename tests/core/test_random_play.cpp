@@ -82,6 +82,16 @@ private:
             }
         } else if (what == 6 && game_->Settings().AutoDrop) {
             game_->EndByTime();
+        } else if (what < 10 && game_->Settings().AutoDrop) {
+            const std::int32_t scoreBefore = board.Score;
+            const std::size_t thrown =
+                what == 7 ? game_->DoDropStones(random_, Draw(2) == 0).size()
+                          : (game_->DropTheStoneAt(Draw(game_->RampWidth())).Outcome ==
+                                     MoveOutcome::Dropped
+                                 ? 1
+                                 : 0);
+            Drops += static_cast<int>(thrown);
+            EXPECT_EQ(board.Score, scoreBefore + 4 * static_cast<std::int32_t>(thrown));
         } else {
             const std::optional<int> cell =
                 game_->CellAt(Draw(board.FieldWidth() + 6) - 3, Draw(board.FieldHeight() + 6) - 3);

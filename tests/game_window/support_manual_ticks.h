@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/random_source.h"
-#include "game_window/ticker.h"
+#include "ui/ticker.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game_window/ticker.h"
+#include "ui/ticker.h"
 
 #include <QTimer>
 #include <algorithm>
