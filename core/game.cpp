@@ -143,6 +143,7 @@ bool Game::EndByTime() {
         return false;
     }
     running_ = false;
+    endedByTime_ = true;
     return true;
 }
 

@@ -58,7 +58,8 @@ public:
     bool GameRunning() const { return running_; }
     // The board offers no move any more (with auto-drop: the field is empty).
     bool IsGameOver() const;
-    bool CanUndo() const { return settings_.UndoInfos && !history_.empty(); }
+    // A game the count-down has ended cannot be taken back.
+    bool CanUndo() const { return settings_.UndoInfos && !history_.empty() && !endedByTime_; }
     std::size_t HistoryLength() const { return history_.size(); }
     std::size_t HistoryBytes() const;
     // The cell under a point of the field; none outside it.
@@ -130,6 +131,7 @@ private:
     std::vector<HistoryEntry> history_;
     std::vector<RampStone> ramp_;
     bool running_ = true;
+    bool endedByTime_ = false;
 };
 
 } // namespace tessalume

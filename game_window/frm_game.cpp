@@ -76,9 +76,14 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      TimerAni(new QTimer(this)), newRandom_(std::move(sources.NewRandom)),
+      TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
+      newRandom_(std::move(sources.NewRandom)),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
                                      : std::make_unique<TimerTicker>(*TimerAni)),
+      dropTicker_(sources.DropTicks ? std::move(sources.DropTicks)
+                                    : std::make_unique<TimerTicker>(*TimerDrop)),
+      secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
+                                        : std::make_unique<TimerTicker>(*TimerCD)),
       presenter_(*this, *ticker_), sysComp_(std::move(storeFile)),
       stats_(std::make_unique<StatsState>(sysComp_)) {
     if (!newRandom_) {
@@ -123,15 +128,13 @@ void TfrmGame::CreateParts() {
 
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) {
-        if (game_) {
-            game_->RampStones.Paint(painter);
+        if (game_ && game_->Play && game_->Settings.AutoDrop) {
+            game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game_->Play,
+                                  game_->Renderer);
         }
     });
-    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int x, int y) {
-        if (game_) {
-            game_->RampStones.Press(x, y);
-        }
-    });
+    imgRamp->SetMouseDownHandler(
+        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(x, y); });
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
@@ -151,7 +154,6 @@ void TfrmGame::CreateParts() {
     statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
 
     TimerAni->setInterval(DefaultAnimationInterval);
-    TimerDrop = new QTimer(this);
 
     // Until a game has sized it, the window has the size of a game with the default settings;
     // so a start that fails at once still shows a window of the usual size.
@@ -228,13 +230,17 @@ void TfrmGame::BuildGame() {
     }
 
     session->Play = std::make_unique<Game>(settings, columns, rows, *session->Random);
+    session->Clock = std::make_unique<CountDown>(*secondTicker_, *dropTicker_, settings.PlayTime,
+                                                 settings.DropInterval);
+    session->Clock->OnSeconds = [this](std::int32_t seconds) { ShowCountDownSeconds(seconds); };
+    session->Clock->OnDrop = [this] { presenter_.DropTick(); };
+    session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
     game_ = std::move(session);
     presenter_.Attach(game_.get());
 
     UpdateStatusCounts();
     SetMessage(TextId::GoAhead);
     SetBusyCursor(false);
-    TimerDrop->setInterval(settings.DropInterval);
     imgMain->show();
     statusMain->show();
     statusMainResize();
@@ -345,7 +351,7 @@ void TfrmGame::imgMainPaint() {
     if (CountDownPending) {
         CountDownPending = false;
         if (game_->Settings.AutoDrop) {
-            game_->Clock.Start();
+            game_->Clock->Start();
         }
     }
 }
@@ -400,6 +406,8 @@ void TfrmGame::SetMessage(int textId) {
 bool TfrmGame::MessageShows(int textId) const {
     return statusMain->PanelText(PanelMessage) == Text(textId);
 }
+
+void TfrmGame::ShowCountDownSeconds(std::int32_t) {}
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
     bttUndo->setEnabled(enabled);
@@ -508,7 +516,9 @@ void TfrmGame::changeEvent(QEvent* event) {
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     presenter_.WindowClosing();
-    TimerDrop->stop();
+    if (game_ && game_->Clock) {
+        game_->Clock->Stop();
+    }
     event->accept();
 }
 

@@ -4,8 +4,8 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "game_window/game_presenter.h"
-#include "ui/ticker.h"
 #include "settings/store.h"
+#include "ui/ticker.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +44,9 @@ enum StatusPanel {
 struct GameSources {
     std::function<std::unique_ptr<RandomSource>()> NewRandom;
     std::unique_ptr<Ticker> AnimationTicks;
+    // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
+    std::unique_ptr<Ticker> DropTicks;
+    std::unique_ptr<Ticker> SecondTicks;
 };
 
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
@@ -98,6 +101,11 @@ public:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult();
 
+    // Pauses or resumes a running auto-drop game (the count-down window's click, the keys).
+    void Suspend() { presenter_.Suspend(); }
+    // The count-down of an auto-drop game shows this many seconds.
+    void ShowCountDownSeconds(std::int32_t seconds);
+
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
     void CreateStatsWindow();
@@ -133,6 +141,7 @@ public:
     TStatusBar* statusMain = nullptr;
     QTimer* TimerAni = nullptr;
     QTimer* TimerDrop = nullptr;
+    QTimer* TimerCD = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -151,6 +160,8 @@ private:
 
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
     std::unique_ptr<Ticker> ticker_;
+    std::unique_ptr<Ticker> dropTicker_;
+    std::unique_ptr<Ticker> secondTicker_;
     GamePresenter presenter_;
     TSysComp sysComp_;
     std::unique_ptr<StatsState> stats_;

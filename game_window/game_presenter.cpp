@@ -1,12 +1,14 @@
 #include "game_window/game_presenter.h"
 
 #include "core/game.h"
+#include "core/sound_names.h"
 #include "core/text_ids.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "game_window/game_session.h"
-#include "ui/ticker.h"
+#include "game_window/paint_box.h"
 #include "settings/play_wave.h"
+#include "ui/ticker.h"
 
 #include <QApplication>
 #include <exception>
@@ -32,13 +34,16 @@ void GamePresenter::Attach(GameSession* session) {
         closing_ = closing;
     }
     queue_.clear();
+    throwsWaiting_.clear();
     newGameDue_ = false;
     undoDue_.reset();
+    paused_ = false;
     session_ = session;
 }
 
 void GamePresenter::FieldReleased(MouseButton button, int x, int y) {
-    if (session_ == nullptr || closing_) {
+    // The field is hidden while the game is paused.
+    if (session_ == nullptr || closing_ || paused_) {
         return;
     }
     if (busy_) {
@@ -80,7 +85,8 @@ void GamePresenter::Click(MouseButton button, int x, int y) {
 }
 
 void GamePresenter::UndoPressed(bool shift) {
-    if (session_ == nullptr || closing_) {
+    // A paused game stays as it is until it goes on.
+    if (session_ == nullptr || closing_ || paused_) {
         return;
     }
     if (busy_) {
@@ -108,7 +114,7 @@ void GamePresenter::Undo(bool shift) {
         }
         game.Reopen();
         if (session_->Settings.AutoDrop) {
-            session_->Clock.Resume();
+            session_->Clock->Resume();
         }
     }
     window_.SetBusyCursor(true);
@@ -134,8 +140,68 @@ void GamePresenter::WindowClosing() {
         Run();
     }
     queue_.clear();
+    throwsWaiting_.clear();
     newGameDue_ = false;
     undoDue_.reset();
+}
+
+void GamePresenter::DropTick() {
+    if (session_ == nullptr || closing_ || paused_ || !session_->Play->GameRunning()) {
+        return;
+    }
+    std::vector<Move> thrown = session_->Play->DoDropStones(*session_->Random, busy_);
+    window_.imgRamp->update();
+    for (Move& move : thrown) {
+        Throw(std::move(move));
+    }
+}
+
+void GamePresenter::RampPressed(int x, int y) {
+    if (session_ == nullptr || closing_ || busy_ || paused_ || !session_->Play->GameRunning()) {
+        return;
+    }
+    Game& game = *session_->Play;
+    if (x < 0 || y < 0 || x > game.RampWidth() || y > window_.imgRamp->height()) {
+        window_.SetMessage(TextId::ClickOnField);
+        return;
+    }
+    Move move = game.DropTheStoneAt(x);
+    if (move.Outcome == MoveOutcome::Dropped) {
+        window_.imgRamp->update();
+        Throw(std::move(move));
+    }
+}
+
+void GamePresenter::Throw(Move move) {
+    if (busy_) {
+        throwsWaiting_.push_back(std::move(move));
+        return;
+    }
+    Show(std::move(move), Showing::Throw);
+}
+
+void GamePresenter::TimeIsUp() {
+    if (session_ == nullptr || !session_->Play->EndByTime()) {
+        return;
+    }
+    session_->Clock->Stop();
+    window_.SetMessage(TextId::TimeIsUp);
+    window_.SetUndoEnabled(session_->Play->CanUndo());
+    if (session_->Settings.Sounds) {
+        PlayWave(SoundName::End);
+    }
+    window_.RegisterGameResult();
+}
+
+void GamePresenter::Suspend() {
+    if (session_ == nullptr || !session_->Settings.AutoDrop || !session_->Play->GameRunning()) {
+        return;
+    }
+    paused_ = !paused_;
+    session_->Clock->Pause(paused_);
+    window_.imgMain->setVisible(!paused_);
+    window_.imgRamp->setVisible(!paused_ && session_->Settings.AutoDrop);
+    window_.SetMessage(paused_ ? TextId::GameSuspended : 0);
 }
 
 void GamePresenter::Show(Move move, Showing what) {
@@ -201,15 +267,20 @@ void GamePresenter::Execute(const Step& s) {
                 field.MarkDirty(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
             },
             [&](const step::Tick&) {},
-            [&](const step::Message& m) { window_.SetMessage(m.TextId); },
+            [&](const step::Message& m) {
+                window_.SetMessage(m.TextId);
+                if (showing_ == Showing::Throw && m.TextId != 0) {
+                    window_.RepaintStatusNow();
+                }
+            },
             [&](const step::Sound& m) { PlayWave(m.Name); },
             [&](const step::Beep&) { QApplication::beep(); },
             [&](const step::Counts&) { window_.UpdateStatusCounts(); },
             [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
-            [&](const step::StopCountDown&) { session.Clock.Stop(); },
+            [&](const step::StopCountDown&) { session.Clock->Stop(); },
             [&](const step::RecordResult&) { window_.RegisterGameResult(); },
             [&](const step::RepaintField&) { field.RequestFullPaint(); },
-            [&](const step::ClearRamp&) { session.RampStones.Clear(); },
+            [&](const step::ClearRamp&) { window_.imgRamp->update(); },
         },
         s);
 }
@@ -233,6 +304,12 @@ void GamePresenter::Continue() {
     }
     continuing_ = true;
     while (!busy_ && session_ != nullptr && !closing_) {
+        if (!throwsWaiting_.empty()) {
+            Move move = std::move(throwsWaiting_.front());
+            throwsWaiting_.pop_front();
+            Show(std::move(move), Showing::Throw);
+            continue;
+        }
         if (!queue_.empty()) {
             replaying_ = true;
             const Point click = queue_.front();

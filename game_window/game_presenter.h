@@ -37,6 +37,14 @@ public:
     // nothing waiting is run any more.
     void WindowClosing();
 
+    // The auto-drop game: a tick of the drop timer, a press on the ramp at (x, y), the count-down
+    // running out, and the pause (the count-down window's click, later the keys).
+    void DropTick();
+    void RampPressed(int x, int y);
+    void TimeIsUp();
+    void Suspend();
+    bool GamePaused() const { return paused_; }
+
     // A move (or an undo, or the question before it) is being shown.
     bool Busy() const { return busy_; }
     std::size_t WaitingClicks() const { return queue_.size(); }
@@ -50,11 +58,13 @@ private:
         int X = 0;
         int Y = 0;
     };
-    enum class Showing { Click, Undo };
+    enum class Showing { Click, Undo, Throw };
 
     void Click(MouseButton button, int x, int y);
     void Undo(bool shift);
     void Show(Move move, Showing what);
+    // A stone thrown in from the ramp: shown now, or after what is being shown.
+    void Throw(Move move);
     // Carries out the steps up to the next tick, or to the end.
     void Run();
     void Execute(const Step& s);
@@ -75,6 +85,8 @@ private:
     bool closing_ = false;
 
     std::deque<Point> queue_;
+    std::deque<Move> throwsWaiting_;
+    bool paused_ = false;
     bool replaying_ = false;
     bool continuing_ = false;
     bool newGameDue_ = false;

@@ -27,8 +27,9 @@ struct GameSession {
     QImage ArrowUpBitmap;
     QImage ArrowDownBitmap;
     std::unique_ptr<Game> Play;
-    CountDown Clock;
-    Ramp RampStones;
+    // The seconds and the drop timer of an auto-drop game; made with the game.
+    std::unique_ptr<CountDown> Clock;
+    Ramp RampView;
     Hints HintsWindow;
 };
 

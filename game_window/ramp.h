@@ -1,17 +1,23 @@
 #pragma once
 
-#include <QPainter>
+#include <QImage>
+
+class QPainter;
 
 namespace tessalume {
 
-// The stones travelling above the field of an auto-drop game. They come with the auto-drop mode;
-// until then the ramp stays empty.
+class FieldRenderer;
+class Game;
+
+// The ramp above the field of an auto-drop game as the player sees it: the background colour of
+// the field's picture, a black line along its bottom and the stones the game has on it.
 class Ramp {
 public:
-    void Paint(QPainter&) {}
-    void Press(int, int) {}
-    // Every stone leaves the ramp (the whole game is taken back).
-    void Clear() {}
+    // RampPaint: the whole ramp of size width x height, drawn aside and shown at once.
+    void Paint(QPainter& painter, int width, int height, const Game& game, FieldRenderer& renderer);
+
+private:
+    QImage canvas_;
 };
 
 } // namespace tessalume

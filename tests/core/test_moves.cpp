@@ -274,8 +274,15 @@ TEST(GameEnd, AutoDropStaysInPlayUntilTheFieldIsEmpty) {
 TEST(GameEnd, ByTimeEndsARunningGameOnce) {
     GameSettings settings;
     settings.AutoDrop = true;
-    TestGame running({"AA", "BB"}, settings);
+    TestGame running({"AA", "BB", "CC"}, settings);
+    running.Click(3, 1);
+    ASSERT_TRUE(running.G->CanUndo());
     EXPECT_TRUE(running.G->EndByTime());
+    // A game ended by the time cannot be taken back, not even re-opened.
+    EXPECT_FALSE(running.G->CanUndo());
+    running.G->Reopen();
+    EXPECT_TRUE(running.Undo().empty());
+    running.G->EndByTime();
     EXPECT_FALSE(running.G->EndByTime());
     EXPECT_EQ(running.Click(2, 1).Outcome, MoveOutcome::NotRunning);
 

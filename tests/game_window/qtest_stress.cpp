@@ -7,6 +7,7 @@
 #include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
+#include "game_window/paint_box.h"
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/ui/frm_stats.h"
@@ -36,12 +37,26 @@ constexpr std::uint32_t Seed = 20261222;
 // How far outside the field a stray click may land.
 constexpr int OutsideMargin = 6;
 
-enum class Action { LeftClick, RightClick, MiddleClick, Undo, UndoWithShift, NewGame, Tick };
-constexpr std::array<Action, 7> Actions{
+enum class Action {
+    LeftClick,
+    RightClick,
+    MiddleClick,
+    Undo,
+    UndoWithShift,
+    NewGame,
+    Tick,
+    RampClick,
+    DropTick,
+    SecondTick,
+    Pause
+};
+constexpr std::array<Action, 11> Actions{
     Action::LeftClick,     Action::RightClick, Action::MiddleClick, Action::Undo,
-    Action::UndoWithShift, Action::NewGame,    Action::Tick};
-// How often each action is drawn, in the order of Actions.
-constexpr std::array<double, Actions.size()> ActionWeights{60, 6, 6, 12, 3, 1, 50};
+    Action::UndoWithShift, Action::NewGame,    Action::Tick,        Action::RampClick,
+    Action::DropTick,      Action::SecondTick, Action::Pause};
+// How often each action is drawn, in the order of Actions. The ramp, the clocks and the pause
+// do something only in an auto-drop game.
+constexpr std::array<double, Actions.size()> ActionWeights{60, 6, 6, 12, 3, 1, 50, 10, 20, 15, 2};
 
 // What a run has gone through; printed at its end, so a run that exercised nothing shows.
 struct Tally {
@@ -109,9 +124,15 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
     GameHome home(config);
     std::mt19937 random(Seed);
     auto ticker = std::make_unique<ManualTicker>();
+    auto dropTicker = std::make_unique<ManualTicker>();
+    auto secondTicker = std::make_unique<ManualTicker>();
     ManualTicker& ticks = *ticker;
+    ManualTicker& drops = *dropTicker;
+    ManualTicker& seconds = *secondTicker;
     GameSources sources;
     sources.AnimationTicks = std::move(ticker);
+    sources.DropTicks = std::move(dropTicker);
+    sources.SecondTicks = std::move(secondTicker);
     sources.NewRandom = [&random] { return std::make_unique<SeededRandom>(random()); };
     const auto frm = home.StartGame(std::move(sources));
     if (!home.StartMessage().isEmpty()) {
@@ -187,6 +208,21 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         case Action::NewGame:
             QTest::mouseClick(frm->bttNew, Qt::LeftButton);
             break;
+        case Action::RampClick: {
+            std::uniform_int_distribution<int> x(-OutsideMargin, game->RampWidth() + OutsideMargin);
+            QTest::mouseClick(static_cast<QWidget*>(frm->imgRamp), Qt::LeftButton, {},
+                              QPoint(x(random), std::uniform_int_distribution<int>(0, 9)(random)));
+            break;
+        }
+        case Action::DropTick:
+            drops.Tick();
+            break;
+        case Action::SecondTick:
+            seconds.Tick();
+            break;
+        case Action::Pause:
+            frm->Suspend();
+            break;
         case Action::Tick:
             // A few frames, or the rest of the move.
             if (std::uniform_int_distribution<int>(0, 1)(random) == 0) {
@@ -209,7 +245,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         const Board& board = game->GetBoard();
         const bool busy = frm->Presenter().Busy();
         const auto fail = [&](const QString& what) {
-            qWarning("step %d: %s", step, qPrintable(what));
+            qWarning("step %d (action %d): %s", step, int(action), qPrintable(what));
             return QStringList{};
         };
         if (const QString fault = Inconsistency(board); !fault.isEmpty()) {
@@ -218,16 +254,18 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         if (busy != ticks.Due()) {
             return fail(QStringLiteral("busy %1 with a tick due %2").arg(busy).arg(ticks.Due()));
         }
-        if (frm->BusyCursor() != busy) {
+        // A stone thrown in from the ramp falls without the busy pointer; nothing leaves it on.
+        if (frm->BusyCursor() && !busy) {
             return fail(
                 QStringLiteral("busy cursor %1 while busy %2").arg(frm->BusyCursor()).arg(busy));
         }
-        trace << QStringLiteral("%1 %2 %3 %4 %5")
+        trace << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(int(action))
                      .arg(QString::fromLatin1(Fingerprint(board)))
                      .arg(board.Score)
                      .arg(game->HistoryLength())
-                     .arg(busy);
+                     .arg(busy)
+                     .arg(game->RampStones().size());
         if (busy) {
             continue;
         }
@@ -254,6 +292,10 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             bar.PanelText(PanelGroupsOrScore) != third) {
             return fail(QStringLiteral("status bar shows %1 / %2")
                             .arg(bar.PanelText(PanelLeft), bar.PanelText(PanelGroupsOrScore)));
+        }
+        // A paused game hides the field; it is painted whole when it shows again.
+        if (!frm->imgMain->isVisible()) {
+            continue;
         }
         // A full paint still due is carried out first; a canvas left wrong without one shows.
         frm->imgMain->repaint();
@@ -294,6 +336,13 @@ private slots:
         ConfigValues plain = small;
         plain.push_back({"Animationen", false});
         QTest::newRow("8x8 without animations") << Quiet(plain) << 1500 << true << false;
+        ConfigValues autoDrop = small;
+        autoDrop.push_back({"Auto-Drop", true});
+        autoDrop.push_back({"Spielzeit", 10});
+        autoDrop.push_back({"Neuer Stein alle", 2});
+        autoDrop.push_back({"Actions", true});
+        autoDrop.push_back({"Action-Häufigkeit", 6});
+        QTest::newRow("8x8 auto-drop") << Quiet(autoDrop) << 3000 << false << true;
     }
     void SurvivesRandomInput() {
         QFETCH(ConfigValues, config);
@@ -304,10 +353,12 @@ private slots:
         const QStringList first = Run(config, steps, tally);
         QCOMPARE(first.size(), steps);
         qInfo("%d steps; left/right/middle clicks %d/%d/%d, undo %d, undo with Shift %d, new "
-              "game %d, ticks %d; %d during a move; %d games ended; undo warnings yes/no %d/%d",
+              "game %d, ticks %d, ramp clicks %d, drop ticks %d, seconds %d, pauses %d; %d during "
+              "a move; %d games ended; undo warnings yes/no %d/%d",
               steps, tally.Fired[0], tally.Fired[1], tally.Fired[2], tally.Fired[3], tally.Fired[4],
-              tally.Fired[5], tally.Fired[6], tally.DuringMove, tally.GamesEnded,
-              tally.UndoWarningsYes, tally.UndoWarningsNo);
+              tally.Fired[5], tally.Fired[6], tally.Fired[7], tally.Fired[8], tally.Fired[9],
+              tally.Fired[10], tally.DuringMove, tally.GamesEnded, tally.UndoWarningsYes,
+              tally.UndoWarningsNo);
         QCOMPARE(tally.OtherBoxes, QStringList());
         QCOMPARE(tally.DuringMove > 0, animated);
         if (bothAnswers) {

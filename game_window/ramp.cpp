@@ -1,0 +1,45 @@
+#include "game_window/ramp.h"
+
+#include "core/game.h"
+#include "game_window/field_renderer.h"
+
+#include <QPainter>
+
+namespace tessalume {
+
+void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
+                 FieldRenderer& renderer) {
+    if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
+        return;
+    }
+    if (canvas_.size() != QSize(width, height)) {
+        canvas_ = QImage(width, height, QImage::Format_RGB32);
+    }
+    const QImage& background = renderer.BackgroundBitmap();
+    canvas_.fill(background.pixel(std::min(1, background.width() - 1),
+                                  std::min(1, background.height() - 1)));
+    QPainter canvas(&canvas_);
+    canvas.setPen(Qt::black);
+    canvas.drawLine(0, height - 1, width, height - 1);
+
+    const Board& board = game.GetBoard();
+    const bool frame = game.Settings().DrawRect;
+    for (const RampStone& rampStone : game.RampStones()) {
+        // DrawRampStone: a scratch stone outside the board, with no contour lines.
+        Stone stone;
+        stone.Index = -1;
+        stone.Left = rampStone.Left;
+        stone.Top = 1;
+        stone.Kind = rampStone.Kind;
+        stone.Colour = rampStone.Colour;
+        stone.Present = true;
+        renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+        if (frame && rampStone.Kind == StoneKind::Normal) {
+            canvas.drawRect(rampStone.Left, 1, board.StoneWidth - 1, board.StoneHeight - 1);
+        }
+    }
+    canvas.end();
+    painter.drawImage(0, 0, canvas_);
+}
+
+} // namespace tessalume
