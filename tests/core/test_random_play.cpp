@@ -45,6 +45,7 @@ private:
         game_ = std::make_unique<Game>(settings, 1 + Draw(12), 1 + Draw(12), random_);
         scoresBefore_.clear();
         boardsBefore_.clear();
+        timeEnded_ = false;
     }
 
     void Step() {
@@ -81,7 +82,7 @@ private:
                 EXPECT_EQ(board.Score, scoreBefore + 4);
             }
         } else if (what == 6 && game_->Settings().AutoDrop) {
-            game_->EndByTime();
+            timeEnded_ = game_->EndByTime() || timeEnded_;
         } else if (what < 10 && game_->Settings().AutoDrop) {
             const std::int32_t scoreBefore = board.Score;
             const std::size_t thrown =
@@ -122,7 +123,7 @@ private:
         const Board& board = game_->GetBoard();
         ASSERT_EQ(BoardInconsistency(board), "");
         ASSERT_EQ(game_->HistoryLength(), scoresBefore_.size());
-        ASSERT_EQ(game_->CanUndo(), !scoresBefore_.empty());
+        ASSERT_EQ(game_->CanUndo(), !scoresBefore_.empty() && !timeEnded_);
     }
 
     SeededRandom random_;
@@ -130,6 +131,7 @@ private:
     // The board before the oldest move still on the history: where a full restore goes back to.
     std::vector<Stone> firstBefore_;
     std::vector<std::int32_t> scoresBefore_;
+    bool timeEnded_ = false;
     // The board before each move still on the history, as the player saw it.
     std::vector<std::vector<Stone>> boardsBefore_;
 };
