@@ -36,6 +36,12 @@ inline constexpr std::array<const char*, 4> BreakFrames{"BREAK0", "BREAK1", "BRE
 // The texture tiles a game draws its stones on, one of them chosen at random.
 inline constexpr std::array<const char*, 4> Tiles{"KACHEL1", "KACHEL2", "KACHEL3", "KACHEL4"};
 
+// The count-down's cells: the figures 0 to 9 by their value, and the dark cell of a blank.
+inline constexpr std::array<const char*, 10> DigitFigures{"DIGIT0", "DIGIT1", "DIGIT2", "DIGIT3",
+                                                          "DIGIT4", "DIGIT5", "DIGIT6", "DIGIT7",
+                                                          "DIGIT8", "DIGIT9"};
+inline constexpr const char* DigitDark = "DIGITLEER";
+
 // The built-in background picture, a JPEG kept as raw data.
 inline constexpr const char* Background = "JPG_BACK";
 
