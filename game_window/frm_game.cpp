@@ -16,6 +16,7 @@
 #include "settings/settings_limits.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
+#include "stats/ui/frm_count_down.h"
 #include "stats/ui/frm_stats.h"
 #include "ui/colour_key.h"
 #include "ui/message_boxes.h"
@@ -100,6 +101,7 @@ TfrmGame::~TfrmGame() {
     closing_ = true;
     presenter_.WindowClosing();
     Reset();
+    countDownWindow_.reset();
     statsWindow_.reset();
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
@@ -351,6 +353,7 @@ void TfrmGame::imgMainPaint() {
     if (CountDownPending) {
         CountDownPending = false;
         if (game_->Settings.AutoDrop) {
+            ShowCountDownWindow();
             game_->Clock->Start();
         }
     }
@@ -407,7 +410,21 @@ bool TfrmGame::MessageShows(int textId) const {
     return statusMain->PanelText(PanelMessage) == Text(textId);
 }
 
-void TfrmGame::ShowCountDownSeconds(std::int32_t) {}
+void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {
+    if (countDownWindow_) {
+        countDownWindow_->ShowSeconds(seconds);
+    }
+}
+
+void TfrmGame::ShowCountDownWindow() {
+    if (!countDownWindow_) {
+        countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
+        countDownWindow_->OnSuspend = [this] { Suspend(); };
+    }
+    countDownWindow_->show();
+    activateWindow();
+    raise();
+}
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
     bttUndo->setEnabled(enabled);

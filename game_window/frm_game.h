@@ -24,6 +24,7 @@ class Game;
 class StatsState;
 class TFieldBox;
 class TPaintBox;
+class TfrmCountDown;
 class TfrmStats;
 class TSpeedButton;
 class TStatusBar;
@@ -110,6 +111,7 @@ public:
     // game window. The info button shows it; it records the results.
     void CreateStatsWindow();
     TfrmStats* StatsWindow() const { return statsWindow_.get(); }
+    TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
     void ShowCurrentStats();
 
     // The running game; null before the first successful set-up and after a failed one.
@@ -156,6 +158,8 @@ private:
     void LoadGlyphs(GameSession& session);
     void PlaceParts(const FieldGeometry& field, int rampHeight);
     void imgMainPaint();
+    // Shows the count-down window beside the game window, which comes back to the front.
+    void ShowCountDownWindow();
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
 
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
@@ -166,6 +170,8 @@ private:
     TSysComp sysComp_;
     std::unique_ptr<StatsState> stats_;
     std::unique_ptr<TfrmStats> statsWindow_;
+    // Made at the first paint of an auto-drop game and kept; closing it only hides it.
+    std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<GameSession> game_;
     int helpContext_ = 0;
     bool busyCursor_ = false;

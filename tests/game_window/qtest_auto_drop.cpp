@@ -9,6 +9,8 @@
 #include "game_window/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
+#include "stats/ui/digit.h"
+#include "stats/ui/frm_count_down.h"
 #include "stats/ui/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
@@ -89,9 +91,13 @@ private slots:
         const auto frm = Start(home, clocks, Board6x6());
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         QCOMPARE(frm->size(), QSize(123, 181 + 23));
-        // The first paint starts the count-down and the drop timer.
+        // The first paint shows the count-down window and starts it and the drop timer.
         QVERIFY(clocks.Seconds->Due());
         QVERIFY(clocks.Drops->Due());
+        TfrmCountDown* countDown = frm->CountDownWindow();
+        QVERIFY(countDown != nullptr);
+        QVERIFY(countDown->isVisible());
+        QCOMPARE(countDown->Figures->ShownText(), QStringLiteral("         3"));
         const Game& game = *frm->CurrentGame();
         const Board& board = game.GetBoard();
 
@@ -132,16 +138,19 @@ private slots:
         QCOMPARE(Message(*frm), QString());
         QCOMPARE(Inconsistency(board), QString());
 
-        // Paused: field and ramp hidden, both clocks still; resumed with the same seconds.
+        // Paused by a click on the count-down: field and ramp hidden, both clocks still; resumed
+        // with the same seconds.
         QVERIFY(clocks.Seconds->Tick());
-        frm->Suspend();
+        QCOMPARE(countDown->Figures->Value(), 2);
+        QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
         QVERIFY(!frm->imgMain->isVisible());
         QVERIFY(!frm->imgRamp->isVisible());
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         Save(*frm, QStringLiteral("paused"));
-        frm->Suspend();
+        QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(countDown->Figures->Value(), 2);
         QCOMPARE(Message(*frm), QString());
         QVERIFY(frm->imgMain->isVisible());
         QVERIFY(frm->imgRamp->isVisible());
@@ -153,6 +162,7 @@ private slots:
         QVERIFY(game.GameRunning());
         QVERIFY(clocks.Seconds->Tick());
         QVERIFY(!game.GameRunning());
+        QCOMPARE(countDown->Figures->Value(), 0);
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
         QVERIFY(!frm->bttUndo->isEnabled());
         QVERIFY(!clocks.Seconds->Due());
