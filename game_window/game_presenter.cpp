@@ -8,6 +8,7 @@
 #include "game_window/game_session.h"
 #include "game_window/paint_box.h"
 #include "settings/play_wave.h"
+#include "ui/message_boxes.h"
 #include "ui/ticker.h"
 
 #include <QApplication>
@@ -145,11 +146,28 @@ void GamePresenter::WindowClosing() {
     undoDue_.reset();
 }
 
+namespace {
+
+// The ramp's failures are told in English whatever the language, and a new game follows.
+const char* const TimingError =
+    "There was a timing error. Try to restart the game. If this happens again please stop "
+    "background tasks or reboot your system in order to compact the memory.";
+const char* const DropError = "Ooops! There's a problem in dropping the stone.";
+
+} // namespace
+
 void GamePresenter::DropTick() {
     if (session_ == nullptr || closing_ || paused_ || !session_->Play->GameRunning()) {
         return;
     }
-    std::vector<Move> thrown = session_->Play->DoDropStones(*session_->Random, busy_);
+    std::vector<Move> thrown;
+    try {
+        thrown = session_->Play->DoDropStones(*session_->Random, busy_);
+    } catch (const std::exception&) {
+        ShowMessage(&window_, QString::fromLatin1(TimingError));
+        window_.bttStartClick();
+        return;
+    }
     window_.imgRamp->update();
     for (Move& move : thrown) {
         Throw(std::move(move));
@@ -165,7 +183,14 @@ void GamePresenter::RampPressed(int x, int y) {
         window_.SetMessage(TextId::ClickOnField);
         return;
     }
-    Move move = game.DropTheStoneAt(x);
+    Move move;
+    try {
+        move = game.DropTheStoneAt(x);
+    } catch (const std::exception&) {
+        ShowMessage(&window_, QString::fromLatin1(DropError));
+        window_.bttStartClick();
+        return;
+    }
     if (move.Outcome == MoveOutcome::Dropped) {
         window_.imgRamp->update();
         Throw(std::move(move));

@@ -2,8 +2,11 @@
 
 #include "core/game.h"
 #include "game_window/field_renderer.h"
+#include "ui/message_boxes.h"
 
 #include <QPainter>
+#include <QTimer>
+#include <exception>
 
 namespace tessalume {
 
@@ -24,6 +27,7 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
 
     const Board& board = game.GetBoard();
     const bool frame = game.Settings().DrawRect;
+    bool failed = false;
     for (const RampStone& rampStone : game.RampStones()) {
         // DrawRampStone: a scratch stone outside the board, with no contour lines.
         Stone stone;
@@ -33,13 +37,25 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
         stone.Kind = rampStone.Kind;
         stone.Colour = rampStone.Colour;
         stone.Present = true;
-        renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+        try {
+            renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+        } catch (const std::exception&) {
+            failed = true;
+            continue;
+        }
         if (frame && rampStone.Kind == StoneKind::Normal) {
             canvas.drawRect(rampStone.Left, 1, board.StoneWidth - 1, board.StoneHeight - 1);
         }
     }
     canvas.end();
     painter.drawImage(0, 0, canvas_);
+    if (failed) {
+        // Told once per paint, after it: a box must not open inside a paint. The ramp goes on.
+        QTimer::singleShot(0, [] {
+            ShowMessage(nullptr, QStringLiteral("Stones moving too fast for your system. Set a "
+                                                "higher value at Drop intervall."));
+        });
+    }
 }
 
 } // namespace tessalume

@@ -10,6 +10,7 @@ namespace {
 
 const QString WarningTitle = QStringLiteral("Warnung");
 const QString ErrorTitle = QStringLiteral("Fehler");
+const QString ProgramTitle = QStringLiteral("Tessalume!");
 const QString YesCaption = QStringLiteral("&Ja");
 const QString NoCaption = QStringLiteral("&Nein");
 const QString OkCaption = QStringLiteral("OK");
@@ -27,6 +28,12 @@ bool AskYesNo(QWidget* parent, const QString& text) {
 
 void ShowError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, ErrorTitle, text, QMessageBox::NoButton, parent);
+    box.addButton(OkCaption, QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::NoButton, parent);
     box.addButton(OkCaption, QMessageBox::AcceptRole);
     box.exec();
 }

@@ -17,6 +17,9 @@ bool AskYesNo(QWidget* parent, const QString& text);
 // An error "Fehler" with the one button "OK".
 void ShowError(QWidget* parent, const QString& text);
 
+// A plain message under the program's title, with the one button "OK".
+void ShowMessage(QWidget* parent, const QString& text);
+
 // A line to fill in, offered with the given text, and the buttons "OK" and "Abbrechen". The line
 // as entered, or nothing when the prompt was cancelled.
 std::optional<QString> AskForText(QWidget* parent, const QString& title, const QString& label,
