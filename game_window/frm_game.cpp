@@ -364,14 +364,20 @@ void TfrmGame::FormActivate() {
         return;
     }
     const bool first = sysComp_.FirstStart();
-    if (VersionChanged && !first) {
-        OpenHelpTopic(this, LanguageOffset + VersionTopic);
+    // A changed store is told once a run: coming back from the help viewer activates the game
+    // window again.
+    const bool versionNotice = VersionChanged && !versionNoticeGiven_;
+    if (versionNotice) {
+        versionNoticeGiven_ = true;
+        if (!first) {
+            OpenHelpTopic(this, LanguageOffset + VersionTopic);
+        }
     }
     if (first) {
         bttAboutClick();
         aboutFirstStartMarked_ = true;
     }
-    if (VersionChanged) {
+    if (versionNotice) {
         CreateDesktopLauncher();
     }
 }

@@ -177,6 +177,8 @@ private:
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;
+    // The help topic and the launcher of a changed store have been given in this run.
+    bool versionNoticeGiven_ = false;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.

@@ -6,12 +6,18 @@ class QWidget;
 
 namespace tessalume {
 
+class TfrmAbout;
+
 // The places where the game window hands over to windows and services of the program that are
 // not built yet. Each does nothing for now; the piece that fills it in replaces its body. The
 // pieces that act on one game (count-down, ramp, hints) are parts of its session instead.
 
-// The About window (created on first use, not modal).
+// Shows and activates the About window, not modal. It is made at the first call and belongs to
+// the window of that call's parent (the game window or the statistics window, which both live
+// until the program ends); closing it only hides it.
 void ShowAboutWindow(QWidget* parent);
+// The About window once it has been made, for a change of language; null before.
+TfrmAbout* AboutWindow();
 // The configuration dialog (created on first use, not modal).
 void ShowConfigWindow(QWidget* parent);
 // The help viewer at the topic of that context number.

@@ -45,6 +45,9 @@ inline constexpr const char* DigitDark = "DIGITLEER";
 // The built-in background picture, a JPEG kept as raw data.
 inline constexpr const char* Background = "JPG_BACK";
 
+// The maker's portrait in the About window, 47 x 50.
+inline constexpr const char* MakerPortrait = "MAKERPIC";
+
 // The program's icon in each of its sizes.
 inline constexpr std::array<const char*, 6> ProgramIcons{
     "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};

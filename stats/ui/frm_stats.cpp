@@ -1,6 +1,7 @@
 #include "stats/ui/frm_stats.h"
 
 #include "core/text_ids.h"
+#include "game_window/window_hooks.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
@@ -276,7 +277,7 @@ void TfrmStats::bttCloseClick() {
 }
 
 void TfrmStats::bttAboutClick() {
-    OpenAboutWindow();
+    ShowAboutWindow(this);
 }
 
 void TfrmStats::bttClearClick() {
@@ -306,10 +307,6 @@ void TfrmStats::imgCountModeClick() {
 
 void TfrmStats::OpenConfigAtCountModePage() {
     // The configuration dialog is not part of the game yet.
-}
-
-void TfrmStats::OpenAboutWindow() {
-    // The About window is not part of the game yet.
 }
 
 bool TfrmStats::eventFilter(QObject* watched, QEvent* event) {

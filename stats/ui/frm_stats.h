@@ -101,8 +101,6 @@ private:
     void ShowBestList();
     // The configuration dialog at its count-mode page; it does not exist yet.
     void OpenConfigAtCountModePage();
-    // The About window; it does not exist yet.
-    void OpenAboutWindow();
 
     StatsState& state_;
     bool showPlayers_ = true;
