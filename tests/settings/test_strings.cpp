@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -228,7 +229,14 @@ TEST_P(TranslatedBlock, HoldsEveryNumberOfGermanInTheSameShape) {
     for (int n : absent) {
         expected.erase(n);
     }
-    EXPECT_EQ(numbers, expected);
+    std::vector<int> missing;
+    std::vector<int> extra;
+    std::set_difference(expected.begin(), expected.end(), numbers.begin(), numbers.end(),
+                        std::back_inserter(missing));
+    std::set_difference(numbers.begin(), numbers.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<int>()) << "numbers the block lacks";
+    EXPECT_EQ(extra, std::vector<int>()) << "numbers the block holds beyond German";
 
     const std::set<int> empty(std::begin(TextId::EmptyGermanTextIds),
                               std::end(TextId::EmptyGermanTextIds));
