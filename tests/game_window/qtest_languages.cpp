@@ -151,6 +151,33 @@ private slots:
         viewer->close();
     }
 
+    // After an update (a store of an earlier layout) the game window's activation shows what is
+    // new, in the language of the game.
+    void ActivationAfterAnUpdateOpensWhatIsNew_data() {
+        QTest::addColumn<int>("offset");
+        for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
+            QTest::newRow(LanguageTag(offset)) << offset;
+        }
+    }
+    void ActivationAfterAnUpdateOpensWhatIsNew() {
+        QFETCH(int, offset);
+        GameHome home;
+        {
+            TSysComp store(home.StoreFile());
+            store.SetProgRoot(TessalumeRoot);
+            store.SaveRegInt("", "Sprache", offset);
+            store.SaveRegInt("", "Version", 2);
+        }
+        const auto frm = home.StartGame();
+        QVERIFY(frm->VersionChanged);
+        frm->FormActivate();
+        TfrmHelp* viewer = VisibleHelpViewer();
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->browser->source().fragment(), TopicAnchor(offset + 13));
+        QCOMPARE(viewer->windowTitle(), LoadStr(offset + TextId::HelpCaption));
+        viewer->close();
+    }
+
     // Once the game is under way the beginner's tooltips stay off, whatever the language.
     void SwitchDoesNotBringBackTheFieldTooltips() {
         GameHome home;
