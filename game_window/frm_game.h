@@ -169,7 +169,7 @@ private:
     bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
-    // The text the message line shows; 0 when it is empty.
+    // The number of the message the line shows; 0 when it is empty.
     int messageId_ = 0;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
