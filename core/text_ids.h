@@ -202,7 +202,13 @@ inline constexpr int LanguageNameCount = 3;
     /* Hints window. */                                                                            \
     TEXT(HintsCaption, 600) /* also the configuration dialog's button */                           \
     TEXT(CfgHintsHint, 601)                                                                        \
-    TEXT(HintsInfo, 602)
+    TEXT(HintsInfo, 602)                                                                           \
+    /* Help viewer. */                                                                             \
+    TEXT(HelpCaption, 610)                                                                         \
+    TEXT(HelpBack, 611)                                                                            \
+    TEXT(HelpForward, 612)                                                                         \
+    TEXT(HelpContents, 613)                                                                        \
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

@@ -201,8 +201,7 @@ void TfrmGame::BuildGame() {
     GameSettings& settings = session->Settings;
     LoadGameSettings(sysComp_, settings, VersionChanged);
 
-    helpContext_ = LanguageOffset;
-    ProcStrings();
+    FollowLanguage();
     LoadGlyphs(*session);
 
     QImage picture = LoadBackgroundPicture(settings);
@@ -394,6 +393,11 @@ void TfrmGame::FocusWindowChanged(QWindow* now) {
     FormActivate();
 }
 
+void TfrmGame::FollowLanguage() {
+    helpContext_ = LanguageOffset;
+    ProcStrings();
+}
+
 void TfrmGame::ProcStrings() {
     for (const ButtonPlace& place : ToolBar) {
         (this->*place.Button)->setToolTip(Text(place.HintId));
@@ -409,11 +413,13 @@ void TfrmGame::SetFieldTooltips(bool on) {
 }
 
 void TfrmGame::SetMessage(int textId) {
+    messageId_ = textId;
     statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
 }
 
 bool TfrmGame::MessageShows(int textId) const {
-    return statusMain->PanelText(PanelMessage) == Text(textId);
+    // By its number: a message shown before a change of language keeps its old wording.
+    return messageId_ == textId;
 }
 
 void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {

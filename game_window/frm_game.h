@@ -4,6 +4,7 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "game_window/game_presenter.h"
+#include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/ticker.h"
 
@@ -123,6 +124,8 @@ public:
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
     bool BusyCursor() const { return busyCursor_; }
+    // The help topic of the help button: the manual in the current language.
+    int HelpContext() const { return helpContext_; }
 
     bool SettingUpGame = false;
     bool CountDownPending = false;
@@ -152,6 +155,8 @@ protected:
 
 private:
     void FocusWindowChanged(QWindow* now);
+    // The help topic and the hints in the language of LanguageOffset.
+    void FollowLanguage();
     void CreateParts();
     void BuildGame();
     void ReportStartFailure();
@@ -183,6 +188,10 @@ private:
     bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
+    // The number of the message the line shows; 0 when it is empty.
+    int messageId_ = 0;
+    // Last, so that it leaves the language refresh before anything it touches goes.
+    TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };
 
 } // namespace tessalume

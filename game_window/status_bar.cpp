@@ -10,10 +10,11 @@ namespace {
 constexpr int PanelGap = 1;
 constexpr int PanelTop = 2;
 constexpr int TextIndent = 1;
-// Four digits (a field of 40 x 40) must fit a count panel of 27 pixels, as with the small
-// sans-serif of the game's first home; DejaVu Sans is wider, so it is narrowed.
+// Four digits (the 1600 stones of a field of 40 x 40) must fit the 23 pixels of text room in a
+// count panel of 27 pixels. DejaVu Sans is wider than that, so it is narrowed: at 80 % the four
+// digits take 23.1 pixels and are cut, at 75 % 21.6.
 constexpr int FontPixelSize = 11;
-constexpr int FontStretch = 80;
+constexpr int FontStretch = 75;
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {

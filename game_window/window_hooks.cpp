@@ -1,7 +1,9 @@
 #include "game_window/window_hooks.h"
 
+#include "game_window/help_viewer.h"
 #include "stats/ui/frm_about.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tessalume {
@@ -26,7 +28,10 @@ TfrmAbout* AboutWindow() {
 }
 
 void ShowConfigWindow(QWidget*) {}
-void OpenHelpTopic(QWidget*, int) {}
+void OpenHelpTopic(QWidget* parent, int contextNumber) {
+    ShowHelpTopic(parent, HelpFileCandidates(QCoreApplication::applicationDirPath()),
+                  contextNumber);
+}
 void CreateDesktopLauncher() {}
 void FormKeyDown(int, Qt::KeyboardModifiers) {}
 void OnMinimize() {}

@@ -8,9 +8,9 @@ namespace tessalume {
 
 class TfrmAbout;
 
-// The places where the game window hands over to windows and services of the program that are
-// not built yet. Each does nothing for now; the piece that fills it in replaces its body. The
-// pieces that act on one game (count-down, ramp, hints) are parts of its session instead.
+// The places where the game window hands over to the program-wide windows and services. Those
+// not built yet do nothing; the piece that fills one in replaces its body. The pieces that act
+// on one game (count-down, ramp, hints) are parts of its session instead.
 
 // Shows and activates the About window, not modal. It is made at the first call and belongs to
 // the window of that call's parent (the game window or the statistics window, which both live
@@ -20,7 +20,8 @@ void ShowAboutWindow(QWidget* parent);
 TfrmAbout* AboutWindow();
 // The configuration dialog (created on first use, not modal).
 void ShowConfigWindow(QWidget* parent);
-// The help viewer at the topic of that context number.
+// The help viewer at the topic of that context number, with the help file beside the program or
+// in the data folder of the installed game.
 void OpenHelpTopic(QWidget* parent, int contextNumber);
 // The desktop launcher that starts this program.
 void CreateDesktopLauncher();

@@ -119,6 +119,11 @@ int StoredLanguageCode(int languageIdentifier) {
     }
 }
 
+int LanguageOffsetForCode(int code) {
+    const bool isBlock = code == GermanOffset || code == EnglishOffset || code == FrenchOffset;
+    return isBlock ? code : EnglishOffset;
+}
+
 int WindowsLanguageCode(TSysComp& store) {
     constexpr std::int32_t absent = -1;
     const std::int32_t stored = store.ReadRegInt("", LanguageValueName, absent);

@@ -25,6 +25,9 @@ int LanguageCodeForLocale(const std::string& localeName);
 // The language code (one of the offsets above or UndetectedLanguageCode) for a Windows language
 // identifier.
 int StoredLanguageCode(int languageIdentifier);
+// The block offset a stored or detected language code selects: the code itself when it is one of
+// the three offsets, the English block for every other value (UndetectedLanguageCode included).
+int LanguageOffsetForCode(int code);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
 // which is then written.
 int WindowsLanguageCode(TSysComp& store);

@@ -23,10 +23,7 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
         value.Read(store, settings);
     BringIntoLimits(settings);
 
-    // Any other stored or detected code shows the English block.
-    const int code = WindowsLanguageCode(store);
-    const bool isBlock = code == GermanOffset || code == EnglishOffset || code == FrenchOffset;
-    LanguageOffset = isBlock ? code : EnglishOffset;
+    LanguageOffset = LanguageOffsetForCode(WindowsLanguageCode(store));
 }
 
 } // namespace tessalume

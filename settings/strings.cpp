@@ -3,8 +3,6 @@
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 
-#include <array>
-
 namespace tessalume {
 
 namespace {
@@ -34,24 +32,16 @@ QString Unescape(QStringView text) {
     return result;
 }
 
-// Every block is read and parsed once, for its texts and for whether it holds any.
-struct StringTables {
-    QHash<int, QString> Texts;
-    std::array<bool, StringBlockCount> Present{};
-};
-
-const StringTables& Tables() {
-    static const StringTables tables = [] {
-        StringTables result;
+// Every block is read and parsed once.
+const QHash<int, QString>& Tables() {
+    static const QHash<int, QString> texts = [] {
+        QHash<int, QString> result;
         for (int block = 0; block < StringBlockCount; ++block) {
-            const QHash<int, QString> entries =
-                ParseStringBlock(ResourceData(QStringLiteral("BLOCK%1").arg(block)), block);
-            result.Present[static_cast<std::size_t>(block)] = !entries.isEmpty();
-            result.Texts.insert(entries);
+            result.insert(ParseStringBlock(ResourceData(StringBlockName(block)), block));
         }
         return result;
     }();
-    return tables;
+    return texts;
 }
 
 } // namespace
@@ -79,21 +69,16 @@ QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
     return entries;
 }
 
-bool StringBlockPresent(int block) {
-    return block >= 0 && block < StringBlockCount &&
-           Tables().Present[static_cast<std::size_t>(block)];
+QString StringBlockName(int block) {
+    return QStringLiteral("BLOCK%1").arg(block * StringBlockSize);
 }
 
 QString LoadStr(int id) {
-    return Tables().Texts.value(id);
+    return Tables().value(id);
 }
 
 QString Text(int n) {
-    // A language whose block is not built in yet speaks German rather than leaving every
-    // caption and message blank.
-    const bool blockPresent = LanguageOffset % StringBlockSize == 0 &&
-                              StringBlockPresent(LanguageOffset / StringBlockSize);
-    return LoadStr((blockPresent ? LanguageOffset : 0) + n);
+    return LoadStr(LanguageOffset + n);
 }
 
 } // namespace tessalume

@@ -1,8 +1,11 @@
 #include "ui/message_boxes.h"
 
+#include "ui/title_bar.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tessalume {
 
@@ -47,6 +50,9 @@ std::optional<QString> AskForText(QWidget* parent, const QString& title, const Q
     prompt.setTextValue(offered);
     prompt.setOkButtonText(OkCaption);
     prompt.setCancelButtonText(CancelCaption);
+    // Sized to its line and label alone, the prompt can be narrower than its own title.
+    const QSize fitted = prompt.sizeHint();
+    prompt.resize(std::max(fitted.width(), TitleBarWidth(title)), fitted.height());
     if (prompt.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/language_switch.h"
+
 #include <QDialog>
 #include <QImage>
 #include <cstdint>
@@ -82,6 +84,7 @@ private:
     std::uint8_t blinkTick_ = 0;
     QImage portrait_;
     int portraitTurns_ = 0;
+    TextRefresh textRefresh_{TextRefreshOrder::AboutWindow, [this] { ProcStrings(); }};
 };
 
 } // namespace tessalume

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/language_switch.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -36,6 +38,7 @@ private:
     void ClickToSuspend();
 
     TSysComp& store_;
+    TextRefresh textRefresh_{TextRefreshOrder::CountDownWindow, [this] { RefreshTexts(); }};
 };
 
 } // namespace tessalume

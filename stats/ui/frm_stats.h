@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/language_switch.h"
 #include "stats/stats_state.h"
 
 #include <QWidget>
@@ -106,6 +107,8 @@ private:
     bool showPlayers_ = true;
     NamePrompt namePrompt_;
     ClearConfirm clearConfirm_;
+    // Last, so that it leaves the language refresh before the parts go.
+    TextRefresh textRefresh_{TextRefreshOrder::StatsWindow, [this] { ProcStrings(); }};
 };
 
 } // namespace tessalume

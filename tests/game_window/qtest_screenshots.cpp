@@ -110,12 +110,10 @@ private slots:
         const QImage field =
             shot.copy(frm->imgMain->geometry().translated(frm->imgMain->parentWidget()->pos()));
         QVERIFY2(CountColours(field) > 5, "the field shows stones of several colours");
-        // The counts and the message fit their panels.
+        // The counts and the message show whole, as the panels draw them.
         const TStatusBar& bar = *frm->statusMain;
         for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelMessage}) {
-            QVERIFY2(bar.fontMetrics().horizontalAdvance(bar.PanelText(panel)) <=
-                         bar.TextRoom(panel),
-                     qPrintable(bar.PanelText(panel)));
+            QCOMPARE(bar.ShownText(panel), bar.PanelText(panel));
         }
     }
 

@@ -2,13 +2,16 @@
 #include "resources/resource_lookup.h"
 #include "scoped_env.h"
 #include "settings/language.h"
+#include "settings/load_game_settings.h"
 #include "settings/store.h"
 #include "settings/strings.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -40,7 +43,7 @@ constexpr auto ByName = [](const auto& info) { return std::string(info.param.nam
 
 // The ids of the raw block file, one per text line, in file order; a line that would be
 // skipped by the parser fails the test instead of vanishing.
-std::vector<int> RawBlockIds(const QByteArray& content) {
+std::vector<int> RawBlockIds(const QByteArray& content, int block) {
     std::vector<int> ids;
     const QList<QByteArray> lines = content.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -51,7 +54,7 @@ std::vector<int> RawBlockIds(const QByteArray& content) {
         const qsizetype tab = line.indexOf('\t');
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-        EXPECT_TRUE(isNumber && id >= 0 && id < StringBlockSize)
+        EXPECT_TRUE(isNumber && id >= block * StringBlockSize && id < (block + 1) * StringBlockSize)
             << "line " << i + 1 << ": " << line.toStdString();
         EXPECT_FALSE(line.endsWith('\r')) << "line " << i + 1;
         if (isNumber) {
@@ -64,7 +67,7 @@ std::vector<int> RawBlockIds(const QByteArray& content) {
 TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
     const QByteArray raw = ResourceData("BLOCK0");
     ASSERT_FALSE(raw.isEmpty());
-    const std::vector<int> fileIds = RawBlockIds(raw);
+    const std::vector<int> fileIds = RawBlockIds(raw, 0);
 
     std::map<int, int> timesInFile;
     for (int id : fileIds) {
@@ -91,7 +94,7 @@ TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
         EXPECT_EQ(namedSet.count(id), 1U) << "id " << id << " has no name";
     }
     EXPECT_EQ(timesInFile.count(TextId::CfgTranslator), 0U);
-    EXPECT_EQ(fileIds.size(), 182U);
+    EXPECT_EQ(fileIds.size(), 187U);
 }
 
 struct ExactText {
@@ -100,14 +103,14 @@ struct ExactText {
     const char* text;
 };
 
-class GermanText : public testing::TestWithParam<ExactText> {};
+class StoredText : public testing::TestWithParam<ExactText> {};
 
-TEST_P(GermanText, IsStoredExactly) {
+TEST_P(StoredText, IsStoredExactly) {
     EXPECT_EQ(LoadStr(GetParam().id).toStdString(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StringTable, GermanText,
+    German, StoredText,
     testing::Values(
         ExactText{"StartFailed", TextId::StartFailed,
                   "Während des Starts ist ein Fehler aufgetreten. Bitte die Konfiguration "
@@ -132,12 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"}),
     ByName);
 
-TEST(StringTable, OwnAddressesUseTheReservedDomain) {
-    EXPECT_TRUE(LoadStr(TextId::AboutWebAddress).contains(".example/"));
-    EXPECT_TRUE(LoadStr(TextId::AboutMailLink).startsWith("mailto:"));
-    EXPECT_TRUE(LoadStr(TextId::AboutMailLink).contains("@varnholt.example?subject="));
-}
-
 TEST(StringTable, MissingIdsGiveTheEmptyText) {
     for (int id : {-1, 0, 12, TextId::CfgTranslator, 999, 3051, 65312}) {
         EXPECT_TRUE(LoadStr(id).isEmpty()) << id;
@@ -146,15 +143,146 @@ TEST(StringTable, MissingIdsGiveTheEmptyText) {
 
 TEST(StringTable, TextAddsTheLanguageOffset) {
     const int saved = LanguageOffset;
-    LanguageOffset = 0;
-    EXPECT_EQ(Text(TextId::GoAhead), QString("Lege los!"));
-    // A language whose block is not built in falls back to German instead of blank captions;
-    // the entry itself stays missing.
-    ASSERT_FALSE(StringBlockPresent(1));
-    LanguageOffset = 1000;
-    EXPECT_EQ(Text(TextId::GoAhead), QString("Lege los!"));
-    EXPECT_TRUE(LoadStr(1000 + TextId::GoAhead).isEmpty());
+    for (const auto& [offset, text] : std::map<int, QString>{{GermanOffset, "Lege los!"},
+                                                             {EnglishOffset, "Go ahead!"},
+                                                             {FrenchOffset, "Allez-y!"}}) {
+        LanguageOffset = offset;
+        EXPECT_EQ(Text(TextId::GoAhead), text) << offset;
+    }
+    // A text the language does not hold is empty, not the German one.
+    LanguageOffset = EnglishOffset;
+    EXPECT_TRUE(Text(TextId::CfgTranslator).isEmpty());
     LanguageOffset = saved;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The three blocks against each other.
+
+// The numbers a block leaves out on purpose: texts that are empty in its language, and the
+// absolute texts that are always taken from block 0.
+std::set<int> AbsentNumbers(int block) {
+    std::set<int> absent;
+    if (block == 0) {
+        absent.insert(TextId::CfgTranslator);
+        return absent;
+    }
+    for (int n = 0; n < TextId::DefaultNameCount; ++n) {
+        absent.insert(TextId::FirstDefaultName + n);
+    }
+    absent.insert(TextId::LanguageCount);
+    for (int n = 0; n < TextId::LanguageNameCount; ++n) {
+        absent.insert(TextId::FirstLanguageName + n);
+    }
+    if (block == 1) {
+        absent.insert(TextId::AboutPostcard);
+        absent.insert(TextId::CfgTranslator);
+    }
+    return absent;
+}
+
+// The numbers N of one block file (ids minus the block's offset); a number given twice fails.
+std::set<int> BlockNumbers(int block) {
+    const QByteArray raw = ResourceData(StringBlockName(block));
+    EXPECT_FALSE(raw.isEmpty()) << block;
+    std::set<int> numbers;
+    for (int id : RawBlockIds(raw, block)) {
+        EXPECT_TRUE(numbers.insert(id - block * StringBlockSize).second)
+            << "id " << id << " appears more than once";
+    }
+    return numbers;
+}
+
+// What every translation of a text must keep: its accelerators, placeholders, line breaks, the
+// bars of a file filter, and a blank at its end (a text that something is appended to).
+struct TextShape {
+    qsizetype Accelerators = 0;
+    qsizetype Placeholders = 0;
+    qsizetype LineBreaks = 0;
+    qsizetype Bars = 0;
+    bool EndsInBlank = false;
+    bool operator==(const TextShape&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TextShape& shape) {
+    return os << shape.Accelerators << " &, " << shape.Placeholders << " %n, " << shape.LineBreaks
+              << " line breaks, " << shape.Bars << " bars, "
+              << (shape.EndsInBlank ? "blank at the end" : "no blank at the end");
+}
+
+TextShape ShapeOf(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    return {text.count(u'&') - 2 * text.count(QStringLiteral("&&")), text.count(placeholder),
+            text.count(u'\n'), text.count(u'|'), text.endsWith(u' ')};
+}
+
+class TranslatedBlock : public testing::TestWithParam<int> {};
+
+TEST_P(TranslatedBlock, HoldsEveryNumberOfGermanInTheSameShape) {
+    const int block = GetParam();
+    const int offset = block * StringBlockSize;
+    const std::set<int> absent = AbsentNumbers(block);
+    const std::set<int> numbers = BlockNumbers(block);
+    const std::set<int> german = BlockNumbers(0);
+
+    std::set<int> expected = german;
+    expected.insert(TextId::CfgTranslator);
+    for (int n : absent) {
+        expected.erase(n);
+    }
+    std::vector<int> missing;
+    std::vector<int> extra;
+    std::set_difference(expected.begin(), expected.end(), numbers.begin(), numbers.end(),
+                        std::back_inserter(missing));
+    std::set_difference(numbers.begin(), numbers.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
+    EXPECT_EQ(missing, std::vector<int>()) << "numbers the block lacks";
+    EXPECT_EQ(extra, std::vector<int>()) << "numbers the block holds beyond German";
+
+    const std::set<int> empty(std::begin(TextId::EmptyGermanTextIds),
+                              std::end(TextId::EmptyGermanTextIds));
+    for (int n : numbers) {
+        const QString text = LoadStr(offset + n);
+        if (empty.count(n) == 0) {
+            EXPECT_FALSE(text.trimmed().isEmpty()) << "id " << offset + n << " has no text";
+        }
+        if (german.count(n) != 0) {
+            EXPECT_EQ(ShapeOf(text), ShapeOf(LoadStr(n)))
+                << "id " << offset + n << ": " << text.toStdString();
+        }
+    }
+    // Every text the code asks for is in the block unless it is left out on purpose.
+    for (int n : TextId::AllTextIds) {
+        EXPECT_TRUE(numbers.count(n) != 0 || absent.count(n) != 0) << "id " << offset + n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StringTable, TranslatedBlock, testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "English" : "French"; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, StoredText,
+    testing::Values(ExactText{"EnglishSuspended", 1000 + TextId::GameSuspended,
+                              "Game is suspended."},
+                    ExactText{"EnglishGoAhead", 1000 + TextId::GoAhead, "Go ahead!"},
+                    ExactText{"EnglishNormalStone", 1000 + TextId::InfoNormal, "normal"},
+                    ExactText{"EnglishSave", 1000 + TextId::CfgSave, "&Save"},
+                    ExactText{"FrenchGoAhead", 2000 + TextId::GoAhead, "Allez-y!"},
+                    ExactText{"FrenchSave", 2000 + TextId::CfgSave, "&Sauver"},
+                    ExactText{"FrenchRestart", 2000 + TextId::CfgRestartNeeded,
+                              "Ce changement nécessite de redémarrer le programme. Tessalume! va "
+                              "quitter."},
+                    ExactText{"FrenchEmptyPostcardLine", 2000 + TextId::AboutPostcard, ""}),
+    ByName);
+
+TEST(StringTable, EveryBlocksAddressesUseTheReservedDomain) {
+    for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
+        EXPECT_TRUE(
+            LoadStr(offset + TextId::AboutWebAddress).startsWith("https://www.varnholt.example/"))
+            << offset;
+        EXPECT_TRUE(LoadStr(offset + TextId::AboutMailLink)
+                        .startsWith("mailto:tessalume@varnholt.example?subject="))
+            << offset;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,5 +455,51 @@ TEST_F(StoredLanguage, UnwritableStoreStillGivesTheDetectedCode) {
     EXPECT_EQ(WindowsLanguageCode(store), 0);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
+
+// The language a game starts in: from the stored "Sprache", or detected from the locale when
+// there is none; the code stored afterwards, the block in use and a text of that block.
+struct ChoiceCase {
+    const char* name;
+    std::optional<std::int32_t> stored;
+    const char* locale;
+    std::int32_t storedAfter;
+    int offset;
+    const char* goAhead;
+};
+
+class LanguageChoice : public StoredLanguage, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(LanguageChoice, SelectsTheBlock) {
+    const ChoiceCase& c = GetParam();
+    SetLocale(c.locale, nullptr, nullptr);
+    const int saved = LanguageOffset;
+    {
+        TSysComp store(StorePath());
+        store.SetProgRoot(TessalumeRoot);
+        if (c.stored) {
+            store.SaveRegInt("", LanguageValueName, *c.stored);
+        }
+        GameSettings settings;
+        bool versionChanged = false;
+        LoadGameSettings(store, settings, versionChanged);
+    }
+    EXPECT_EQ(StoredSprache(StorePath()), c.storedAfter);
+    EXPECT_EQ(LanguageOffset, c.offset);
+    EXPECT_EQ(Text(TextId::GoAhead).toStdString(), c.goAhead);
+    LanguageOffset = saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, LanguageChoice,
+    testing::Values(
+        ChoiceCase{"StoredFrenchOnAGermanSystem", 2000, "de_DE.UTF-8", 2000, 2000, "Allez-y!"},
+        ChoiceCase{"StoredGermanOnAFrenchSystem", 0, "fr_FR.UTF-8", 0, 0, "Lege los!"},
+        ChoiceCase{"StoredFiveHundredIsEnglish", 500, "fr_FR.UTF-8", 500, 1000, "Go ahead!"},
+        ChoiceCase{"StoredUndetectedIsEnglish", 3000, "de_DE.UTF-8", 3000, 1000, "Go ahead!"},
+        ChoiceCase{"Austria", std::nullopt, "de_AT.UTF-8", 0, 0, "Lege los!"},
+        ChoiceCase{"SwissFrench", std::nullopt, "fr_CH.UTF-8", 2000, 2000, "Allez-y!"},
+        ChoiceCase{"UnitedStates", std::nullopt, "en_US.UTF-8", 3000, 1000, "Go ahead!"},
+        ChoiceCase{"Italy", std::nullopt, "it_IT.UTF-8", 1000, 1000, "Go ahead!"}),
+    ByName);
 
 } // namespace

@@ -50,15 +50,8 @@ QImage TurnedBy(int angle) {
     return Rgb(Upright()).transformed(QTransform().rotate(-angle));
 }
 
-// The language offsets whose string block is built in.
 std::vector<int> PresentLanguages() {
-    std::vector<int> offsets;
-    for (int block = 0; block < StringBlockCount; ++block) {
-        if (StringBlockPresent(block)) {
-            offsets.push_back(block * StringBlockSize);
-        }
-    }
-    return offsets;
+    return {GermanOffset, EnglishOffset, FrenchOffset};
 }
 
 const char* LanguageName(int offset) {

@@ -5,6 +5,7 @@
 #include "stats/ui/text_column.h"
 #include "support_stats_store.h"
 #include "tests/ui/modal_answer.h"
+#include "tests/ui/text_fit.h"
 #include "ui/speed_button.h"
 
 #include <QFontMetrics>
@@ -154,13 +155,20 @@ private slots:
     }
 
     void noTextIsCut_data() {
+        QTest::addColumn<int>("offset");
         QTest::addColumn<bool>("lowScore");
-        QTest::newRow("Low-Score") << true;
-        QTest::newRow("High-Score") << false;
+        for (const auto& [language, offset] :
+             {std::pair{"German", GermanOffset}, std::pair{"English", EnglishOffset},
+              std::pair{"French", FrenchOffset}}) {
+            QTest::addRow("%s, Low-Score", language) << offset << true;
+            QTest::addRow("%s, High-Score", language) << offset << false;
+        }
     }
 
     void noTextIsCut() {
+        QFETCH(int, offset);
         QFETCH(bool, lowScore);
+        LanguageOffset = offset;
         state->Statistics.GamesPlayed = 123456;
         state->Statistics.StonesLeftTotal = 1000000;
         state->Statistics.Highscore = 1234567;
@@ -172,17 +180,8 @@ private slots:
         temp->Store().SaveRegInt(state->ScoreSection(), "Pts1", 1600000);
         TfrmStats window(*state, Mode(lowScore), false);
         window.ShowCurrentStats();
-        for (QLabel* label : window.findChildren<QLabel*>()) {
-            if (label->text().isEmpty())
-                continue;
-            const QFontMetrics metrics(label->font());
-            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(label->text()));
-            QVERIFY2(metrics.height() <= label->height(), qPrintable(label->text()));
-        }
-        const QFontMetrics clear(window.bttClear->font());
-        QVERIFY(clear.horizontalAdvance(window.bttClear->text().remove('&')) + 8 <=
-                window.bttClear->width());
+        // Every label and the Clear button as the player sees them, and the title.
+        QCOMPARE(text_fit::ClippedTexts(window).join(u'\n'), QString());
         for (TTextColumn* column : {window.listNms, window.listNames, window.listPts}) {
             QVERIFY(column->WidestLine() <= column->width());
             QVERIFY(column->fontMetrics().height() <= column->LineHeight());

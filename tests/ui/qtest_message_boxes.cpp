@@ -1,6 +1,9 @@
 #include "tests/ui/modal_answer.h"
 #include "ui/message_boxes.h"
+#include "ui/title_bar.h"
 
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -75,6 +78,40 @@ private slots:
         if (answered) {
             QTEST(*line, "expected");
         }
+    }
+
+    // A prompt whose line and label are short is still as wide as its title bar needs.
+    void askForTextIsAsWideAsItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("long title") << "Das ist ein ganz besonders neuer Rekord!"
+                                    << "Name?";
+        QTest::newRow("long label") << "Rekord"
+                                    << "Bitte trage Dich mit Deinem ganzen Namen in die Liste ein!";
+    }
+    void askForTextIsAsWideAsItsTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QWidget parent;
+        int width = 0;
+        int labelRoom = 0;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (prompt == nullptr || !prompt->isVisible()) {
+                return;
+            }
+            poll.stop();
+            width = prompt->width();
+            labelRoom = prompt->findChild<QLabel*>()->width();
+            prompt->reject();
+        });
+        poll.start();
+        AskForText(&parent, title, label, QString());
+        QVERIFY(width >= TitleBarWidth(title));
+        // The label keeps the room it needs.
+        QVERIFY(labelRoom >= QFontMetrics(parent.font()).horizontalAdvance(label));
     }
 };
 
