@@ -73,19 +73,6 @@ QImage NewImage(int width, int height, QImage::Format format) {
     return image;
 }
 
-QImage TiledTexture(QSize size, const QImage& tile) {
-    QImage texture = NewImage(size.width(), size.height(), QImage::Format_RGB32);
-    texture.fill(White);
-    const int rows = size.height() / tile.height() + 1;
-    const int columns = size.width() / tile.width() + 1;
-    for (int i = 0; i <= rows; ++i) {
-        for (int j = 0; j <= columns; ++j) {
-            Blit(texture, tile, tile.rect(), {tile.width() * j, tile.height() * i});
-        }
-    }
-    return texture;
-}
-
 } // namespace
 
 void StretchPicture(const QImage& picture, QImage& dst, const QRect& target) {
@@ -163,17 +150,18 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
         DrawPictureCentred(rgbPicture, background);
     }
 
-    QImage texture;
+    // Voyeur stones are tinted from the background itself, which then is the one tile.
+    QImage textureTile;
     if (settings.Textured) {
         if (settings.Voyeur) {
-            texture = background.copy();
+            textureTile = background;
         } else {
             const int n = random.Uniform(static_cast<int>(PictureName::Tiles.size()));
             const QImage tile = ResourceImage(PictureName::Tiles[n]);
             if (tile.isNull()) {
                 throw std::runtime_error("missing texture tile");
             }
-            texture = TiledTexture(background.size(), tile.convertToFormat(QImage::Format_RGB32));
+            textureTile = tile.convertToFormat(QImage::Format_RGB32);
         }
     }
 
@@ -204,7 +192,7 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     drawRect_ = settings.DrawRect;
     stoneBitmap_ = std::move(stoneBitmap);
     background_ = std::move(background);
-    texture_ = std::move(texture);
+    textureTile_ = std::move(textureTile);
     specialStones_ = std::move(specialStones);
     breakFrames_ = std::move(breakFrames);
 }
@@ -392,20 +380,26 @@ QRect FieldRenderer::FillRect(QImage& canvas, QRect rect, QRgb colour) const {
 }
 
 QRect FieldRenderer::DrawTinted(QImage& canvas, int x, int y, QRgb brush) {
-    const QRect target = QRect(x, y, stoneWidth_, stoneHeight_) & canvas.rect() & texture_.rect();
-    if (target.isEmpty()) {
+    const QRect target = QRect(x, y, stoneWidth_, stoneHeight_) & canvas.rect();
+    if (target.isEmpty() || textureTile_.isNull()) {
         return {};
     }
-    const qsizetype textureStride = texture_.bytesPerLine();
+    const int tileWidth = textureTile_.width();
+    const int tileHeight = textureTile_.height();
     const qsizetype stoneStride = stoneBitmap_.bytesPerLine();
     const qsizetype canvasStride = canvas.bytesPerLine();
-    const uchar* tex = texture_.constBits() + target.y() * textureStride + 4 * target.x();
     uchar* stone = stoneBitmap_.bits() + (target.y() - y) * stoneStride + 3 * (target.x() - x);
     uchar* out = canvas.bits() + target.y() * canvasStride + 4 * target.x();
-    for (int row = 0; row < target.height(); ++row) {
-        TintStoneRow(reinterpret_cast<const QRgb*>(tex), stone, reinterpret_cast<QRgb*>(out),
-                     target.width(), brush);
-        tex += textureStride;
+    for (int row = target.y(); row <= target.bottom(); ++row) {
+        // The tile repeats from the field's top-left corner; a stone row may cross its edge.
+        const QRgb* tileRow = Row(textureTile_, row % tileHeight);
+        for (int done = 0; done < target.width();) {
+            const int tileX = (target.x() + done) % tileWidth;
+            const int length = std::min(target.width() - done, tileWidth - tileX);
+            TintStoneRow(tileRow + tileX, stone + 3 * done, reinterpret_cast<QRgb*>(out) + done,
+                         length, brush);
+            done += length;
+        }
         stone += stoneStride;
         out += canvasStride;
     }

@@ -22,7 +22,8 @@ class FieldRenderer {
 public:
     // Builds every picture of a new game for a field of columnCount x rowCount cells of the
     // settings' stone size, with picture as the background (stretched over the field with
-    // FitWindow, else centred). The texture tile is chosen through random. Throws
+    // FitWindow, else centred). The texture tile is chosen through random and kept at its own
+    // size. Throws
     // std::runtime_error when the picture is null, a resource is missing or the field is too big.
     void Prepare(const GameSettings& settings, int columnCount, int rowCount, const QImage& picture,
                  RandomSource& random);
@@ -47,7 +48,9 @@ public:
     void PaintAll(QImage& canvas, const Board& board, DrawFlags flags);
 
     const QImage& BackgroundBitmap() const { return background_; }
-    const QImage& TextureBitmap() const { return texture_; }
+    // What textured stones are tinted from, repeated over the field from its top-left corner:
+    // the chosen tile, or with Voyeur the background itself; null unless Textured was on.
+    const QImage& TextureTile() const { return textureTile_; }
     const QImage& StoneBitmap() const { return stoneBitmap_; }
 
 private:
@@ -64,7 +67,7 @@ private:
     bool textured_ = false;
     bool drawRect_ = true;
     QImage background_;
-    QImage texture_;
+    QImage textureTile_;
     QImage stoneBitmap_;
     // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
     std::array<QImage, 5> specialStones_;

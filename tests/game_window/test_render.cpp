@@ -330,7 +330,8 @@ TEST(Tint, EveryPixelOfStonesOfAnyWidth) {
             auto tint = [](int s, int t) { return std::abs(s - (255 - t)); };
             for (int y = 0; y < 2 * stone.height(); ++y) {
                 for (int x = 0; x < 3 * stone.width(); ++x) {
-                    const QRgb t = renderer.TextureBitmap().pixel(x, y);
+                    const QImage& tile = renderer.TextureTile();
+                    const QRgb t = tile.pixel(x % tile.width(), y % tile.height());
                     const QRgb expected =
                         qRgb(tint(qRed(brush), qRed(t)), tint(qGreen(brush), qGreen(t)),
                              tint(qBlue(brush), qBlue(t)));
@@ -578,29 +579,72 @@ TEST(OffScreenPictures, CentredPictureKeepsMarginsAndWhiteEdge) {
             EXPECT_EQ(Hex(back.pixel(p.X, p.Y)), Hex(p.Expected))
                 << c.Name << " at " << p.X << "," << p.Y;
         }
-        EXPECT_TRUE(renderer.TextureBitmap().isNull());
+        EXPECT_TRUE(renderer.TextureTile().isNull());
     }
 }
 
-TEST(OffScreenPictures, TextureTilesTheChosenTileFromTheTopLeft) {
-    for (int n = 0; n < static_cast<int>(PictureName::Tiles.size()); ++n) {
-        const QImage tile =
-            ResourceImage(PictureName::Tiles[n]).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(tile.size(), QSize(50, 50)) << n;
-        GameSettings settings = SettingsFor(Textured);
-        settings.Voyeur = false;
-        FieldRenderer renderer;
-        FixedRandom random(n);
-        renderer.Prepare(settings, 10, 16, Uniform(Ground), random);
-        const QImage& texture = renderer.TextureBitmap();
-        ASSERT_EQ(texture.size(), QSize(201, 337));
-        for (const QPoint p :
-             {QPoint(0, 0), QPoint(49, 49), QPoint(50, 0), QPoint(123, 77), QPoint(200, 336)}) {
-            EXPECT_EQ(Hex(texture.pixel(p)), Hex(tile.pixel(p.x() % 50, p.y() % 50)))
-                << n << " at " << p.x() << "," << p.y();
+// Textured stones take the chosen tile repeated over the field from its top-left corner, also
+// where a stone straddles the tile's edges or is larger than the tile.
+struct TiledCase {
+    const char* Name;
+    int Columns;
+    int Rows;
+    QSize Stone;
+    int TileNumber;
+};
+
+void PrintTo(const TiledCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class TiledField : public testing::TestWithParam<TiledCase> {};
+
+TEST_P(TiledField, EveryPixelTintsTheTileUnderIt) {
+    const TiledCase& c = GetParam();
+    const QImage tile =
+        ResourceImage(PictureName::Tiles[c.TileNumber]).convertToFormat(QImage::Format_RGB32);
+    GameSettings settings = SettingsFor({true, false, false});
+    settings.Voyeur = false;
+    settings.StoneWidth = c.Stone.width();
+    settings.StoneHeight = c.Stone.height();
+    FieldRenderer renderer;
+    FixedRandom random(c.TileNumber);
+    renderer.Prepare(settings, c.Columns, c.Rows, Uniform(Ground), random);
+    Board board;
+    board.MakeEmpty(c.Columns, c.Rows, c.Stone.width(), c.Stone.height());
+    for (std::size_t i = 0; i < board.Stones.size(); ++i) {
+        board.Stones[i].Present = true;
+        board.Stones[i].Colour = static_cast<ColourValue>((i * 0x3B1F27u) & 0xFFFFFF);
+    }
+    QImage canvas = Canvas(renderer);
+    renderer.PaintAll(canvas, board, {});
+
+    auto tint = [](int s, int t) { return std::abs(s - (255 - t)); };
+    const int fieldRight = c.Columns * c.Stone.width();
+    const int fieldBottom = c.Rows * c.Stone.height();
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            QRgb expected = renderer.BackgroundBitmap().pixel(x, y);
+            if (x < fieldRight && y < fieldBottom) {
+                const int cell = (y / c.Stone.height()) * c.Columns + x / c.Stone.width();
+                const ColourValue colour = board.Stones[static_cast<std::size_t>(cell)].Colour;
+                const QRgb t = tile.pixel(x % tile.width(), y % tile.height());
+                expected = qRgb(tint(colour & 0xFF, qRed(t)), tint((colour >> 8) & 0xFF, qGreen(t)),
+                                tint((colour >> 16) & 0xFF, qBlue(t)));
+            }
+            ASSERT_EQ(Hex(canvas.pixel(x, y)), Hex(expected)) << "at " << x << "," << y;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, TiledField,
+                         testing::Values(TiledCase{"Defaults", 10, 16, {20, 20}, 0},
+                                         TiledCase{"StonesStraddleTileEdges", 7, 5, {30, 20}, 1},
+                                         TiledCase{"StonesLargerThanTheTile", 3, 2, {73, 61}, 2},
+                                         TiledCase{"FortyByFortyOfFifty", 40, 40, {50, 50}, 3}),
+                         [](const testing::TestParamInfo<TiledCase>& info) {
+                             return info.param.Name;
+                         });
 
 TEST(OffScreenPictures, RefusesWhatCannotBeDrawn) {
     FieldRenderer renderer;
