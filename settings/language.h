@@ -26,7 +26,8 @@ int LanguageCodeForLocale(const std::string& localeName);
 // identifier.
 int StoredLanguageCode(int languageIdentifier);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
-// which is then written.
+// which is then written. A store that cannot be read now gives the detected code, and keeps
+// what it holds.
 int WindowsLanguageCode(TSysComp& store);
 
 } // namespace tessalume

@@ -124,15 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, PerCountMode, ::testing::Values(true, false),
 
 TEST_F(StatsStore, CountersStopAtTheLargestValueInsteadOfWrapping) {
     constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    const std::string stats = std::string("Stats") + DefaultLowKey;
+    Store().SaveRegInt(stats, "Total gespielt", Largest);
+    Store().SaveRegInt(stats, "Total Rückbleibsel", Largest - 1);
+    Store().SaveRegInt(stats, "Total Steine", Largest - 100);
     StatsState state = Started(Mode(true));
-    state.Statistics.GamesPlayed = Largest;
-    state.Statistics.StonesLeftTotal = Largest - 1;
-    state.Statistics.StonesTotal = Largest - 100;
     PromptScript script{{std::string("Anna")}};
     Record(state, Mode(true), Result(37), script);
     EXPECT_EQ(state.Statistics.GamesPlayed, Largest);
     EXPECT_EQ(state.Statistics.StonesLeftTotal, Largest);
     EXPECT_EQ(state.Statistics.StonesTotal, Largest);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total gespielt", 0), Largest);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total Steine", 0), Largest);
 }
 
 TEST_F(StatsStore, WorseThanAFullListKeepsTheListAsItWas) {
