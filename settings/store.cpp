@@ -30,6 +30,8 @@ constexpr int RegInt32 = 4;
 constexpr std::size_t FloatBytes = sizeof(double);
 // How often a locked store is tried again while an operation waits.
 constexpr auto LockPollInterval = std::chrono::milliseconds(5);
+// How long after an operation found the store locked the next ones try it without waiting.
+constexpr auto LockedPause = std::chrono::seconds(1);
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -108,8 +110,13 @@ fs::path TSysComp::DefaultStorePath() {
 }
 
 TSysComp::Operation::Operation(TSysComp& store, int waitMs) : store_(store) {
-    if (store_.operationDepth_++ == 0)
-        store_.deadline_ = Clock::now() + std::chrono::milliseconds(waitMs);
+    if (store_.operationDepth_++ > 0)
+        return;
+    const auto now = Clock::now();
+    // Right after an operation waited in vain the lock is most likely still there; a start of the
+    // game, which reads the store several times, then waits once and not once per read.
+    const bool justLocked = now < store_.lockedUntil_ && waitMs <= OperationWaitMs;
+    store_.deadline_ = justLocked ? now : now + std::chrono::milliseconds(waitMs);
 }
 
 TSysComp::Operation::~Operation() {
@@ -236,6 +243,7 @@ void TSysComp::EndGroup(bool commit) {
 }
 
 void TSysComp::ReportLocked() {
+    lockedUntil_ = Clock::now() + LockedPause;
     if (OnLocked)
         OnLocked();
 }

@@ -21,7 +21,8 @@ namespace tessalume {
 // reads as empty and is never written.
 //
 // Every call is one transaction, and so is every group of calls (ReadTogether, WriteTogether).
-// An operation waits at most OperationWaitMs for a lock another process holds. A read that
+// An operation waits at most OperationWaitMs for a lock another process holds, and for a second
+// after it waited in vain, the operations that follow do not wait again. A read that
 // cannot be done then gives its default, and its group reports the store unavailable; a write
 // that cannot be done then is kept and done, in order, at the next operation, and at the latest
 // when the store is closed, which waits up to ClosingWaitMs for it.
@@ -156,6 +157,8 @@ private:
     int groupCode_ = 0;
     int operationDepth_ = 0;
     std::chrono::steady_clock::time_point deadline_;
+    // Until then operations do not wait for a lock that an operation just waited for in vain.
+    std::chrono::steady_clock::time_point lockedUntil_;
     std::deque<std::function<void(TSysComp&)>> kept_;
 };
 
