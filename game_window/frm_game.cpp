@@ -84,6 +84,10 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
+    sysComp_.OnLocked = [this] {
+        storeLocked_ = true;
+        ReportStoreLocked();
+    };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QStringLiteral("Tessalume!"));
     move(WindowPosition);
@@ -240,6 +244,7 @@ void TfrmGame::BuildGame() {
     statusMainResize();
     CountDownPending = true;
     SettingUpGame = false;
+    ReportStoreLocked();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -395,6 +400,15 @@ void TfrmGame::SetFieldTooltips(bool on) {
 
 void TfrmGame::SetMessage(int textId) {
     statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
+}
+
+void TfrmGame::ReportStoreLocked() {
+    // Once per run; a set-up says its own message first, and this one then replaces it.
+    if (!storeLocked_ || storeLockedShown_ || SettingUpGame || statusMain == nullptr) {
+        return;
+    }
+    storeLockedShown_ = true;
+    SetMessage(TextId::StoreLocked);
 }
 
 bool TfrmGame::MessageShows(int textId) const {

@@ -148,6 +148,9 @@ private:
     void PlaceParts(const FieldGeometry& field, int rampHeight);
     void imgMainPaint();
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
+    // The store stayed locked for an operation (what it did not take it takes later): the
+    // message line says so.
+    void ReportStoreLocked();
 
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
     std::unique_ptr<Ticker> ticker_;
@@ -164,6 +167,8 @@ private:
     bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
+    bool storeLocked_ = false;
+    bool storeLockedShown_ = false;
 };
 
 } // namespace tessalume
