@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -33,10 +34,24 @@ constexpr auto LockPollInterval = std::chrono::milliseconds(5);
 // How long after an operation found the store locked the next ones try it without waiting.
 constexpr auto LockedPause = std::chrono::seconds(1);
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+// A statement of the connection's own, ready again for its next use when this one ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* get() const { return s_; }
+    explicit operator bool() const { return s_ != nullptr; }
+
+private:
+    sqlite3_stmt* s_;
 };
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 void BindText(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -136,6 +151,8 @@ TSysComp::~TSysComp() {
             // A store that fails at the very end loses the kept writes, not the program's exit.
         }
     }
+    for (const auto& [text, statement] : statements_)
+        sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
 }
 
@@ -211,14 +228,18 @@ bool TSysComp::Ok() const {
     return groupCode_ == SQLITE_OK && db_ != nullptr && !empty_ && !foreign_;
 }
 
-sqlite3_stmt* TSysComp::PrepareInGroup(const char* sql) {
+sqlite3_stmt* TSysComp::Prepared(const char* sql) {
+    for (const auto& [text, statement] : statements_)
+        if (std::string_view(text) == sql)
+            return statement;
     sqlite3_stmt* s = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, sql, -1, &s, nullptr);
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(s);
         Fail(rc);
         return nullptr;
     }
+    statements_.emplace_back(sql, s);
     return s;
 }
 
@@ -345,7 +366,8 @@ void TSysComp::ReadValue(const std::string& section, const std::string& name, Ac
     }
     if (!Ok())
         return;
-    Statement s(PrepareInGroup("SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2"));
+    const StatementUse s(
+        Prepared("SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2"));
     if (!s)
         return;
     BindText(s.get(), 1, KeyPath(section));
@@ -360,7 +382,7 @@ void TSysComp::ReadValue(const std::string& section, const std::string& name, Ac
 bool TSysComp::KeyExists(const std::string& keyPath) {
     if (!Ok())
         return false;
-    Statement s(PrepareInGroup("SELECT 1 FROM reg_keys WHERE path = ?1"));
+    const StatementUse s(Prepared("SELECT 1 FROM reg_keys WHERE path = ?1"));
     if (!s)
         return false;
     BindText(s.get(), 1, keyPath);
@@ -374,10 +396,11 @@ void TSysComp::PutValue(const std::string& keyPath, const std::string& name, int
                         const StoredData& data) {
     if (!Ok())
         return;
-    Statement addKey(PrepareInGroup("INSERT OR IGNORE INTO reg_keys (path) VALUES (?1)"));
-    Statement setValue(PrepareInGroup("INSERT INTO reg_values (key, name, type, data)"
-                                      " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key, name)"
-                                      " DO UPDATE SET type = excluded.type, data = excluded.data"));
+    const StatementUse addKey(Prepared("INSERT OR IGNORE INTO reg_keys (path) VALUES (?1)"));
+    const StatementUse setValue(
+        Prepared("INSERT INTO reg_values (key, name, type, data)"
+                 " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key, name)"
+                 " DO UPDATE SET type = excluded.type, data = excluded.data"));
     if (!addKey || !setValue)
         return;
     for (const std::string& k : KeyAndAncestors(keyPath)) {
@@ -413,10 +436,10 @@ void TSysComp::WriteValue(const std::string& section, const std::string& name, i
 bool TSysComp::DeleteKey(const std::string& keyPath) {
     if (!Ok())
         return false;
-    Statement values(PrepareInGroup("DELETE FROM reg_values WHERE key = ?1 OR substr(key, 1,"
-                                    " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
-    Statement keys(PrepareInGroup("DELETE FROM reg_keys WHERE path = ?1 OR substr(path, 1,"
-                                  " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
+    const StatementUse values(Prepared("DELETE FROM reg_values WHERE key = ?1 OR substr(key, 1,"
+                                       " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
+    const StatementUse keys(Prepared("DELETE FROM reg_keys WHERE path = ?1 OR substr(path, 1,"
+                                     " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
     if (!values || !keys)
         return false;
     BindText(values.get(), 1, keyPath);

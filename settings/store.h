@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -123,7 +125,8 @@ private:
     // The first failure of a statement in the open group; the rest of the group then does nothing.
     void Fail(int code);
     bool Ok() const;
-    sqlite3_stmt* PrepareInGroup(const char* sql);
+    // The statement of sql, prepared once for the connection.
+    sqlite3_stmt* Prepared(const char* sql);
     bool StepDone(sqlite3_stmt* s);
     void EndGroup(bool commit);
     // One try of a write group; Kept stands for "locked".
@@ -147,6 +150,7 @@ private:
     std::string progRoot_ = "\\SOFTWARE\\Varnholt\\Neues Projekt";
     bool firstStart_ = false;
     sqlite3* db_ = nullptr;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> statements_;
     // The file has no tables yet: reads find nothing until the first write lays them out.
     bool empty_ = false;
     // The file is not the game's: everything gives defaults, nothing is written.
