@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tessalume;
