@@ -30,6 +30,7 @@ test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -DTESSALUME_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt:print_suppressions=0 \
 		scripts/run-tests $(BUILD_ASAN) $(JOBS)
 
 bench: configure

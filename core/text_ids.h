@@ -46,6 +46,7 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(TimeIsUp, 59)                                                                             \
     TEXT(GameSuspended, 60)                                                                        \
     TEXT(ThrowingStone, 61)                                                                        \
+    TEXT(StoreLocked, 62) /* another program holds the store: saved later */                      \
     /* Hints window contents. */                                                                   \
     TEXT(InfoStone, 80)                                                                            \
     TEXT(InfoNormal, 81)                                                                           \

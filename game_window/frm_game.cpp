@@ -90,6 +90,10 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
+    sysComp_.OnLocked = [this] {
+        storeLocked_ = true;
+        ReportStoreLocked();
+    };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QStringLiteral("Tessalume!"));
     move(WindowPosition);
@@ -247,6 +251,7 @@ void TfrmGame::BuildGame() {
     statusMainResize();
     CountDownPending = true;
     SettingUpGame = false;
+    ReportStoreLocked();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -415,6 +420,15 @@ void TfrmGame::SetFieldTooltips(bool on) {
 void TfrmGame::SetMessage(int textId) {
     messageId_ = textId;
     statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
+}
+
+void TfrmGame::ReportStoreLocked() {
+    // Once per run; a set-up says its own message first, and this one then replaces it.
+    if (!storeLocked_ || storeLockedShown_ || SettingUpGame || statusMain == nullptr) {
+        return;
+    }
+    storeLockedShown_ = true;
+    SetMessage(TextId::StoreLocked);
 }
 
 bool TfrmGame::MessageShows(int textId) const {

@@ -166,6 +166,9 @@ private:
     // Shows the count-down window beside the game window, which comes back to the front.
     void ShowCountDownWindow();
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
+    // The store stayed locked for an operation (what it did not take it takes later): the
+    // message line says so.
+    void ReportStoreLocked();
 
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
     std::unique_ptr<Ticker> ticker_;
@@ -188,6 +191,8 @@ private:
     bool activatedOnce_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
+    bool storeLocked_ = false;
+    bool storeLockedShown_ = false;
     // The number of the message the line shows; 0 when it is empty.
     int messageId_ = 0;
     // Last, so that it leaves the language refresh before anything it touches goes.

@@ -126,13 +126,18 @@ int LanguageOffsetForCode(int code) {
 
 int WindowsLanguageCode(TSysComp& store) {
     constexpr std::int32_t absent = -1;
-    const std::int32_t stored = store.ReadRegInt("", LanguageValueName, absent);
+    std::int32_t stored = absent;
+    const bool known =
+        store.ReadTogether([&] { stored = store.ReadRegInt("", LanguageValueName, absent); });
     if (stored != absent) {
         return stored;
     }
     const int detected = StoredLanguageCode(LanguageCodeForLocale(SystemLocaleName()));
-    // A store that cannot be written simply detects again next time.
-    store.SaveRegInt("", LanguageValueName, detected);
+    // Only a value that is really absent is filled in. A store that cannot be written simply
+    // detects again next time.
+    if (known) {
+        store.SaveRegInt("", LanguageValueName, detected);
+    }
     return detected;
 }
 

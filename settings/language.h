@@ -29,7 +29,8 @@ int StoredLanguageCode(int languageIdentifier);
 // the three offsets, the English block for every other value (UndetectedLanguageCode included).
 int LanguageOffsetForCode(int code);
 // The stored "Sprache" of the root key; when absent, the code detected from the system locale,
-// which is then written.
+// which is then written. A store that cannot be read now gives the detected code, and keeps
+// what it holds.
 int WindowsLanguageCode(TSysComp& store);
 
 } // namespace tessalume

@@ -15,12 +15,19 @@ constexpr std::int32_t NoVersion = -1;
 } // namespace
 
 void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged) {
-    versionChanged = store.ReadRegInt("", VersionName, NoVersion) != StoreLayoutVersion;
+    // However locked the store is, the game starts after one wait for it.
+    const TSysComp::Operation load(store);
+    std::int32_t version = NoVersion;
+    const bool known = store.ReadTogether([&] {
+        version = store.ReadRegInt("", VersionName, NoVersion);
+        for (const SettingValue& value : GameSettingsTable())
+            value.Read(store, settings);
+    });
+    // A marker that could not be read is no change of layout: the game then neither reads the
+    // older sections nor writes over anything.
+    versionChanged = known && version != StoreLayoutVersion;
     if (versionChanged)
         store.SaveRegInt("", VersionName, StoreLayoutVersion);
-
-    for (const SettingValue& value : GameSettingsTable())
-        value.Read(store, settings);
     BringIntoLimits(settings);
 
     LanguageOffset = LanguageOffsetForCode(WindowsLanguageCode(store));

@@ -9,6 +9,10 @@ namespace {
 
 constexpr ColourValue ColourBits = 0x00FFFFFF;
 
+void BringIntervalIntoLimits(std::int32_t& ms) {
+    ms = std::clamp(ms, MinIntervalMs, MaxIntervalMs);
+}
+
 } // namespace
 
 void BringIntoLimits(GameSettings& settings) {
@@ -18,6 +22,10 @@ void BringIntoLimits(GameSettings& settings) {
     // The folder rotation steps on from this index before using it: -1 still leads to the
     // first picture, anything lower would point before it.
     settings.FolderPosition = std::max(settings.FolderPosition, -1);
+    for (std::int32_t* interval :
+         {&settings.AniIntervalDelete, &settings.AniIntervalMoveStone, &settings.AniIntervalMoveRow,
+          &settings.AniIntervalDrop, &settings.DropInterval})
+        BringIntervalIntoLimits(*interval);
     for (int i = 0; i < StoneColourCount; ++i)
         if ((settings.StoneColours[i] & ~ColourBits) != 0)
             settings.StoneColours[i] = DefaultStoneColours[i];

@@ -1,20 +1,24 @@
 #include "settings/store.h"
 
-#include <array>
+#include "settings/store_file.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace tessalume {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -24,37 +28,33 @@ constexpr int RegExpandableText = 2;
 constexpr int RegBinary = 3;
 constexpr int RegInt32 = 4;
 
-constexpr int BusyTimeoutMs = 2000;
 constexpr std::size_t FloatBytes = sizeof(double);
+// How often a locked store is tried again while an operation waits.
+constexpr auto LockPollInterval = std::chrono::milliseconds(5);
+// How long after an operation found the store locked the next ones try it without waiting.
+constexpr auto LockedPause = std::chrono::seconds(1);
 
-constexpr const char* SchemaSql =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS reg_keys (path TEXT PRIMARY KEY COLLATE NOCASE);"
-    "CREATE TABLE IF NOT EXISTS reg_values (key TEXT NOT NULL COLLATE NOCASE,"
-    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data,"
-    " PRIMARY KEY (key, name));"
-    "COMMIT;";
-
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
-        return nullptr;
+// A statement of the connection's own, ready again for its next use when this one ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* s) : s_(s) {}
+    ~StatementUse() {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
     }
-    return Statement(s);
-}
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    sqlite3_stmt* get() const { return s_; }
+    explicit operator bool() const { return s_ != nullptr; }
+
+private:
+    sqlite3_stmt* s_;
+};
 
 void BindText(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Strings end at their first NUL, as text values always have.
@@ -92,23 +92,6 @@ std::vector<std::string> KeyAndAncestors(const std::string& path) {
     return keys;
 }
 
-std::string PercentEncoded(const std::string& path) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : path) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || std::strchr("/-._~", c) != nullptr;
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += Hex[c >> 4];
-            out += Hex[c & 0xF];
-        }
-    }
-    return out;
-}
-
 // The number of a 32-bit integer value; nothing for any other value.
 std::optional<std::int32_t> StoredInt32(int type, sqlite3_stmt* s, int column) {
     if (type != RegInt32 || sqlite3_column_type(s, column) != SQLITE_INTEGER)
@@ -120,9 +103,8 @@ std::optional<std::int32_t> StoredInt32(int type, sqlite3_stmt* s, int column) {
     return static_cast<std::int32_t>(v);
 }
 
-bool IsNotADatabase(int rc) {
-    const int primary = rc & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+bool IsLocked(int code) {
+    return StateOfFailure(code) == StoreFileState::Locked;
 }
 
 } // namespace
@@ -142,164 +124,339 @@ fs::path TSysComp::DefaultStorePath() {
     return config / "Varnholt" / "Tessalume" / "store.sqlite";
 }
 
+TSysComp::Operation::Operation(TSysComp& store, int waitMs) : store_(store) {
+    if (store_.operationDepth_++ > 0)
+        return;
+    const auto now = Clock::now();
+    // Right after an operation waited in vain the lock is most likely still there; a start of the
+    // game, which reads the store several times, then waits once and not once per read.
+    const bool justLocked = now < store_.lockedUntil_ && waitMs <= OperationWaitMs;
+    store_.deadline_ = justLocked ? now : now + std::chrono::milliseconds(waitMs);
+}
+
+TSysComp::Operation::~Operation() {
+    --store_.operationDepth_;
+}
+
 TSysComp::TSysComp(fs::path storeFile) : storeFile_(std::move(storeFile)) {}
 
 TSysComp::~TSysComp() {
+    // Nobody is left to tell; what is still kept gets the longer wait of the end.
+    OnLocked = nullptr;
+    if (!kept_.empty()) {
+        const Operation closing(*this, ClosingWaitMs);
+        try {
+            WriteKept();
+        } catch (...) {
+            // A store that fails at the very end loses the kept writes, not the program's exit.
+        }
+    }
+    for (const auto& [text, statement] : statements_)
+        sqlite3_finalize(statement);
     sqlite3_close_v2(db_);
+}
+
+int TSysComp::WaitForLock(void* self, int) {
+    const auto left = static_cast<TSysComp*>(self)->deadline_ - Clock::now();
+    if (left <= Clock::duration::zero())
+        return 0;
+    std::this_thread::sleep_for(std::min<Clock::duration>(left, LockPollInterval));
+    return 1;
 }
 
 std::string TSysComp::KeyPath(const std::string& section) const {
     return JoinKey(progRoot_, CutAtNul(section));
 }
 
-sqlite3* TSysComp::OpenExisting() {
-    const std::string file = storeFile_.string();
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    auto probe = [&] {
-        sqlite3_busy_timeout(db, BusyTimeoutMs);
-        // Reading the schema is the first thing that looks at the file's bytes; nothing
-        // is written before it has shown the file to be a database.
-        return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    };
-    if (rc == SQLITE_OK)
-        rc = probe();
-    if (rc != SQLITE_OK && !IsNotADatabase(rc) && sqlite3_db_readonly(db, "main") != 0) {
-        // A store in a folder we may not write to cannot get the shared-memory file that
-        // its journal needs; reading it as unchanging still gives the player's settings.
-        sqlite3_close_v2(db);
-        db = nullptr;
-        const std::string uri = "file:" + PercentEncoded(file) + "?immutable=1";
-        rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        if (rc == SQLITE_OK)
-            rc = probe();
-    }
-    if (rc != SQLITE_OK) {
-        if (IsNotADatabase(rc))
-            unusable_ = true;
-        sqlite3_close_v2(db);
-        return nullptr;
-    }
-    Exec(db, "PRAGMA synchronous=NORMAL");
-    return db;
-}
-
-sqlite3* TSysComp::Connection(bool forWrite) {
-    if (unusable_)
-        return nullptr;
+TSysComp::Access TSysComp::Connect(bool forWrite) {
+    if (foreign_)
+        return Access::Nothing;
     if (!db_) {
         std::error_code ec;
-        if (fs::exists(storeFile_, ec)) {
-            db_ = OpenExisting();
-        } else if (forWrite) {
+        const bool exists = fs::exists(storeFile_, ec);
+        if (ec)
+            return Access::Failing;
+        if (!exists && !forWrite)
+            return Access::Nothing;
+        if (!exists)
             fs::create_directories(storeFile_.parent_path(), ec);
-            const std::string file = storeFile_.string();
-            sqlite3* db = nullptr;
-            if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr) == SQLITE_OK) {
-                sqlite3_busy_timeout(db, BusyTimeoutMs);
-                Exec(db, "PRAGMA synchronous=NORMAL");
-                db_ = db;
-            } else {
-                sqlite3_close_v2(db);
-            }
+        const OpenedStoreFile opened = OpenStoreFile(storeFile_, !exists, &WaitForLock, this);
+        switch (opened.State) {
+        case StoreFileState::Ours:
+        case StoreFileState::Empty:
+            db_ = opened.Db;
+            empty_ = opened.State == StoreFileState::Empty;
+            break;
+        case StoreFileState::Foreign:
+            foreign_ = true;
+            return Access::Nothing;
+        case StoreFileState::Locked:
+            return Access::Locked;
+        default:
+            return Access::Failing;
         }
-        if (!db_)
-            return nullptr;
     }
     if (forWrite && !writable_) {
-        if (sqlite3_db_readonly(db_, "main") != 0)
-            return nullptr;
-        // A damaged store is kept as it is for whoever may rescue it; a fresh one checks in
-        // no time, and the check runs once per connection.
-        Statement check = Prepare(db_, "PRAGMA quick_check(1)");
-        const int rc = check ? Step(check.get()) : SQLITE_ERROR;
-        if (rc == SQLITE_ROW) {
-            const auto* verdict = sqlite3_column_text(check.get(), 0);
-            if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0)
-                unusable_ = true;
+        const StoreFileState state =
+            PrepareForWriting(db_, empty_ ? StoreFileState::Empty : StoreFileState::Ours);
+        switch (state) {
+        case StoreFileState::Ours:
+            writable_ = true;
+            empty_ = false;
+            break;
+        case StoreFileState::Foreign:
+            foreign_ = true;
+            return Access::Nothing;
+        case StoreFileState::Locked:
+            return Access::Locked;
+        default:
+            return Access::Failing;
         }
-        check.reset(); // no statement may be open while the journal mode changes
-        if (rc != SQLITE_ROW || unusable_)
-            return nullptr;
-        // Without the journal switch the store still works, only slower; so its failure
-        // (another process holding the file) does not stop the write.
-        Exec(db_, "PRAGMA journal_mode=WAL");
-        if (!Exec(db_, SchemaSql)) {
-            Exec(db_, "ROLLBACK");
-            return nullptr;
-        }
-        writable_ = true;
     }
-    return db_;
+    return Access::Ready;
 }
 
-int TSysComp::Step(sqlite3_stmt* s) {
+void TSysComp::Fail(int code) {
+    if (groupCode_ == SQLITE_OK)
+        groupCode_ = code == SQLITE_OK ? SQLITE_ERROR : code;
+    // A file found damaged on the way is left alone from now on.
+    if (StateOfFailure(code) == StoreFileState::Foreign)
+        foreign_ = true;
+}
+
+bool TSysComp::Ok() const {
+    return groupCode_ == SQLITE_OK && db_ != nullptr && !empty_ && !foreign_;
+}
+
+sqlite3_stmt* TSysComp::Prepared(const char* sql) {
+    for (const auto& [text, statement] : statements_)
+        if (std::string_view(text) == sql)
+            return statement;
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(s);
+        Fail(rc);
+        return nullptr;
+    }
+    statements_.emplace_back(sql, s);
+    return s;
+}
+
+bool TSysComp::StepDone(sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
-    if (IsNotADatabase(rc))
-        unusable_ = true;
-    return rc;
+    if (rc != SQLITE_DONE)
+        Fail(rc);
+    return rc == SQLITE_DONE;
+}
+
+void TSysComp::EndGroup(bool commit) {
+    group_ = Group::None;
+    if (!db_ || sqlite3_get_autocommit(db_) != 0)
+        return;
+    if (commit) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return;
+        Fail(rc);
+    }
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TSysComp::ReportLocked() {
+    lockedUntil_ = Clock::now() + LockedPause;
+    if (OnLocked)
+        OnLocked();
+}
+
+bool TSysComp::ReadTogether(const std::function<void()>& body) {
+    if (group_ != Group::None) {
+        body();
+        return groupCode_ == SQLITE_OK;
+    }
+    const Operation op(*this);
+    WriteKept();
+    groupCode_ = SQLITE_OK;
+    switch (Connect(false)) {
+    case Access::Ready:
+        if (const int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+            Fail(rc);
+        break;
+    case Access::Nothing:
+        break;
+    case Access::Locked:
+        Fail(SQLITE_BUSY);
+        break;
+    case Access::Failing:
+        Fail(SQLITE_ERROR);
+        break;
+    }
+    group_ = Group::Reading;
+    try {
+        body();
+    } catch (...) {
+        EndGroup(false);
+        throw;
+    }
+    EndGroup(true);
+    if (IsLocked(groupCode_))
+        ReportLocked();
+    return groupCode_ == SQLITE_OK;
+}
+
+TSysComp::WriteResult TSysComp::TryWrite(const std::function<void(TSysComp&)>& body) {
+    groupCode_ = SQLITE_OK;
+    switch (Connect(true)) {
+    case Access::Ready:
+        break;
+    case Access::Locked:
+        return WriteResult::Kept;
+    default:
+        return WriteResult::Skipped;
+    }
+    if (const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        rc != SQLITE_OK)
+        return IsLocked(rc) ? WriteResult::Kept : WriteResult::Skipped;
+    group_ = Group::Writing;
+    try {
+        body(*this);
+    } catch (...) {
+        EndGroup(false);
+        throw;
+    }
+    EndGroup(groupCode_ == SQLITE_OK);
+    if (groupCode_ == SQLITE_OK)
+        return WriteResult::Written;
+    // A write that fails for any other reason (a full disk) is left out; the player's game goes
+    // on with what it has.
+    return IsLocked(groupCode_) ? WriteResult::Kept : WriteResult::Skipped;
+}
+
+void TSysComp::WriteKept() {
+    while (!kept_.empty()) {
+        if (TryWrite(kept_.front()) == WriteResult::Kept)
+            return;
+        kept_.pop_front();
+    }
+}
+
+TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> body) {
+    if (group_ == Group::Writing) {
+        body(*this);
+        return groupCode_ == SQLITE_OK ? WriteResult::Written : WriteResult::Skipped;
+    }
+    if (group_ == Group::Reading)
+        throw std::logic_error("a write inside a group of reads of the store");
+    const Operation op(*this);
+    WriteKept();
+    // Nothing goes in before what waits already.
+    const WriteResult result = kept_.empty() ? TryWrite(body) : WriteResult::Kept;
+    if (result == WriteResult::Kept) {
+        kept_.push_back(std::move(body));
+        ReportLocked();
+    }
+    return result;
 }
 
 template <class Accept>
 void TSysComp::ReadValue(const std::string& section, const std::string& name, Accept&& accept) {
-    sqlite3* db = Connection(false);
-    if (!db)
+    if (group_ == Group::None) {
+        ReadTogether([&] { ReadValue(section, name, accept); });
         return;
-    Statement s = Prepare(db, "SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2");
+    }
+    if (!Ok())
+        return;
+    const StatementUse s(
+        Prepared("SELECT type, data FROM reg_values WHERE key = ?1 AND name = ?2"));
     if (!s)
         return;
     BindText(s.get(), 1, KeyPath(section));
     BindText(s.get(), 2, CutAtNul(name));
-    if (Step(s.get()) == SQLITE_ROW)
+    const int rc = sqlite3_step(s.get());
+    if (rc == SQLITE_ROW)
         accept(sqlite3_column_int(s.get(), 0), s.get());
-}
-
-template <class Bind>
-void TSysComp::WriteValue(const std::string& section, const std::string& name, int type,
-                          Bind&& bind) {
-    sqlite3* db = Connection(true);
-    if (!db)
-        return;
-    const std::string key = KeyPath(section);
-    if (key.empty())
-        return;
-    Statement addKey = Prepare(db, "INSERT OR IGNORE INTO reg_keys (path) VALUES (?1)");
-    Statement setValue = Prepare(db, "INSERT INTO reg_values (key, name, type, data)"
-                                     " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key, name)"
-                                     " DO UPDATE SET type = excluded.type, data = excluded.data");
-    if (!addKey || !setValue || !Exec(db, "BEGIN IMMEDIATE"))
-        return;
-    bool ok = true;
-    for (const std::string& k : KeyAndAncestors(key)) {
-        BindText(addKey.get(), 1, k);
-        ok = ok && Step(addKey.get()) == SQLITE_DONE;
-        sqlite3_reset(addKey.get());
-    }
-    BindText(setValue.get(), 1, key);
-    BindText(setValue.get(), 2, CutAtNul(name));
-    sqlite3_bind_int(setValue.get(), 3, type);
-    bind(setValue.get(), 4);
-    ok = ok && Step(setValue.get()) == SQLITE_DONE;
-    // A write that cannot be done is left out; the player's game goes on with what it has.
-    if (!ok || !Exec(db, "COMMIT"))
-        Exec(db, "ROLLBACK");
+    else if (rc != SQLITE_DONE)
+        Fail(rc);
 }
 
 bool TSysComp::KeyExists(const std::string& keyPath) {
-    sqlite3* db = Connection(false);
-    if (!db)
+    if (!Ok())
         return false;
-    Statement s = Prepare(db, "SELECT 1 FROM reg_keys WHERE path = ?1");
+    const StatementUse s(Prepared("SELECT 1 FROM reg_keys WHERE path = ?1"));
     if (!s)
         return false;
     BindText(s.get(), 1, keyPath);
-    return Step(s.get()) == SQLITE_ROW;
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail(rc);
+    return rc == SQLITE_ROW;
+}
+
+void TSysComp::PutValue(const std::string& keyPath, const std::string& name, int type,
+                        const StoredData& data) {
+    if (!Ok())
+        return;
+    const StatementUse addKey(Prepared("INSERT OR IGNORE INTO reg_keys (path) VALUES (?1)"));
+    const StatementUse setValue(
+        Prepared("INSERT INTO reg_values (key, name, type, data)"
+                 " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (key, name)"
+                 " DO UPDATE SET type = excluded.type, data = excluded.data"));
+    if (!addKey || !setValue)
+        return;
+    for (const std::string& k : KeyAndAncestors(keyPath)) {
+        BindText(addKey.get(), 1, k);
+        if (!StepDone(addKey.get()))
+            return;
+        sqlite3_reset(addKey.get());
+    }
+    BindText(setValue.get(), 1, keyPath);
+    BindText(setValue.get(), 2, name);
+    sqlite3_bind_int(setValue.get(), 3, type);
+    if (const auto* text = std::get_if<std::string>(&data))
+        BindText(setValue.get(), 4, *text);
+    else if (const auto* number = std::get_if<std::int32_t>(&data))
+        sqlite3_bind_int(setValue.get(), 4, *number);
+    else
+        sqlite3_bind_blob(setValue.get(), 4, std::get<2>(data).data(),
+                          static_cast<int>(std::get<2>(data).size()), SQLITE_TRANSIENT);
+    StepDone(setValue.get());
+}
+
+void TSysComp::WriteValue(const std::string& section, const std::string& name, int type,
+                          StoredData data) {
+    // The key is fixed now: a kept write goes where it was meant to, whatever the root is later.
+    const std::string key = KeyPath(section);
+    if (key.empty())
+        return;
+    WriteTogether([key, name = CutAtNul(name), type, data = std::move(data)](TSysComp& s) {
+        s.PutValue(key, name, type, data);
+    });
+}
+
+bool TSysComp::DeleteKey(const std::string& keyPath) {
+    if (!Ok())
+        return false;
+    const StatementUse values(Prepared("DELETE FROM reg_values WHERE key = ?1 OR substr(key, 1,"
+                                       " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
+    const StatementUse keys(Prepared("DELETE FROM reg_keys WHERE path = ?1 OR substr(path, 1,"
+                                     " length(?1) + 1) = (?1 || '\\') COLLATE NOCASE"));
+    if (!values || !keys)
+        return false;
+    BindText(values.get(), 1, keyPath);
+    BindText(keys.get(), 1, keyPath);
+    if (!StepDone(values.get()))
+        return false;
+    const int valuesGone = sqlite3_changes(db_);
+    if (!StepDone(keys.get()))
+        return false;
+    return valuesGone + sqlite3_changes(db_) > 0;
 }
 
 void TSysComp::SetProgRoot(const std::string& root) {
     progRoot_ = root;
-    firstStart_ = !KeyExists(KeyPath(""));
+    bool present = false;
+    const bool known = ReadTogether([&] { present = KeyExists(KeyPath("")); });
+    firstStart_ = known && !present;
 }
 
 std::string TSysComp::ReadRegStr(const std::string& section, const std::string& name,
@@ -351,13 +508,11 @@ bool TSysComp::ReadRegBool(const std::string& section, const std::string& name, 
 
 void TSysComp::SaveRegStr(const std::string& section, const std::string& name,
                           const std::string& value) {
-    const std::string text = CutAtNul(value);
-    WriteValue(section, name, RegText, [&](sqlite3_stmt* s, int i) { BindText(s, i, text); });
+    WriteValue(section, name, RegText, CutAtNul(value));
 }
 
 void TSysComp::SaveRegInt(const std::string& section, const std::string& name, std::int32_t value) {
-    WriteValue(section, name, RegInt32,
-               [&](sqlite3_stmt* s, int i) { sqlite3_bind_int(s, i, value); });
+    WriteValue(section, name, RegInt32, value);
 }
 
 void TSysComp::SaveRegFloat(const std::string& section, const std::string& name, double value) {
@@ -365,9 +520,7 @@ void TSysComp::SaveRegFloat(const std::string& section, const std::string& name,
     const auto bits = std::bit_cast<std::uint64_t>(value);
     for (std::size_t i = 0; i < FloatBytes; ++i)
         bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-    WriteValue(section, name, RegBinary, [&](sqlite3_stmt* s, int i) {
-        sqlite3_bind_blob(s, i, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-    });
+    WriteValue(section, name, RegBinary, bytes);
 }
 
 void TSysComp::SaveRegBool(const std::string& section, const std::string& name, bool value) {
@@ -376,25 +529,25 @@ void TSysComp::SaveRegBool(const std::string& section, const std::string& name, 
 
 bool TSysComp::RemoveKey(const std::string& section) {
     const std::string key = KeyPath(section);
-    // Looked for first, so that removing what is not there touches no file.
-    if (key.empty() || !KeyExists(key))
+    if (key.empty())
         return false;
-    sqlite3* db = Connection(true);
-    if (!db)
+    if (group_ == Group::Writing)
+        return DeleteKey(key);
+    const Operation op(*this);
+    // Looked for first, so that removing what is not there touches no file. A store that cannot
+    // be read now may hold the key: its removal waits with the other kept writes.
+    bool present = false;
+    if (ReadTogether([&] { present = KeyExists(key); }) && !present)
         return false;
-    Statement values = Prepare(db, "DELETE FROM reg_values WHERE key = ?1 OR"
-                                   " substr(key, 1, length(?1) + 1) = (?1 || '\\') COLLATE NOCASE");
-    Statement keys = Prepare(db, "DELETE FROM reg_keys WHERE path = ?1 OR"
-                                 " substr(path, 1, length(?1) + 1) = (?1 || '\\') COLLATE NOCASE");
-    if (!values || !keys || !Exec(db, "BEGIN IMMEDIATE"))
-        return false;
-    BindText(values.get(), 1, key);
-    BindText(keys.get(), 1, key);
-    const bool ok = Step(values.get()) == SQLITE_DONE && Step(keys.get()) == SQLITE_DONE &&
-                    sqlite3_changes(db) > 0 && Exec(db, "COMMIT");
-    if (!ok)
-        Exec(db, "ROLLBACK");
-    return ok;
+    const auto deleted = std::make_shared<bool>(false);
+    WriteTogether([key, deleted](TSysComp& s) { *deleted = s.DeleteKey(key); });
+    return *deleted;
+}
+
+bool TSysComp::SectionExists(const std::string& section) {
+    bool present = false;
+    ReadTogether([&] { present = KeyExists(KeyPath(section)); });
+    return present;
 }
 
 bool TSysComp::RemoveAppsRegInfo() {

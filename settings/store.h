@@ -1,9 +1,16 @@
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,10 +18,21 @@ struct sqlite3_stmt;
 namespace tessalume {
 
 // The game's one persistent store of typed, named values, grouped in sections below a root key.
-// It lives in an SQLite file; reads of a missing or unreadable file give their defaults and
-// create nothing, writes that cannot be done are skipped.
+// It lives in an SQLite file; reads of a missing file give their defaults and create nothing. A
+// file that is not the game's (not a database, damaged, or with anything beside its two tables)
+// reads as empty and is never written.
+//
+// Every call is one transaction, and so is every group of calls (ReadTogether, WriteTogether).
+// An operation waits at most OperationWaitMs for a lock another process holds, and for a second
+// after it waited in vain, the operations that follow do not wait again. A read that
+// cannot be done then gives its default, and its group reports the store unavailable; a write
+// that cannot be done then is kept and done, in order, at the next operation, and at the latest
+// when the store is closed, which waits up to ClosingWaitMs for it.
 class TSysComp {
 public:
+    static constexpr int OperationWaitMs = 250;
+    static constexpr int ClosingWaitMs = 5000;
+
     // $XDG_CONFIG_HOME/Varnholt/Tessalume/store.sqlite (XDG_CONFIG_HOME defaults to ~/.config).
     static std::filesystem::path DefaultStorePath();
 
@@ -23,7 +41,8 @@ public:
     TSysComp(const TSysComp&) = delete;
     TSysComp& operator=(const TSysComp&) = delete;
 
-    // The root key; assigning it fixes FirstStart (the key did not exist yet).
+    // The root key; assigning it fixes FirstStart: the key did not exist yet (a store that
+    // cannot be read now is no first start).
     const std::string& ProgRoot() const { return progRoot_; }
     void SetProgRoot(const std::string& root);
     bool FirstStart() const { return firstStart_; }
@@ -44,24 +63,83 @@ public:
     void SaveRegFloat(const std::string& section, const std::string& name, double value);
     void SaveRegBool(const std::string& section, const std::string& name, bool value);
 
-    // The key with every key below it and all their values; false when there was no such key.
+    // The key with every key below it and all their values; true when it was deleted now (false
+    // when there was no such key, or when the removal had to be kept).
     bool RemoveKey(const std::string& section);
     // The same for the root key.
     bool RemoveAppsRegInfo();
+    // The section exists as a key (in a store that cannot be read now, none does).
+    bool SectionExists(const std::string& section);
+
+    // The reads of body see one state of the store. False when the store was unavailable (locked
+    // by another process or failing): the reads gave their defaults, which may be shown but must
+    // not be written back. A missing or foreign store is available and simply holds nothing.
+    bool ReadTogether(const std::function<void()>& body);
+
+    enum class WriteResult {
+        Written,
+        Kept,    // the store is locked: body runs again later, from the start
+        Skipped, // the store cannot be written
+    };
+    // The reads and writes body makes through the store it is given go in together or not at
+    // all. body must read what it builds on itself, as it may run again later, and capture
+    // nothing by reference that may be gone by then. Not to be called inside ReadTogether.
+    WriteResult WriteTogether(std::function<void(TSysComp&)> body);
+
+    // Writes wait for the store, which was locked at their turn.
+    bool HasKeptWrites() const { return !kept_.empty(); }
+    // Called each time an operation finds the store locked for longer than it waits.
+    std::function<void()> OnLocked;
+
+    // The calls made while an Operation lives count as one operation: together they wait at
+    // most OperationWaitMs for a lock.
+    class Operation {
+    public:
+        explicit Operation(TSysComp& store) : Operation(store, OperationWaitMs) {}
+        Operation(TSysComp& store, int waitMs);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        TSysComp& store_;
+    };
 
     const std::filesystem::path& StoreFile() const { return storeFile_; }
 
 private:
+    enum class Group { None, Reading, Writing };
+    enum class Access {
+        Ready,
+        Nothing, // no file, or a foreign one: reads find nothing, writes are skipped
+        Locked,
+        Failing,
+    };
+    // What a write puts into the data column: text, a 32-bit integer or bytes.
+    using StoredData = std::variant<std::string, std::int32_t, std::array<unsigned char, 8>>;
+
     // The connection, opened at the first operation that needs it and kept for the object's
-    // life; null while the file is absent (reads) or cannot be opened.
-    sqlite3* Connection(bool forWrite);
-    sqlite3* OpenExisting();
-    bool KeyExists(const std::string& keyPath);
-    // sqlite3_step that marks the store unusable when it finds the file damaged.
-    int Step(sqlite3_stmt* s);
+    // life; readied for writing at the first write.
+    Access Connect(bool forWrite);
+    static int WaitForLock(void* self, int tries);
+    // The first failure of a statement in the open group; the rest of the group then does nothing.
+    void Fail(int code);
+    bool Ok() const;
+    // The statement of sql, prepared once for the connection.
+    sqlite3_stmt* Prepared(const char* sql);
+    bool StepDone(sqlite3_stmt* s);
+    void EndGroup(bool commit);
+    // One try of a write group; Kept stands for "locked".
+    WriteResult TryWrite(const std::function<void(TSysComp&)>& body);
+    void WriteKept();
+    void ReportLocked();
+
     std::string KeyPath(const std::string& section) const;
-    template <class Bind>
-    void WriteValue(const std::string& section, const std::string& name, int type, Bind&& bind);
+    bool KeyExists(const std::string& keyPath);
+    bool DeleteKey(const std::string& keyPath);
+    void WriteValue(const std::string& section, const std::string& name, int type, StoredData data);
+    void PutValue(const std::string& keyPath, const std::string& name, int type,
+                  const StoredData& data);
     // Calls accept(type, statement) with the value's row, when there is one.
     template <class Accept>
     void ReadValue(const std::string& section, const std::string& name, Accept&& accept);
@@ -72,10 +150,20 @@ private:
     std::string progRoot_ = "\\SOFTWARE\\Varnholt\\Neues Projekt";
     bool firstStart_ = false;
     sqlite3* db_ = nullptr;
-    // The file is not a database we can read: everything gives defaults, nothing is written.
-    bool unusable_ = false;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> statements_;
+    // The file has no tables yet: reads find nothing until the first write lays them out.
+    bool empty_ = false;
+    // The file is not the game's: everything gives defaults, nothing is written.
+    bool foreign_ = false;
     // Journal mode and tables are in place for writing on this connection.
     bool writable_ = false;
+    Group group_ = Group::None;
+    int groupCode_ = 0;
+    int operationDepth_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    // Until then operations do not wait for a lock that an operation just waited for in vain.
+    std::chrono::steady_clock::time_point lockedUntil_;
+    std::deque<std::function<void(TSysComp&)>> kept_;
 };
 
 // The game window's root key.

@@ -33,10 +33,12 @@ std::string WindowSection(const std::string& windowName) {
 
 WindowRect ReadWindowRect(TSysComp& store, const std::string& section, const WindowRect& def) {
     WindowRect r;
-    r.Left = store.ReadRegInt(section, LeftName, def.Left);
-    r.Top = store.ReadRegInt(section, TopName, def.Top);
-    r.Width = store.ReadRegInt(section, WidthName, def.Width);
-    r.Height = store.ReadRegInt(section, HeightName, def.Height);
+    store.ReadTogether([&] {
+        r.Left = store.ReadRegInt(section, LeftName, def.Left);
+        r.Top = store.ReadRegInt(section, TopName, def.Top);
+        r.Width = store.ReadRegInt(section, WidthName, def.Width);
+        r.Height = store.ReadRegInt(section, HeightName, def.Height);
+    });
     if (!UsableCoordinate(r.Left) || !UsableCoordinate(r.Top)) {
         r.Left = def.Left;
         r.Top = def.Top;
@@ -49,10 +51,12 @@ WindowRect ReadWindowRect(TSysComp& store, const std::string& section, const Win
 }
 
 void SaveWindowRect(TSysComp& store, const std::string& section, const WindowRect& rect) {
-    store.SaveRegInt(section, LeftName, rect.Left);
-    store.SaveRegInt(section, TopName, rect.Top);
-    store.SaveRegInt(section, WidthName, rect.Width);
-    store.SaveRegInt(section, HeightName, rect.Height);
+    store.WriteTogether([section, rect](TSysComp& s) {
+        s.SaveRegInt(section, LeftName, rect.Left);
+        s.SaveRegInt(section, TopName, rect.Top);
+        s.SaveRegInt(section, WidthName, rect.Width);
+        s.SaveRegInt(section, HeightName, rect.Height);
+    });
 }
 
 } // namespace tessalume

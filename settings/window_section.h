@@ -27,7 +27,8 @@ struct WindowRect {
 inline constexpr std::int32_t MaxWindowCoordinate = 1'000'000;
 inline constexpr std::int32_t MaxWindowExtent = 16384;
 
-// "Links", "Oben", "Breite", "Höhe" of the section, in this order, each defaulting to def's.
+// "Links", "Oben", "Breite", "Höhe" of the section, in this order, each defaulting to def's; read
+// together and written together, so that a position is never half another one.
 WindowRect ReadWindowRect(TSysComp& store, const std::string& section, const WindowRect& def);
 void SaveWindowRect(TSysComp& store, const std::string& section, const WindowRect& rect);
 

@@ -1,42 +1,13 @@
 #include "stats/stats_state.h"
 
-#include "core/saturating_add.h"
 #include "core/text_ids.h"
+#include "settings/settings_table.h"
 #include "settings/store.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_texts.h"
 #include "stats/winner_name.h"
 
-#include <algorithm>
-
 namespace tessalume {
-
-namespace {
-
-constexpr const char* GamesPlayedName = "Total gespielt";
-constexpr const char* StonesLeftTotalName = "Total Rückbleibsel";
-constexpr const char* BestGameName = "Bestes Spiel";
-constexpr const char* StonesTotalName = "Total Steine";
-constexpr const char* MaxPointsName = "MaxPoints";
-constexpr const char* HighscoreName = "Highscore";
-constexpr const char* LastWinnerName = "Letzter Sieger";
-constexpr const char* ConfigSection = "Konfiguration";
-constexpr const char* ShowPlayersName = "Spieler zeigen";
-
-std::string EntryName(int n) {
-    return "Name" + std::to_string(n);
-}
-std::string EntryValue(int n) {
-    return "Pts" + std::to_string(n);
-}
-
-BestList FreshBestList(bool lowScore) {
-    BestList list;
-    for (int n = 0; n < BestListSize; ++n)
-        list[n] = {DefaultPlayerName(n), FreshEntryValue(lowScore)};
-    return list;
-}
-
-} // namespace
 
 StatsState::StatsState(TSysComp& store) : store_(store) {}
 
@@ -50,6 +21,32 @@ bool StatsState::ReadsOldSections(bool versionChanged) const {
     return versionChanged && !OldSectionsRemoved && LowScore;
 }
 
+void StatsState::ReadStored(bool carryOver, bool counters, bool list) {
+    // Counters of the other count mode are not read and keep their values.
+    GameStatistics readCounters = Statistics;
+    BestList readList;
+    const bool known = store_.ReadTogether([&] {
+        if (counters)
+            ReadCounters(store_, SourceSection(store_, carryOver, OldStatsSection, StatsSection()),
+                         LowScore, readCounters);
+        if (list)
+            readList = ReadBestList(
+                store_, SourceSection(store_, carryOver, OldScoreSection, ScoreSection()),
+                LowScore);
+    });
+    const bool current = known && !store_.HasKeptWrites();
+    if (counters) {
+        if (current || statsKey_ != Key)
+            Statistics = readCounters;
+        statsKey_ = Key;
+    }
+    if (list) {
+        if (current || listKey_ != Key)
+            List = readList;
+        listKey_ = Key;
+    }
+}
+
 void StatsState::LoadStatistics(const GameSettings& settings, bool versionChanged) {
     BuildConfigKey(settings);
     // The list in memory belongs to the key it was read for; a game of another configuration must
@@ -57,90 +54,52 @@ void StatsState::LoadStatistics(const GameSettings& settings, bool versionChange
     if (listKey_ && *listKey_ != Key) {
         LoadBestList(versionChanged);
     }
-    const std::string section = ReadsOldSections(versionChanged) ? OldStatsSection : StatsSection();
-    const GameStatistics defaults;
-    GameStatistics& s = Statistics;
-    s.GamesPlayed = store_.ReadRegInt(section, GamesPlayedName, defaults.GamesPlayed);
-    if (LowScore) {
-        s.StonesLeftTotal =
-            store_.ReadRegInt(section, StonesLeftTotalName, defaults.StonesLeftTotal);
-        s.BestGame = store_.ReadRegInt(section, BestGameName, defaults.BestGame);
-        s.StonesTotal = store_.ReadRegInt(section, StonesTotalName, defaults.StonesTotal);
-    } else {
-        s.MaxPoints = store_.ReadRegInt(section, MaxPointsName, defaults.MaxPoints);
-        s.Highscore = store_.ReadRegInt(section, HighscoreName, defaults.Highscore);
-    }
+    ReadStored(ReadsOldSections(versionChanged), true, false);
 }
 
 void StatsState::LoadBestList(bool versionChanged) {
-    listKey_ = Key;
-    const std::string section = ReadsOldSections(versionChanged) ? OldScoreSection : ScoreSection();
-    const BestList fresh = FreshBestList(LowScore);
-    for (int n = 0; n < BestListSize; ++n) {
-        List[n].Name = store_.ReadRegStr(section, EntryName(n), fresh[n].Name);
-        List[n].Value = store_.ReadRegInt(section, EntryValue(n), fresh[n].Value);
-    }
+    ReadStored(ReadsOldSections(versionChanged), false, true);
 }
 
 bool StatsState::RegisterGameResult(const GameSettings& settings, bool versionChanged,
                                     const GameResult& result, const NamePrompt& prompt) {
     BuildConfigKey(settings);
-    const bool carryOver = ReadsOldSections(versionChanged);
-    GameStatistics& s = Statistics;
-    s.GamesPlayed = SaturatingAdd(s.GamesPlayed, 1);
-    if (LowScore)
-        s.BestGame = std::min(s.BestGame, result.StonesLeft);
-    else
-        s.Highscore = std::max(s.Highscore, result.Score);
+    GameRecord record;
+    record.StatsSection = StatsSection();
+    record.ScoreSection = ScoreSection();
+    record.LowScore = LowScore;
+    record.CarryOver = ReadsOldSections(versionChanged);
+    record.Result = result;
+    record.MaxPoints = Statistics.MaxPoints;
 
-    const std::int32_t value = LowScore ? result.StonesLeft : result.Score;
-    const std::optional<int> place = RankPosition(List, value, LowScore);
+    // Games other instances recorded meanwhile only make the list better: a result that earns a
+    // place in the list as it lies in the store earns one in memory too, and gets its prompt.
+    if (listKey_ != Key)
+        ReadStored(record.CarryOver, false, true);
+    const std::optional<int> place = RankPosition(List, RankedValue(record), LowScore);
     if (place) {
-        InsertResult(List, *place, value);
         if (LastWinner.empty())
-            LastWinner = store_.ReadRegStr(carryOver ? OldScoreSection : ScoreSection(),
-                                           LastWinnerName, std::string());
+            store_.ReadTogether([&] {
+                LastWinner = store_.ReadRegStr(
+                    SourceSection(store_, record.CarryOver, OldScoreSection, ScoreSection()),
+                    LastWinnerName, std::string());
+            });
         const std::optional<std::string> entered =
             prompt ? prompt(LastWinner) : std::optional<std::string>();
         LastWinner =
             SettleWinnerName(entered, StatsText(TextId::Nameless), StatsText(TextId::NoNameGiven));
-        store_.SaveRegStr(ScoreSection(), LastWinnerName, LastWinner);
-        List[*place].Name = LastWinner;
+        record.Name = LastWinner;
     }
-    WriteBestList();
 
-    s.StonesLeftTotal = SaturatingAdd(s.StonesLeftTotal, result.StonesLeft);
-    s.StonesTotal = SaturatingAdd(s.StonesTotal, result.TotalStones);
-    WriteStatistics();
-
-    if (carryOver) {
-        store_.RemoveKey(OldScoreSection);
-        store_.RemoveKey(OldStatsSection);
+    // Shown at once, whenever the store takes it.
+    ApplyRecord(record, Statistics, List);
+    if (record.CarryOver)
         OldSectionsRemoved = true;
-    }
+    const auto written =
+        store_.WriteTogether([record](TSysComp& store) { WriteRecord(store, record); });
+    if (written == TSysComp::WriteResult::Written)
+        ReadStored(false, true, true);
     return place.has_value();
-}
-
-void StatsState::WriteBestList() {
-    const std::string section = ScoreSection();
-    for (int n = 0; n < BestListSize; ++n) {
-        store_.SaveRegStr(section, EntryName(n), List[n].Name);
-        store_.SaveRegInt(section, EntryValue(n), List[n].Value);
-    }
-}
-
-void StatsState::WriteStatistics() {
-    const std::string section = StatsSection();
-    const GameStatistics& s = Statistics;
-    store_.SaveRegInt(section, GamesPlayedName, s.GamesPlayed);
-    if (LowScore) {
-        store_.SaveRegInt(section, StonesLeftTotalName, s.StonesLeftTotal);
-        store_.SaveRegInt(section, BestGameName, s.BestGame);
-        store_.SaveRegInt(section, StonesTotalName, s.StonesTotal);
-    } else {
-        store_.SaveRegInt(section, MaxPointsName, s.MaxPoints);
-        store_.SaveRegInt(section, HighscoreName, s.Highscore);
-    }
 }
 
 bool StatsState::RaiseMaxPoints(std::int32_t points) {
@@ -154,19 +113,22 @@ bool StatsState::Clear(const ClearConfirm& confirm) {
     if (!confirm || !confirm())
         return false;
     Statistics = GameStatistics();
-    store_.RemoveKey(ScoreSection());
-    store_.RemoveKey(StatsSection());
     // Straight to the defaults: the sections are gone, and the older layout must not come back.
     List = FreshBestList(LowScore);
+    statsKey_ = listKey_ = Key;
+    store_.WriteTogether([score = ScoreSection(), stats = StatsSection()](TSysComp& store) {
+        store.RemoveKey(score);
+        store.RemoveKey(stats);
+    });
     return true;
 }
 
 bool StatsState::ReadShowPlayers() {
-    return store_.ReadRegBool(ConfigSection, ShowPlayersName, true);
+    return tessalume::ReadShowPlayers(store_);
 }
 
 void StatsState::SaveShowPlayers(bool show) {
-    store_.SaveRegBool(ConfigSection, ShowPlayersName, show);
+    tessalume::SaveShowPlayers(store_, show);
 }
 
 } // namespace tessalume

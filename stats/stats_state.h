@@ -3,6 +3,7 @@
 #include "core/game_settings.h"
 #include "stats/best_list.h"
 #include "stats/config_key.h"
+#include "stats/game_record.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,25 +14,6 @@ namespace tessalume {
 
 class TSysComp;
 
-// The counters of one configuration. A "Stats" section holds either the Low-Score counters
-// (StonesLeftTotal, BestGame, StonesTotal) or the High-Score ones (MaxPoints, Highscore).
-struct GameStatistics {
-    std::int32_t GamesPlayed = 0;
-    std::int32_t StonesLeftTotal = 0;
-    std::int32_t BestGame = LowScoreWorstValue;
-    std::int32_t StonesTotal = 0;
-    std::int32_t MaxPoints = 0;
-    std::int32_t Highscore = 0;
-    bool operator==(const GameStatistics&) const = default;
-};
-
-// What a finished game leaves behind.
-struct GameResult {
-    std::int32_t StonesLeft = 0;
-    std::int32_t Score = 0;
-    std::int32_t TotalStones = 0; // the cells of the board
-};
-
 // Asks for the name of a new record; the argument is the name to offer. Nullopt means Cancel.
 using NamePrompt = std::function<std::optional<std::string>(const std::string& offeredName)>;
 // Asks whether to really clear the statistics and best list; true only for Yes.
@@ -40,6 +22,10 @@ using ClearConfirm = std::function<bool()>;
 // The statistics and best list of the configuration in use, and their sections in the store. One
 // instance lives as long as the program; the game window owns it (it loads the statistics before
 // the statistics window exists) and the statistics window shows it.
+//
+// Memory shows what the store holds; a read that fails (a locked store) never replaces what
+// memory knows of the key, and a record adds the game to whatever the store holds when it is
+// written, so that games of other instances and of a store locked at the start are never lost.
 class StatsState {
 public:
     explicit StatsState(TSysComp& store);
@@ -53,7 +39,8 @@ public:
     // Reads the best list of the key as last built.
     void LoadBestList(bool versionChanged);
     // Records a finished game: counters, best list (asking for a name when the result earns a
-    // place) and the sections of the current key. True when the result entered the best list.
+    // place) and the sections of the current key, in one transaction of the store. True when the
+    // result entered the best list.
     bool RegisterGameResult(const GameSettings& settings, bool versionChanged,
                             const GameResult& result, const NamePrompt& prompt);
     // The points of one move: raises MaxPoints. True when it grew.
@@ -79,16 +66,14 @@ public:
 
 private:
     bool ReadsOldSections(bool versionChanged) const;
-    void WriteBestList();
-    void WriteStatistics();
+    // Reads the counters and/or the list of the key. What was read replaces memory unless memory
+    // holds the key's own and the read failed or misses writes the store still keeps.
+    void ReadStored(bool carryOver, bool counters, bool list);
 
     TSysComp& store_;
-    // The key whose best list List holds; none before the first LoadBestList.
+    // The keys whose counters and list memory holds; none before the first read.
+    std::optional<ConfigKey> statsKey_;
     std::optional<ConfigKey> listKey_;
 };
-
-// The older layout kept one configuration only, and Low-Score only.
-inline constexpr const char* OldStatsSection = "Statistik";
-inline constexpr const char* OldScoreSection = "Highscores";
 
 } // namespace tessalume

@@ -209,6 +209,11 @@ private slots:
         QTest::newRow("no rows") << ConfigValues{{"Anzahl Zeilen", 0}};
         QTest::newRow("negative columns") << ConfigValues{{"Anzahl Spalten", -5}};
         QTest::newRow("huge stones") << ConfigValues{{"Stein Breite", 100000}};
+        // A canvas of 1 GB: refused before anything of that size is made.
+        QTest::newRow("huge stones on a single cell") << ConfigValues{{"Anzahl Spalten", 1},
+                                                                      {"Anzahl Zeilen", 1},
+                                                                      {"Stein Breite", 16384},
+                                                                      {"Stein Höhe", 16384}};
         QTest::newRow("too many cells, unfitted") << ConfigValues{{"Fenster anpassen", false},
                                                                   {"Anzahl Spalten", 3000},
                                                                   {"Anzahl Zeilen", 3000},

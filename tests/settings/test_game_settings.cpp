@@ -4,6 +4,7 @@
 #include "settings/settings_limits.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "support/store_processes.h"
 #include "support_store_files.h"
 
 #include <functional>
@@ -174,6 +175,21 @@ INSTANTIATE_TEST_SUITE_P(
                         "16"},
         StoredValueCase{"StringStoredAsInt", K, "Hintergrund-Bildchen", 5,
                         Show(&GameSettings::BackPicture), ""},
+        // A timer of 0 ms would spin; one of 24 days would hold the first move that long.
+        StoredValueCase{"AniDeleteZero", K, "Ani-Interval Delete", 0,
+                        Show(&GameSettings::AniIntervalDelete), "1"},
+        StoredValueCase{"AniMoveStoneOfDays", K, "Ani-Interval MoveStone", 2147483647,
+                        Show(&GameSettings::AniIntervalMoveStone), "1000"},
+        StoredValueCase{"AniMoveRowNegative", K, "Ani-Interval MoveRow", -50,
+                        Show(&GameSettings::AniIntervalMoveRow), "1"},
+        StoredValueCase{"AniDropJustTooLong", K, "Ani-Interval Drop", 1001,
+                        Show(&GameSettings::AniIntervalDrop), "1000"},
+        StoredValueCase{"AniDropLongest", K, "Ani-Interval Drop", 1000,
+                        Show(&GameSettings::AniIntervalDrop), "1000"},
+        StoredValueCase{"DropIntervalZero", K, "Interval Drop", 0,
+                        Show(&GameSettings::DropInterval), "1"},
+        StoredValueCase{"DropIntervalOfDays", K, "Interval Drop", 2147483647,
+                        Show(&GameSettings::DropInterval), "1000"},
         // Used as they are; the window refuses a field it cannot build.
         StoredValueCase{"RowsZero", K, "Anzahl Zeilen", 0, Show(&GameSettings::Rows), "0"},
         StoredValueCase{"HugeStones", K, "Stein Breite", 1000000, Show(&GameSettings::StoneWidth),
@@ -228,6 +244,28 @@ INSTANTIATE_TEST_SUITE_P(Store, Version,
                                            VersionCase{"Current", Stored{3}, false},
                                            VersionCase{"CurrentAsText", Stored{"3"}, true}),
                          ByName);
+
+// Another program holds the store so that nobody may even read it while the game starts: the
+// game starts with the defaults at once, sees no change of layout and writes nothing, so that the
+// player's store is as it was when the lock ends.
+TEST_F(GameSettingsTest, AStoreLockedAtTheStartGivesTheDefaultsAndIsLeftAsItWas) {
+    Put("", "Version", 2);
+    Put(K, "Anzahl Zeilen", 33);
+    LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Everything);
+    bool changed = true;
+    const GameSettings s = Load(&changed);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(s.Rows, GameSettings().Rows);
+    EXPECT_EQ(s.StoneHeight, GameSettings().StoneHeight);
+    EXPECT_TRUE(holder.Release());
+    EXPECT_EQ(RawValue(folder.StoreFile(), Root, "Version"), (RawRow{4, "2"}));
+    EXPECT_EQ(RawValue(folder.StoreFile(), Root, "Sprache"), std::nullopt);
+
+    // Once the lock is gone the store is read as it is, and the marker goes in.
+    EXPECT_EQ(Load(&changed).Rows, 33);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(RawValue(folder.StoreFile(), Root, "Version"), (RawRow{4, "3"}));
+}
 
 TEST_F(GameSettingsTest, OneStoredColourReplacesOnlyItsEntry) {
     Put("User-Farben", "Farbe3", 0x00ABCDEF);

@@ -1,5 +1,6 @@
 #include "scoped_env.h"
 #include "settings/store.h"
+#include "support/store_processes.h"
 #include "support_store_files.h"
 
 #include <csignal>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tessalume;
@@ -286,8 +286,9 @@ std::string RandomBytes(std::size_t n) {
     return bytes;
 }
 
-// The bytes of a sound store of some pages, made in a folder of its own.
-std::string SoundStoreBytes() {
+// The bytes of a sound store of some pages, made in a folder of its own; sql then runs on it as a
+// player editing the store by hand would.
+std::string SoundStoreBytes(const std::string& sql = "") {
     TempFolder other;
     {
         TSysComp s(other.StoreFile());
@@ -295,57 +296,115 @@ std::string SoundStoreBytes() {
         for (int i = 0; i < 300; ++i)
             s.SaveRegStr("Stats", "Wert" + std::to_string(i), std::string(200, 'x'));
     }
+    if (!sql.empty())
+        RawExec(other.StoreFile(), sql);
     return FileBytes(other.StoreFile());
 }
 
-struct DamagedCase {
+// A small store of ours one byte short: its last page still passes SQLite's quick check, but its
+// index no longer matches its rows.
+std::string OneByteShortBytes() {
+    TempFolder other;
+    {
+        TSysComp s(other.StoreFile());
+        s.SetProgRoot(TessalumeRoot);
+        s.SaveRegStr("Stats", "Wert1", "alt");
+    }
+    std::string bytes = FileBytes(other.StoreFile());
+    bytes.pop_back();
+    WriteFileBytes(other.StoreFile(), bytes);
+    if (RawQuery(other.StoreFile(), "PRAGMA quick_check") != "ok" ||
+        RawQuery(other.StoreFile(), "PRAGMA integrity_check") == "ok")
+        throw std::logic_error("the store one byte short no longer shows the damage");
+    return bytes;
+}
+
+struct NotOursCase {
     const char* Name;
     std::function<std::string()> Bytes;
-    bool ReadsDefaults;
 };
 
-class Damaged : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+class NotOurs : public StoreTest, public ::testing::WithParamInterface<NotOursCase> {};
 
-TEST_P(Damaged, IsLeftByteForByteAsItWas) {
+// Whatever the file holds is left for whoever may rescue it; the game plays with its defaults.
+TEST_P(NotOurs, ReadsAsEmptyAndIsLeftByteForByteAsItWas) {
     const std::string bytes = GetParam().Bytes();
     WriteFileBytes(folder.StoreFile(), bytes);
     const auto listing = FolderListing(folder.Path());
     {
         auto s = Open();
-        if (GetParam().ReadsDefaults) {
-            EXPECT_TRUE(s->FirstStart());
-            EXPECT_EQ(s->ReadRegStr("Stats", "Wert1", "def"), "def");
-        }
+        EXPECT_TRUE(s->FirstStart());
+        EXPECT_EQ(s->ReadRegStr("Stats", "Wert1", "def"), "def");
+        EXPECT_TRUE(s->ReadTogether([&] { s->ReadRegInt("", "Version", 0); }));
         s->SaveRegInt("", "Version", 3);
         s->SaveRegStr("Stats", "Wert1", "neu");
+        EXPECT_EQ(s->WriteTogether([](TSysComp& t) { t.SaveRegInt("", "Sprache", 0); }),
+                  TSysComp::WriteResult::Skipped);
         EXPECT_FALSE(s->RemoveAppsRegInfo());
-        EXPECT_NE(s->ReadRegStr("Stats", "Wert1", "def"), "neu");
+        EXPECT_EQ(s->ReadRegStr("Stats", "Wert1", "def"), "def");
+        EXPECT_FALSE(s->HasKeptWrites());
     }
     EXPECT_EQ(FileBytes(folder.StoreFile()), bytes);
     EXPECT_EQ(FolderListing(folder.Path()), listing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Store, Damaged,
+    Store, NotOurs,
     ::testing::Values(
-        DamagedCase{"RandomBytes", [] { return RandomBytes(8192); }, true},
-        DamagedCase{"DatabaseHeaderThenRandomBytes",
-                    [] { return std::string("SQLite format 3\0", 16) + RandomBytes(8176); }, true},
-        DamagedCase{"CutInHalf",
+        NotOursCase{"RandomBytes", [] { return RandomBytes(8192); }},
+        NotOursCase{"DatabaseHeaderThenRandomBytes",
+                    [] { return std::string("SQLite format 3\0", 16) + RandomBytes(8176); }},
+        NotOursCase{"CutInHalf",
                     [] {
                         const std::string b = SoundStoreBytes();
                         return b.substr(0, b.size() / 2);
-                    },
-                    false},
-        DamagedCase{"OnePageOverwritten",
+                    }},
+        NotOursCase{"OnePageOverwritten",
                     [] {
                         std::string b = SoundStoreBytes();
                         const std::string junk = RandomBytes(4096);
                         b.replace(b.size() / 2, junk.size(), junk);
                         return b;
-                    },
-                    false}),
+                    }},
+        NotOursCase{"OneByteShort", OneByteShortBytes},
+        // Each write would empty the store.
+        NotOursCase{"WithTriggers",
+                    [] {
+                        return SoundStoreBytes("CREATE TRIGGER wipe AFTER INSERT ON reg_values"
+                                               " BEGIN DELETE FROM reg_values; END;"
+                                               "CREATE TRIGGER wipe2 AFTER UPDATE ON reg_values"
+                                               " BEGIN DELETE FROM reg_values; END;");
+                    }},
+        NotOursCase{"WithAView",
+                    [] { return SoundStoreBytes("CREATE VIEW v AS SELECT * FROM reg_values"); }},
+        NotOursCase{"WithAnotherIndex",
+                    [] { return SoundStoreBytes("CREATE INDEX i ON reg_values (data)"); }},
+        NotOursCase{"WithAnotherTable", [] { return SoundStoreBytes("CREATE TABLE fremd (x)"); }},
+        NotOursCase{"OtherColumns",
+                    [] {
+                        return SoundStoreBytes("DROP TABLE reg_keys;"
+                                               "CREATE TABLE reg_keys (path TEXT, extra)");
+                    }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The tables as a player or another tool may have laid them out, in any layout of white space:
+// the store is the game's, and is read and written.
+TEST_F(StoreTest, TablesLaidOutByHandInAnyLayoutAreOurs) {
+    WriteFileBytes(folder.StoreFile(), ""); // an empty file is an empty database
+    RawExec(folder.StoreFile(),
+            "CREATE TABLE IF NOT EXISTS reg_keys   (path TEXT PRIMARY KEY COLLATE NOCASE);\n"
+            "CREATE TABLE IF NOT EXISTS reg_values (key  TEXT NOT NULL COLLATE NOCASE,\n"
+            "                                       name TEXT NOT NULL COLLATE NOCASE,\n"
+            "                                       type INTEGER NOT NULL,\n"
+            "                                       data,\n"
+            "                                       PRIMARY KEY (key, name));\n"
+            "INSERT INTO reg_values VALUES ('" +
+                Konfig + "', 'Farben', 4, 9);");
+    auto s = Open();
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Farben", 5), 9);
+    s->SaveRegInt("Konfiguration", "Farben", 7);
+    EXPECT_EQ(RawValue(folder.StoreFile(), Konfig, "Farben"), (RawRow{4, "7"}));
+}
 
 struct UnwritableCase {
     const char* Name;
@@ -381,9 +440,13 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const TempFolder&) { return fs::path("/proc/self/store.sqlite"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// An existing store in a folder the player may not write to: the settings are still read.
-// Root may write anywhere, so a child process gives up root for the look.
-TEST_F(StoreTest, AStoreInAReadOnlyFolderIsStillRead) {
+// An existing store in a folder the player may not write to, the file itself writable or not:
+// the settings are still read, and nothing is written. Root may write anywhere, so a child
+// process gives up root for the look.
+class ReadOnlyFolder : public StoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyFolder, StillGivesTheStoredSettings) {
+    const bool fileWritable = GetParam();
     Open()->SaveRegInt("Konfiguration", "Farben", 9);
     const std::string before = FileBytes(folder.StoreFile());
     const fs::path storeFolder = folder.StoreFile().parent_path();
@@ -391,7 +454,9 @@ TEST_F(StoreTest, AStoreInAReadOnlyFolderIsStillRead) {
         fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(storeFolder, fs::perms::owner_write, fs::perm_options::remove);
-    fs::permissions(folder.StoreFile(), fs::perms::others_read | fs::perms::group_read,
+    fs::permissions(folder.StoreFile(),
+                    fs::perms::others_read | fs::perms::group_read |
+                        (fileWritable ? fs::perms::others_write : fs::perms::none),
                     fs::perm_options::add);
 
     const pid_t child = fork();
@@ -408,23 +473,92 @@ TEST_F(StoreTest, AStoreInAReadOnlyFolderIsStillRead) {
             _exit(12);
         s.SaveRegInt("Konfiguration", "Farben", 3);
         s.SaveRegInt("Neu", "X", 3);
-        _exit(s.ReadRegInt("Konfiguration", "Farben", 5) == 9 ? 0 : 13);
+        if (s.ReadRegInt("Konfiguration", "Farben", 5) != 9)
+            _exit(13);
+        _exit(s.HasKeptWrites() ? 14 : 0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 setuid, 11 FirstStart, 12 read, 13 write went in";
+    EXPECT_EQ(Join(child), 0) << "10 setuid, 11 FirstStart, 12 read, 13 write went in, 14 kept";
     EXPECT_EQ(FileBytes(folder.StoreFile()), before);
 }
 
-// ---- Several processes ----
+INSTANTIATE_TEST_SUITE_P(Store, ReadOnlyFolder, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "FileWritable" : "FileReadOnly";
+});
 
-// Waits for a child and gives its exit code, or -1 when it did not end normally.
-int Join(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// ---- Another process holding the store locked ----
+
+class LockedStore : public StoreTest {
+protected:
+    // A store of ours, closed again, as another program finds it.
+    void SetUp() override {
+        auto s = Open();
+        s->SaveRegInt("Konfiguration", "Farben", 9);
+        s->SaveRegInt("Konfiguration", "Anker", 1);
+    }
+    std::optional<RawRow> Farben() { return RawValue(folder.StoreFile(), Konfig, "Farben"); }
+};
+
+// The holder lets go only when told: whatever returns before that did not wait for the lock.
+TEST_F(LockedStore, WritesAreKeptInOrderAndGoInAtTheNextOperation) {
+    auto s = Open();
+    int locked = 0;
+    s->OnLocked = [&] { ++locked; };
+    LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Writing);
+    s->SaveRegInt("Konfiguration", "Farben", 3);
+    EXPECT_EQ(s->WriteTogether([](TSysComp& t) { t.SaveRegInt("Konfiguration", "Farben", 4); }),
+              TSysComp::WriteResult::Kept);
+    EXPECT_TRUE(s->HasKeptWrites());
+    EXPECT_EQ(locked, 2);
+    // A writer does not hold up the readers of a store in WAL mode.
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Anker", 0), 1);
+    EXPECT_TRUE(holder.Release());
+    EXPECT_EQ(Farben(), (RawRow{4, "9"}));
+
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Farben", 5), 4);
+    EXPECT_FALSE(s->HasKeptWrites());
+    EXPECT_EQ(Farben(), (RawRow{4, "4"}));
+    EXPECT_EQ(locked, 2);
 }
+
+TEST_F(LockedStore, KeptWritesGoInWhenTheStoreIsClosedAfterTheLockEnds) {
+    // Lets go by itself after a while, longer than an operation waits, shorter than the end does.
+    LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Writing, 800);
+    {
+        auto s = Open();
+        s->SaveRegInt("Konfiguration", "Farben", 3);
+        ASSERT_TRUE(s->HasKeptWrites());
+    }
+    EXPECT_EQ(Farben(), (RawRow{4, "3"}));
+    EXPECT_TRUE(holder.Release());
+}
+
+TEST_F(LockedStore, AStoreNobodyMayReadGivesDefaultsAndSaysItIsUnavailable) {
+    LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Everything);
+    TSysComp s(folder.StoreFile());
+    int locked = 0;
+    s.OnLocked = [&] { ++locked; };
+    // Another root that the store does not hold: a first start, were the store readable.
+    s.SetProgRoot("\\SOFTWARE\\Varnholt\\Anderes");
+    EXPECT_FALSE(s.FirstStart());
+    s.SetProgRoot(TessalumeRoot);
+    std::int32_t farben = 0;
+    EXPECT_FALSE(s.ReadTogether([&] { farben = s.ReadRegInt("Konfiguration", "Farben", 5); }));
+    EXPECT_EQ(farben, 5);
+    // Unseen, the section may be there: its removal waits too.
+    EXPECT_FALSE(s.RemoveKey("Konfiguration"));
+    EXPECT_TRUE(s.HasKeptWrites());
+    EXPECT_GT(locked, 0);
+    EXPECT_TRUE(holder.Release());
+    EXPECT_EQ(Farben(), (RawRow{4, "9"}));
+
+    EXPECT_TRUE(s.ReadTogether([&] { farben = s.ReadRegInt("Konfiguration", "Farben", 5); }));
+    EXPECT_EQ(farben, 5);
+    EXPECT_EQ(Farben(), std::nullopt);
+    s.SetProgRoot("\\SOFTWARE\\Varnholt\\Anderes");
+    EXPECT_TRUE(s.FirstStart());
+}
+
+// ---- Several processes ----
 
 TEST_F(StoreTest, TwoProcessesWritingAtOnceLoseNothing) {
     constexpr int WritesEach = 300;

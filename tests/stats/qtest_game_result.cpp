@@ -1,11 +1,16 @@
 #include "core/game.h"
+#include "core/text_ids.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
+#include "game_window/status_bar.h"
+#include "settings/strings.h"
 #include "stats/ui/frm_stats.h"
 #include "stats/ui/text_column.h"
+#include "support/store_processes.h"
 #include "support_stats_store.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QtTest>
 #include <optional>
@@ -181,6 +186,57 @@ private slots:
             return;
         QCOMPARE(store.ReadRegInt(stats, "Total gespielt", -1), 7);
         QCOMPARE(store.ReadRegInt(stats, "Total Steine", -1), 872);
+    }
+
+    // Another program holds the store against writing while two games end: each is kept, the
+    // message line says so once, and both are in the store when the program ends after the lock.
+    void gamesRecordedWhileTheStoreIsLockedAreKeptAndSaidOnce() {
+        TempStore temp;
+        PrepareStore(temp, {{"Farben", 2}}, true);
+        TSysComp& store = temp.Store();
+        store.SaveRegInt("", "Sprache", 0); // nothing for the start to write
+        const std::string stats = "Stats101620000000";
+        {
+            LockingProcess holder(store.StoreFile(), LockingProcess::Lock::Writing);
+            TfrmGame frm(store.StoreFile());
+            frm.CreateStatsWindow();
+            frm.StatsWindow()->SetNamePrompt(
+                [](const std::string&) -> std::optional<std::string> { return "Gesperrt"; });
+            frm.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&frm));
+            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::GoAhead));
+
+            PlayToTheEnd(frm);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
+            // The line shows it whole at the window's usual width.
+            QCOMPARE(frm.statusMain->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
+            QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
+            QVERIFY(frm.SysComp().HasKeptWrites());
+            SaveShot(frm, "game-store-locked.png");
+
+            frm.bttStartClick();
+            PlayToTheEnd(frm);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!frm.MessageShows(TextId::StoreLocked));
+            QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("2"));
+            QCOMPARE(store.ReadRegInt(stats, "Total gespielt", 0), 0);
+            QVERIFY(holder.Release());
+        }
+        QCOMPARE(store.ReadRegInt(stats, "Total gespielt", 0), 2);
+        QCOMPARE(store.ReadRegStr("Score101620000000", "Letzter Sieger", ""),
+                 std::string("Gesperrt"));
+    }
+
+private:
+    // With TESSALUME_SHOTS set to a folder, the window's picture is saved there for a person to
+    // look at.
+    static void SaveShot(QWidget& window, const char* name) {
+        const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+        if (!folder.isEmpty())
+            QVERIFY(window.grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
     }
 };
 

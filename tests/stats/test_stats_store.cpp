@@ -1,13 +1,17 @@
 #include "core/text_ids.h"
 #include "settings/language.h"
+#include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
+#include "support/store_processes.h"
 #include "support_stats_store.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <unistd.h>
 
 using namespace tessalume;
 
@@ -124,15 +128,18 @@ INSTANTIATE_TEST_SUITE_P(Modes, PerCountMode, ::testing::Values(true, false),
 
 TEST_F(StatsStore, CountersStopAtTheLargestValueInsteadOfWrapping) {
     constexpr std::int32_t Largest = std::numeric_limits<std::int32_t>::max();
+    const std::string stats = std::string("Stats") + DefaultLowKey;
+    Store().SaveRegInt(stats, "Total gespielt", Largest);
+    Store().SaveRegInt(stats, "Total Rückbleibsel", Largest - 1);
+    Store().SaveRegInt(stats, "Total Steine", Largest - 100);
     StatsState state = Started(Mode(true));
-    state.Statistics.GamesPlayed = Largest;
-    state.Statistics.StonesLeftTotal = Largest - 1;
-    state.Statistics.StonesTotal = Largest - 100;
     PromptScript script{{std::string("Anna")}};
     Record(state, Mode(true), Result(37), script);
     EXPECT_EQ(state.Statistics.GamesPlayed, Largest);
     EXPECT_EQ(state.Statistics.StonesLeftTotal, Largest);
     EXPECT_EQ(state.Statistics.StonesTotal, Largest);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total gespielt", 0), Largest);
+    EXPECT_EQ(Store().ReadRegInt(stats, "Total Steine", 0), Largest);
 }
 
 TEST_F(StatsStore, WorseThanAFullListKeepsTheListAsItWas) {
@@ -171,6 +178,8 @@ TEST_P(RecordName, IsSettledAndStoredAsLastWinner) {
     StatsState state = Started(Mode(true));
     PromptScript script{{GetParam().Answer}};
     Record(state, Mode(true), Result(3), script);
+    // The list on show and the store hold the same name.
+    EXPECT_EQ(state.List[0].Name, GetParam().Stored);
     EXPECT_EQ(StoredName(DefaultLowKey, 0), GetParam().Stored);
     EXPECT_EQ(Store().ReadRegStr(std::string("Score") + DefaultLowKey, "Letzter Sieger", ""),
               GetParam().Stored);
@@ -179,11 +188,15 @@ TEST_P(RecordName, IsSettledAndStoredAsLastWinner) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RecordName,
-    ::testing::Values(NameCase{"Cancel", std::nullopt, "Namenlos"},
-                      NameCase{"Empty", std::string(), "Herr/Frau Ohnename"},
-                      NameCase{"TwentyCharacters", std::string("Maximiliane Mustermn"),
-                               "Maximiliane Muste"},
-                      NameCase{"Umlauts", std::string("Jürgen Größenwahnß"), "Jürgen Größenwahn"}),
+    ::testing::Values(
+        NameCase{"Cancel", std::nullopt, "Namenlos"},
+        NameCase{"Empty", std::string(), "Herr/Frau Ohnename"},
+        NameCase{"TwentyCharacters", std::string("Maximiliane Mustermn"), "Maximiliane Muste"},
+        NameCase{"Umlauts", std::string("Jürgen Größenwahnß"), "Jürgen Größenwahn"},
+        NameCase{"EndsAtANul", std::string("Anna\0Bert", 9), "Anna"},
+        NameCase{"NothingBeforeANul", std::string("\0Bert", 5), "Herr/Frau Ohnename"},
+        NameCase{"LineBreaksBecomeBlanks", std::string("Anna\nvon\r\nBerg\rA"), "Anna von Berg A"},
+        NameCase{"CutAfterTheBreaks", std::string("Maximiliane\nMustermann"), "Maximiliane Muste"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StatsStore, LastWinnerIsOfferedAtTheNextRecordAndReadBackAfterARestart) {
@@ -371,6 +384,214 @@ TEST_F(OlderLayout, HighScoreGameNeitherTakesOverNorRemovesTheLowScoreValues) {
     EXPECT_EQ(script.Offered, std::vector<std::string>{""});
     EXPECT_TRUE(temp.HasSection("Highscores"));
     EXPECT_TRUE(temp.HasSection("Statistik"));
+}
+
+// ---- The store shared with other processes ----
+
+namespace fs = std::filesystem;
+
+const std::string LowStats = std::string("Stats") + DefaultLowKey;
+const std::string LowScore = std::string("Score") + DefaultLowKey;
+
+// A store that has seen 41 games of the default configuration and holds a full list, Old0 to Old9
+// with step apart; closed again, as the next start of the game finds it.
+void SeedPlayedStore(const fs::path& file, std::int32_t step) {
+    TSysComp store(file);
+    store.SetProgRoot(TessalumeRoot);
+    store.SaveRegInt("", "Version", 3);
+    store.SaveRegInt("", "Sprache", 0);
+    store.SaveRegInt(LowStats, "Total gespielt", 41);
+    store.SaveRegInt(LowStats, "Total Rückbleibsel", 400);
+    store.SaveRegInt(LowStats, "Bestes Spiel", step);
+    store.SaveRegInt(LowStats, "Total Steine", 41 * 160);
+    for (int n = 0; n < BestListSize; ++n) {
+        store.SaveRegStr(LowScore, "Name" + std::to_string(n), "Old" + std::to_string(n));
+        store.SaveRegInt(LowScore, "Pts" + std::to_string(n), step * (n + 1));
+    }
+}
+
+// The names of positions 1 to 10 and the counters of the default configuration, read afresh.
+struct StoredStats {
+    std::vector<std::string> Names;
+    std::vector<std::int32_t> Values;
+    std::int32_t Games = -1;
+    std::int32_t StonesLeft = -1;
+    std::string LastWinner;
+};
+
+StoredStats ReadStoredStats(const fs::path& file) {
+    TSysComp store(file);
+    store.SetProgRoot(TessalumeRoot);
+    StoredStats s;
+    for (int n = 0; n < BestListSize; ++n) {
+        s.Names.push_back(store.ReadRegStr(LowScore, "Name" + std::to_string(n), "<none>"));
+        s.Values.push_back(store.ReadRegInt(LowScore, "Pts" + std::to_string(n), -1));
+    }
+    s.Games = store.ReadRegInt(LowStats, "Total gespielt", -1);
+    s.StonesLeft = store.ReadRegInt(LowStats, "Total Rückbleibsel", -1);
+    s.LastWinner = store.ReadRegStr(LowScore, "Letzter Sieger", "<none>");
+    return s;
+}
+
+// The seeded list of step 10 after a game with 35 stones left recorded under "Neu".
+std::vector<std::string> NamesWithNeu() {
+    return {"Old0", "Old1", "Old2", "Neu", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8"};
+}
+std::vector<std::string> SeededNames() {
+    return {"Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8", "Old9"};
+}
+
+NamePrompt Answer(const std::string& name) {
+    return [name](const std::string&) { return std::optional<std::string>(name); };
+}
+
+// Another program holds the store so that nobody may even read it while the game starts. The
+// game starts with defaults on show; its first record, made while the lock lasts or after it,
+// adds the game to the player's 41 games and ten names instead of replacing them.
+class LockedAtStart : public StatsStore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LockedAtStart, LosesNeitherGamesNorNames) {
+    const bool recordWhileLocked = GetParam();
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    {
+        LockingProcess holder(file, LockingProcess::Lock::Everything);
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        GameSettings settings;
+        bool versionChanged = true;
+        LoadGameSettings(store, settings, versionChanged);
+        LanguageOffset = 0;
+        EXPECT_FALSE(versionChanged);
+        StatsState state(store);
+        state.LoadStatistics(settings, versionChanged);
+        state.LoadBestList(versionChanged);
+        EXPECT_EQ(state.Statistics.GamesPlayed, 0);
+        EXPECT_EQ(state.List[0].Name, DefaultName(0));
+
+        if (!recordWhileLocked) {
+            EXPECT_TRUE(holder.Release());
+        }
+        state.RegisterGameResult(settings, versionChanged, Result(35), Answer("Neu"));
+        EXPECT_EQ(store.HasKeptWrites(), recordWhileLocked);
+        EXPECT_TRUE(holder.Release());
+        if (!recordWhileLocked) {
+            // Shown as the store has it now.
+            EXPECT_EQ(state.Statistics.GamesPlayed, 42);
+            EXPECT_EQ(state.List[3], (BestListEntry{"Neu", 35}));
+        }
+    }
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Games, 42);
+    EXPECT_EQ(after.StonesLeft, 435);
+    EXPECT_EQ(after.Names, NamesWithNeu());
+    EXPECT_EQ(after.Values, (std::vector<std::int32_t>{10, 20, 30, 35, 40, 50, 60, 70, 80, 90}));
+    EXPECT_EQ(after.LastWinner, "Neu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LockedAtStart, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "RecordedWhileLocked" : "RecordedAfterTheLock";
+});
+
+// Two instances of the game on one store, each recording games as fast as it can, each game
+// better than any before it of the same instance.
+TEST_F(StatsStore, TwoInstancesRecordingAtOnceLoseNoGameAndNoName) {
+    constexpr int GamesEach = 20;
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 1000);
+    auto left = [](int instance, int game) { return 2 * (GamesEach - game) + instance; };
+    auto name = [](int instance, int game) {
+        return "P" + std::to_string(instance) + "G" + std::to_string(game);
+    };
+    std::vector<pid_t> players;
+    for (int instance = 0; instance < 2; ++instance) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                TSysComp store(file);
+                store.SetProgRoot(TessalumeRoot);
+                StatsState state(store);
+                state.LoadStatistics(Mode(true), false);
+                state.LoadBestList(false);
+                for (int game = 0; game < GamesEach; ++game)
+                    state.RegisterGameResult(Mode(true), false, Result(left(instance, game)),
+                                             Answer(name(instance, game)));
+            }
+            _exit(0);
+        }
+        players.push_back(child);
+    }
+    for (const pid_t child : players)
+        EXPECT_EQ(Join(child), 0);
+
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Games, 41 + 2 * GamesEach);
+    std::int32_t stonesLeft = 400;
+    for (int instance = 0; instance < 2; ++instance)
+        for (int game = 0; game < GamesEach; ++game)
+            stonesLeft += left(instance, game);
+    EXPECT_EQ(after.StonesLeft, stonesLeft);
+    // The ten best games of both, fewest stones first, each under its own name.
+    std::vector<std::string> names;
+    std::vector<std::int32_t> values;
+    for (int n = 0; n < BestListSize; ++n) {
+        const int instance = n % 2;
+        const int game = GamesEach - 1 - n / 2;
+        names.push_back(name(instance, game));
+        values.push_back(left(instance, game));
+    }
+    EXPECT_EQ(after.Names, names);
+    EXPECT_EQ(after.Values, values);
+}
+
+// The game is killed just before its n-th write to the store's files, for every n until a record
+// runs to its end: each time the store is whole, and holds the game with its name or not at all.
+TEST_F(StatsStore, ARecordKilledAtAnyWriteIsWhollyInOrWhollyOut) {
+    const fs::path seed = temp.Store().StoreFile();
+    SeedPlayedStore(seed, 10);
+    int finishedAt = 0;
+    int killed = 0;
+    for (int n = 1; finishedAt == 0 && n <= 500; ++n) {
+        const fs::path folder = seed.parent_path() / ("kill" + std::to_string(n));
+        fs::create_directories(folder);
+        const fs::path file = folder / seed.filename();
+        fs::copy_file(seed, file);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            KillAtWrite(n);
+            {
+                TSysComp store(file);
+                store.SetProgRoot(TessalumeRoot);
+                StatsState state(store);
+                state.LoadStatistics(Mode(true), false);
+                state.LoadBestList(false);
+                state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+            }
+            _exit(0);
+        }
+        const int code = Join(child);
+        if (code == 0)
+            finishedAt = n;
+        else
+            ++killed;
+        const StoredStats after = ReadStoredStats(file);
+        if (after.Games == 42) {
+            EXPECT_EQ(after.Names, NamesWithNeu()) << "killed at write " << n;
+            EXPECT_EQ(after.StonesLeft, 435) << "killed at write " << n;
+            EXPECT_EQ(after.LastWinner, "Neu") << "killed at write " << n;
+        } else {
+            EXPECT_EQ(after.Games, 41) << "killed at write " << n;
+            EXPECT_EQ(after.Names, SeededNames()) << "killed at write " << n;
+            EXPECT_EQ(after.StonesLeft, 400) << "killed at write " << n;
+            EXPECT_EQ(after.LastWinner, "<none>") << "killed at write " << n;
+        }
+        EXPECT_TRUE(code == 0 ? after.Games == 42 : code == -1) << "write " << n;
+        fs::remove_all(folder);
+    }
+    EXPECT_GT(finishedAt, 1);
+    EXPECT_EQ(killed, finishedAt - 1);
 }
 
 } // namespace

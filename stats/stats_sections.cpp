@@ -1,0 +1,105 @@
+#include "stats/stats_sections.h"
+
+#include "settings/store.h"
+#include "stats/stats_texts.h"
+
+namespace tessalume {
+
+namespace {
+
+constexpr const char* GamesPlayedName = "Total gespielt";
+constexpr const char* StonesLeftTotalName = "Total Rückbleibsel";
+constexpr const char* BestGameName = "Bestes Spiel";
+constexpr const char* StonesTotalName = "Total Steine";
+constexpr const char* MaxPointsName = "MaxPoints";
+constexpr const char* HighscoreName = "Highscore";
+
+std::string EntryName(int n) {
+    return "Name" + std::to_string(n);
+}
+std::string EntryValue(int n) {
+    return "Pts" + std::to_string(n);
+}
+
+} // namespace
+
+BestList FreshBestList(bool lowScore) {
+    BestList list;
+    for (int n = 0; n < BestListSize; ++n)
+        list[n] = {DefaultPlayerName(n), FreshEntryValue(lowScore)};
+    return list;
+}
+
+std::string SourceSection(TSysComp& store, bool carryOver, const char* oldSection,
+                          const std::string& section) {
+    // Another instance of the game may have carried them over already; its list must not be
+    // replaced by defaults read from sections that are gone.
+    return carryOver && store.SectionExists(oldSection) ? std::string(oldSection) : section;
+}
+
+void ReadCounters(TSysComp& store, const std::string& section, bool lowScore,
+                  GameStatistics& statistics) {
+    const GameStatistics defaults;
+    GameStatistics& s = statistics;
+    s.GamesPlayed = store.ReadRegInt(section, GamesPlayedName, defaults.GamesPlayed);
+    if (lowScore) {
+        s.StonesLeftTotal =
+            store.ReadRegInt(section, StonesLeftTotalName, defaults.StonesLeftTotal);
+        s.BestGame = store.ReadRegInt(section, BestGameName, defaults.BestGame);
+        s.StonesTotal = store.ReadRegInt(section, StonesTotalName, defaults.StonesTotal);
+    } else {
+        s.MaxPoints = store.ReadRegInt(section, MaxPointsName, defaults.MaxPoints);
+        s.Highscore = store.ReadRegInt(section, HighscoreName, defaults.Highscore);
+    }
+}
+
+void WriteCounters(TSysComp& store, const std::string& section, bool lowScore,
+                   const GameStatistics& statistics) {
+    const GameStatistics& s = statistics;
+    store.SaveRegInt(section, GamesPlayedName, s.GamesPlayed);
+    if (lowScore) {
+        store.SaveRegInt(section, StonesLeftTotalName, s.StonesLeftTotal);
+        store.SaveRegInt(section, BestGameName, s.BestGame);
+        store.SaveRegInt(section, StonesTotalName, s.StonesTotal);
+    } else {
+        store.SaveRegInt(section, MaxPointsName, s.MaxPoints);
+        store.SaveRegInt(section, HighscoreName, s.Highscore);
+    }
+}
+
+BestList ReadBestList(TSysComp& store, const std::string& section, bool lowScore) {
+    BestList list = FreshBestList(lowScore);
+    for (int n = 0; n < BestListSize; ++n) {
+        list[n].Name = store.ReadRegStr(section, EntryName(n), list[n].Name);
+        list[n].Value = store.ReadRegInt(section, EntryValue(n), list[n].Value);
+    }
+    return list;
+}
+
+void WriteBestList(TSysComp& store, const std::string& section, const BestList& list) {
+    for (int n = 0; n < BestListSize; ++n) {
+        store.SaveRegStr(section, EntryName(n), list[n].Name);
+        store.SaveRegInt(section, EntryValue(n), list[n].Value);
+    }
+}
+
+void WriteRecord(TSysComp& store, const GameRecord& record) {
+    GameStatistics counters;
+    ReadCounters(store,
+                 SourceSection(store, record.CarryOver, OldStatsSection, record.StatsSection),
+                 record.LowScore, counters);
+    BestList list = ReadBestList(
+        store, SourceSection(store, record.CarryOver, OldScoreSection, record.ScoreSection),
+        record.LowScore);
+    ApplyRecord(record, counters, list);
+    if (record.Name)
+        store.SaveRegStr(record.ScoreSection, LastWinnerName, *record.Name);
+    WriteBestList(store, record.ScoreSection, list);
+    WriteCounters(store, record.StatsSection, record.LowScore, counters);
+    if (record.CarryOver) {
+        store.RemoveKey(OldScoreSection);
+        store.RemoveKey(OldStatsSection);
+    }
+}
+
+} // namespace tessalume
