@@ -71,15 +71,15 @@ ScaledPicture DecodeJpegFile(const QByteArray& bytes, const DrawnSizeFor& drawnS
 ScaledPicture LoadPictureFile(const QString& path, const DrawnSizeFor& drawnSize) {
     // Directories, pipes and devices named like pictures are passed over: opening a pipe would
     // wait for a writer for ever.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxPictureFileBytes) {
+    if (!QFileInfo(path).isFile()) {
         return {};
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileBytes) {
         return {};
     }
-    const QByteArray bytes = file.read(MaxPictureFileBytes);
+    // As long as it was when opened; QFile::read takes as much memory as it is asked for.
+    const QByteArray bytes = file.read(file.size());
     if (IsBitmapName(path)) {
         return DecodeBitmap(bytes);
     }
