@@ -29,6 +29,14 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool RanOut() const { return ranOut_; }
+    // A header may point past the end; that is the end of the file, and no warning.
+    bool seek(qint64 pos) override {
+        if (pos > size()) {
+            ranOut_ = true;
+            return false;
+        }
+        return QBuffer::seek(pos);
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
