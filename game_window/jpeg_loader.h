@@ -12,9 +12,9 @@ namespace tessalume {
 inline constexpr qint64 MaxJpegPixels = 64LL * 1024 * 1024;
 
 // A progressive picture can be valid and still hold thousands of scans, each of them a pass over
-// the whole picture: seconds of decoding for a few kilobytes. Encoders write about ten; pictures
-// with more scans than this are refused. At the largest picture we accept, this many scans
-// decode in about a second.
+// the whole picture: many seconds of decoding for a few kilobytes. Encoders write ten or fewer;
+// pictures with more scans than this are refused when the next one begins. At the largest
+// picture we accept, this many nearly empty scans still take one to two seconds.
 inline constexpr int MaxJpegScans = 100;
 
 // The size its frame header gives; an invalid size when the data is no JPEG that DecodeJpeg
