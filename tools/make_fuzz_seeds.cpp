@@ -154,7 +154,8 @@ QByteArray RunLengthBitmap() {
 }
 
 std::vector<Seed> BitmapSeeds() {
-    const QImage pattern = Pattern(23, 17);
+    // 32 wide: rows without padding, which Qt's writer leaves uninitialised for some depths.
+    const QImage pattern = Pattern(32, 17);
     const QByteArray good = Bitmap(pattern);
     QByteArray lyingSize = good;
     PutInt32(lyingSize, WidthAt, 30000);
@@ -162,7 +163,7 @@ std::vector<Seed> BitmapSeeds() {
     QByteArray lyingOffset = good;
     PutInt32(lyingOffset, PixelOffsetAt, 0x7FFFFFF0);
     QByteArray topDown = good;
-    PutInt32(topDown, HeightAt, -17);
+    PutInt32(topDown, HeightAt, -pattern.height());
     return {
         {"rgb.bmp", good},
         {"indexed.bmp", Bitmap(pattern.convertToFormat(QImage::Format_Indexed8))},
