@@ -17,7 +17,8 @@ inline constexpr qint64 MaxPictureFileBytes = 256LL * 1024 * 1024;
 
 // A background picture file: a Windows bitmap when its name ends in ".bmp" (in any case), a JPEG
 // otherwise. Null when the path is no regular file or the file cannot be read as that kind of
-// picture in full, for whatever reason; nothing is printed.
+// picture in full, for whatever reason. (Qt's bitmap reader may warn about a broken file on
+// stderr; nothing else is printed.)
 ScaledPicture LoadPictureFile(const QString& path, const DrawnSizeFor& drawnSize = {});
 
 } // namespace tessalume
