@@ -1,10 +1,13 @@
 # The two everyday commands: `make run` and `make test`.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+# Seconds each fuzz target runs for in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan bench resources clean
+.PHONY: all deps configure build run test test-asan bench fuzz fuzz-seeds resources clean
 
 all: build
 
@@ -38,6 +41,21 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/run-bench $(BUILD)
 
+# Builds the fuzz targets of tests/fuzz with clang and runs each for FUZZ_SECONDS. New inputs go
+# to $(BUILD_FUZZ)/corpus; an input that crashes or hangs a target is written into the target's
+# folder of tests/fuzz/corpus, where `make test` replays it from then on.
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file
+	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# Rewrites the seed corpus of the fuzz targets with our own generator.
+fuzz-seeds: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds
+	./$(BUILD)/tools/make_fuzz_seeds tests/fuzz/corpus
+
 # Redraws every picture and sound in resources/ with our own generators.
 resources: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target make_pictures make_sounds
@@ -45,4 +63,4 @@ resources: configure
 	./$(BUILD)/tools/make_sounds resources/sounds
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

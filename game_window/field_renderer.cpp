@@ -65,6 +65,16 @@ QRect Blit(QImage& dst, const QImage& src, QRect from, QPoint to) {
     return target;
 }
 
+// The pixel (1, 1) of the picture (its last pixel when it is narrower or lower), where it lies
+// in a reduced copy.
+QPoint FillPoint(const ScaledPicture& picture) {
+    const QSize full = picture.Size;
+    const QSize held = picture.Pixels.size();
+    const int x = std::min(1, full.width() - 1);
+    const int y = std::min(1, full.height() - 1);
+    return {x * held.width() / full.width(), y * held.height() / full.height()};
+}
+
 QImage NewImage(int width, int height, QImage::Format format) {
     QImage image(width, height, format);
     if (image.isNull()) {
@@ -100,30 +110,31 @@ void StretchPicture(const QImage& picture, QImage& dst, const QRect& target) {
     }
 }
 
-void DrawPictureCentred(const QImage& picture, QImage& dst) {
-    if (picture.isNull() || dst.isNull()) {
-        return;
-    }
+QRect CentredRect(QSize picture, QSize target) {
     const double pw = picture.width();
     const double ph = picture.height();
-    const double tw = dst.width();
-    const double th = dst.height();
+    const double tw = target.width();
+    const double th = target.height();
     if (pw / ph > tw / th) {
         const int a = static_cast<int>(ph * (tw / pw));
         const int m = static_cast<int>((th - a) / 2);
-        StretchPicture(picture, dst,
-                       QRect(QPoint(0, m), QPoint(dst.width() - 1, dst.height() - m - 1)));
-    } else {
-        const int a = static_cast<int>(pw * (th / ph));
-        const int m = static_cast<int>((tw - a) / 2);
-        StretchPicture(picture, dst,
-                       QRect(QPoint(m, 0), QPoint(dst.width() - m - 1, dst.height() - 1)));
+        return QRect(QPoint(0, m), QPoint(target.width() - 1, target.height() - m - 1));
     }
+    const int a = static_cast<int>(pw * (th / ph));
+    const int m = static_cast<int>((tw - a) / 2);
+    return QRect(QPoint(m, 0), QPoint(target.width() - m - 1, target.height() - 1));
+}
+
+void DrawPictureCentred(const ScaledPicture& picture, QImage& dst) {
+    if (picture.IsNull() || dst.isNull()) {
+        return;
+    }
+    StretchPicture(picture.Pixels, dst, CentredRect(picture.Size, dst.size()));
 }
 
 void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,
-                            const QImage& picture, RandomSource& random) {
-    if (picture.isNull()) {
+                            const ScaledPicture& picture, RandomSource& random) {
+    if (picture.IsNull()) {
         throw std::runtime_error("no background picture");
     }
     const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
@@ -138,14 +149,14 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
 
     QImage background = NewImage(width, height, QImage::Format_RGB32);
     background.fill(White);
-    const QImage rgbPicture = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb fill =
-        rgbPicture.pixel(std::min(1, picture.width() - 1), std::min(1, picture.height() - 1));
+    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
+                                   picture.Size);
+    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
     for (int y = 1; y < height; ++y) {
         std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
     }
     if (settings.FitWindow) {
-        StretchPicture(rgbPicture, background, background.rect());
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
     } else {
         DrawPictureCentred(rgbPicture, background);
     }

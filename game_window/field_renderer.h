@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
+#include "game_window/scaled_picture.h"
 #include "resources/picture_names.h"
 
 #include <QImage>
@@ -22,11 +23,11 @@ class FieldRenderer {
 public:
     // Builds every picture of a new game for a field of columnCount x rowCount cells of the
     // settings' stone size, with picture as the background (stretched over the field with
-    // FitWindow, else centred). The texture tile is chosen through random and kept at its own
-    // size. Throws
-    // std::runtime_error when the picture is null, a resource is missing or the field is too big.
-    void Prepare(const GameSettings& settings, int columnCount, int rowCount, const QImage& picture,
-                 RandomSource& random);
+    // FitWindow, else centred); its pixel (1, 1) fills what it leaves free. The texture tile is
+    // chosen through random and kept at its own size. Throws std::runtime_error when the picture
+    // is null, a resource is missing or the field is too big.
+    void Prepare(const GameSettings& settings, int columnCount, int rowCount,
+                 const ScaledPicture& picture, RandomSource& random);
 
     QSize FieldSize() const { return background_.size(); }
 
@@ -77,8 +78,11 @@ private:
 
 // Nearest-neighbour stretch of picture onto target of dst (clipped to dst); dst is 32-bit.
 void StretchPicture(const QImage& picture, QImage& dst, const QRect& target);
-// The picture as large as it fits into dst with its proportions kept, centred; the margins keep
-// what dst holds.
-void DrawPictureCentred(const QImage& picture, QImage& dst);
+// Where a picture of size picture lies on target when drawn as large as it fits with its
+// proportions kept, centred: the margins are cut to whole pixels, towards zero.
+QRect CentredRect(QSize picture, QSize target);
+// The picture stretched onto CentredRect(picture.Size, dst.size()); the margins keep what dst
+// holds.
+void DrawPictureCentred(const ScaledPicture& picture, QImage& dst);
 
 } // namespace tessalume

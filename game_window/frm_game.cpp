@@ -1,7 +1,6 @@
 #include "game_window/frm_game.h"
 
 #include "core/text_ids.h"
-#include "game_window/background_picture.h"
 #include "game_window/field_box.h"
 #include "game_window/game_session.h"
 #include "game_window/paint_box.h"
@@ -9,11 +8,9 @@
 #include "game_window/window_hooks.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
-#include "settings/field_fit.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/play_wave.h"
-#include "settings/settings_limits.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
 #include "stats/ui/frm_count_down.h"
@@ -208,18 +205,11 @@ void TfrmGame::BuildGame() {
     FollowLanguage();
     LoadGlyphs(*session);
 
-    QImage picture = LoadBackgroundPicture(settings);
-    if (picture.isNull()) {
+    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    FieldGeometry field{settings.Columns, settings.Rows, settings.StoneWidth, settings.StoneHeight};
-    CheckFieldGeometry(field);
-    if (settings.FitWindow) {
-        const FieldCounts fitted = FitFieldToPicture(settings, picture.width(), picture.height());
-        field.Columns = fitted.Columns;
-        field.Rows = fitted.Rows;
-        CheckFieldGeometry(field);
-    }
+    const FieldGeometry field = FieldForPicture(settings, picture.Size);
     const int columns = field.Columns;
     const int rows = field.Rows;
 

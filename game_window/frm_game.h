@@ -3,6 +3,7 @@
 #include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
+#include "game_window/background_picture.h"
 #include "game_window/game_presenter.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
@@ -176,6 +177,8 @@ private:
     std::unique_ptr<Ticker> secondTicker_;
     GamePresenter presenter_;
     TSysComp sysComp_;
+    // Keeps the folder's picture list for as long as the program runs.
+    BackgroundPictures backgroundPictures_;
     std::unique_ptr<StatsState> stats_;
     std::unique_ptr<TfrmStats> statsWindow_;
     // Made at the first paint of an auto-drop game and kept; closing it only hides it.

@@ -27,8 +27,10 @@ GameHome::GameHome(const ConfigValues& config)
     for (const ConfigValue& value : config) {
         if (const int* number = std::get_if<int>(&value.Value)) {
             store.SaveRegInt("Konfiguration", value.Name, *number);
+        } else if (const bool* flag = std::get_if<bool>(&value.Value)) {
+            store.SaveRegBool("Konfiguration", value.Name, *flag);
         } else {
-            store.SaveRegBool("Konfiguration", value.Name, std::get<bool>(value.Value));
+            store.SaveRegStr("Konfiguration", value.Name, std::get<std::string>(value.Value));
         }
     }
 }

@@ -18,7 +18,7 @@ namespace window_test {
 // One value of the "Konfiguration" section, written before the game starts.
 struct ConfigValue {
     std::string Name;
-    std::variant<int, bool> Value;
+    std::variant<int, bool, std::string> Value;
 };
 using ConfigValues = std::vector<ConfigValue>;
 

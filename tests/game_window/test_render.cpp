@@ -637,6 +637,68 @@ TEST_P(TiledField, EveryPixelTintsTheTileUnderIt) {
     }
 }
 
+struct WorkedCentring {
+    const char* Name;
+    QSize Picture; // its own size
+    QSize Held;    // the pixels it is held in
+    QRect Covered; // on the default field of 201 x 337
+};
+
+// The worked examples of the centring, and the same picture held reduced as a large JPEG is
+// decoded: its place goes by its own size. Checked at the corners and just outside each edge.
+TEST(OffScreenPictures, CentringOfTheWorkedExamples) {
+    const QSize field(201, 337);
+    const QRect wide(QPoint(0, 93), QPoint(200, 243));
+    const std::vector<WorkedCentring> cases{
+        {"Gray10x16", {10, 16}, {10, 16}, QRect(QPoint(0, 8), QPoint(200, 328))},
+        {"Picture640x480", {640, 480}, {640, 480}, wide},
+        {"Picture640x480HeldAsAnEighth", {640, 480}, {80, 60}, wide},
+        // An eighth rounded up is relatively much wider than the picture itself.
+        {"Strip9x1HeldAsAnEighth", {9, 1}, {2, 1}, QRect(QPoint(0, 157), QPoint(200, 179))},
+        {"BuiltIn300x503", {300, 503}, {300, 503}, QRect(QPoint(0, 0), field)},
+    };
+    for (const WorkedCentring& c : cases) {
+        EXPECT_EQ(CentredRect(c.Picture, field), c.Covered) << c.Name;
+        QImage dst(field, QImage::Format_RGB32);
+        dst.fill(Untouched);
+        DrawPictureCentred(ScaledPicture(Uniform(Blue, c.Held.width(), c.Held.height()), c.Picture),
+                           dst);
+        const QRect& r = c.Covered;
+        for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+            EXPECT_EQ(Hex(dst.pixel(p)), Hex(Blue)) << c.Name << " at " << p.x() << "," << p.y();
+        }
+        for (const QPoint p :
+             {r.topLeft() - QPoint(0, 1), r.bottomLeft() + QPoint(0, 1), r.topLeft() - QPoint(1, 0),
+              r.topRight() + QPoint(1, 0), r.bottomRight() + QPoint(0, 1)}) {
+            if (dst.rect().contains(p)) {
+                EXPECT_EQ(Hex(dst.pixel(p)), Hex(Untouched))
+                    << c.Name << " at " << p.x() << "," << p.y();
+            }
+        }
+    }
+}
+
+// In the game the gray picture's margins take its own gray; row 0 and the ends of column 0 stay
+// white.
+TEST(OffScreenPictures, GrayPictureCentredOnTheDefaultField) {
+    constexpr QRgb Gray = 0xFF808080;
+    constexpr QRgb White = 0xFFFFFFFF;
+    GameSettings settings = SettingsFor(Flat);
+    settings.FitWindow = false;
+    FieldRenderer renderer;
+    FixedRandom random(0);
+    renderer.Prepare(settings, 10, 16, Uniform(Gray, 10, 16), random);
+    const QImage& back = renderer.BackgroundBitmap();
+    ASSERT_EQ(back.size(), QSize(201, 337));
+    const std::vector<PixelCheck> checks{{0, 0, White},    {200, 0, White}, {0, 7, White},
+                                         {0, 8, Gray},     {0, 328, Gray},  {0, 329, White},
+                                         {0, 336, White},  {1, 1, Gray},    {100, 4, Gray},
+                                         {200, 336, Gray}, {100, 330, Gray}};
+    for (const PixelCheck& p : checks) {
+        EXPECT_EQ(Hex(back.pixel(p.X, p.Y)), Hex(p.Expected)) << p.X << "," << p.Y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, TiledField,
                          testing::Values(TiledCase{"Defaults", 10, 16, {20, 20}, 0},
                                          TiledCase{"StonesStraddleTileEdges", 7, 5, {30, 20}, 1},
