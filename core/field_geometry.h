@@ -12,17 +12,21 @@ struct FieldGeometry {
     std::int32_t StoneWidth = 0;
     std::int32_t StoneHeight = 0;
 
-    // The largest field the game builds, in pixels and in cells: its pictures and its board must
-    // fit in memory, whatever a hand-edited store asks for.
+    // The largest field the game builds, in pixels and in cells, and the largest stone: the
+    // field's pictures, the stone-sized pictures (one per special stone and break frame) and the
+    // board must fit in memory, whatever a hand-edited store asks for.
     static constexpr std::int64_t MaxPixels = 32LL * 1024 * 1024;
     static constexpr std::int64_t MaxCells = 1'000'000;
+    static constexpr std::int64_t MaxStonePixels = 512 * 512;
 
     std::int64_t Width() const { return std::int64_t{Columns} * StoneWidth + 1; }
     std::int64_t Height() const { return std::int64_t{Rows} * StoneHeight + 1; }
-    // Every count and size at least 1, and the field within both limits.
+    // Every count and size at least 1, and the field within the limits.
     bool Fits() const {
         return Columns >= 1 && Rows >= 1 && StoneWidth >= 1 && StoneHeight >= 1 &&
-               std::int64_t{Columns} * Rows <= MaxCells && Width() * Height() <= MaxPixels;
+               std::int64_t{Columns} * Rows <= MaxCells &&
+               std::int64_t{StoneWidth} * StoneHeight <= MaxStonePixels &&
+               Width() * Height() <= MaxPixels;
     }
     bool operator==(const FieldGeometry&) const = default;
 };
