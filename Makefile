@@ -2,9 +2,10 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan bench resources clean
+.PHONY: all deps configure build run test test-asan bench resources install uninstall package clean
 
 all: build
 
@@ -42,6 +43,24 @@ resources: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target make_pictures make_sounds
 	./$(BUILD)/tools/make_pictures resources/pictures $(BUILD)/contact_sheet.png
 	./$(BUILD)/tools/make_sounds resources/sounds
+
+# Installs the game under PREFIX (DESTDIR=… stages it elsewhere, as packagers do); uninstall
+# removes what the last install put there.
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
+	xargs -r -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
+	grep '/share/tessalume/' $(BUILD)/install_manifest.txt | xargs -r -d '\n' dirname | sort -u | \
+		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
+	rm $(BUILD)/install_manifest.txt
+
+# The Debian package $(BUILD)/tessalume_<version>_<arch>.deb.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
