@@ -5,9 +5,11 @@ BUILD_FUZZ ?= build-fuzz
 # Seconds each fuzz target runs for in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-asan bench fuzz fuzz-seeds resources clean
+.PHONY: all deps configure build run test test-asan bench fuzz fuzz-seeds resources install \
+	uninstall package clean
 
 all: build
 
@@ -61,6 +63,24 @@ resources: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target make_pictures make_sounds
 	./$(BUILD)/tools/make_pictures resources/pictures $(BUILD)/contact_sheet.png
 	./$(BUILD)/tools/make_sounds resources/sounds
+
+# Installs the game under PREFIX (DESTDIR=… stages it elsewhere, as packagers do); uninstall
+# removes what the last install put there.
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
+	xargs -r -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
+	grep '/share/tessalume/' $(BUILD)/install_manifest.txt | xargs -r -d '\n' dirname | sort -u | \
+		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
+	rm $(BUILD)/install_manifest.txt
+
+# The Debian package $(BUILD)/tessalume_<version>_<arch>.deb.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -1,0 +1,134 @@
+#!/bin/sh
+# Installs the game twice into throw-away folders and checks what a desktop and a player find:
+# 1. staged with DESTDIR under the prefix /usr, as the Debian package has it: every file and
+#    nothing else, the icons' sizes, the help file, and the menu entry, metainfo and man page
+#    passed by desktop-file-validate, appstreamcli and man;
+# 2. under a prefix with blanks and quotes in its name, started from its menu entry by GLib's
+#    launcher: the entry must name the installed program, which comes up and writes its store.
+# Usage: check_install.sh CMAKE BUILD_DIR SOURCE_DIR
+set -eu
+cmake="$1"
+build="$2"
+source="$3"
+id=example.varnholt.Tessalume
+
+tmp="$(mktemp -d)"
+program=""
+game=""
+# The game started from its menu entry is no child of ours: it is found by its program file,
+# which only it runs.
+find_game() {
+    for process in /proc/[0-9]*; do
+        if [ "$(readlink "$process/exe" 2>/dev/null)" = "$program" ]; then
+            game="${process#/proc/}"
+        fi
+    done
+}
+cleanup() {
+    if [ -n "$program" ] && [ -z "$game" ]; then find_game; fi
+    if [ -n "$game" ]; then kill -KILL "$game" 2>/dev/null || true; fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Installs the game's component alone, so that a real install's install_manifest.txt stays.
+install_game() {
+    "$cmake" --install "$build" --component tessalume --prefix "$1" >"$tmp/install.log" 2>&1 ||
+        fail "install into $1: $(cat "$tmp/install.log")"
+}
+
+# The width and height of a PNG, from its header.
+png_size() {
+    set -- $(od -An -tu1 -j16 -N8 "$1")
+    echo "$(($1 << 24 | $2 << 16 | $3 << 8 | $4))x$(($5 << 24 | $6 << 16 | $7 << 8 | $8))"
+}
+
+# --- 1. The package's tree ---------------------------------------------------------------------
+stage="$tmp/stage"
+DESTDIR="$stage" install_game /usr
+usr="$stage/usr"
+[ "$(ls -A "$stage")" = usr ] || fail "the staged install leaves /usr: $(ls -A "$stage")"
+
+help=""
+for candidate in "$source/resources/help/vorla.hlp" "$source/resources/vorla.hlp"; do
+    if [ -f "$candidate" ]; then
+        help="$candidate"
+        break
+    fi
+done
+
+sizes="16 32 48 64 128 256"
+{
+    echo bin/tessalume
+    echo "share/applications/$id.desktop"
+    for n in $sizes; do echo "share/icons/hicolor/${n}x$n/apps/$id.png"; done
+    echo share/man/man6/tessalume.6
+    echo "share/metainfo/$id.metainfo.xml"
+    if [ -n "$help" ]; then echo share/tessalume/vorla.hlp; fi
+} | LC_ALL=C sort >"$tmp/expected"
+(cd "$usr" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$tmp/installed"
+diff -u "$tmp/expected" "$tmp/installed" >&2 || fail "the installed files differ from the list above"
+
+[ -x "$usr/bin/tessalume" ] || fail "bin/tessalume is not executable"
+for n in $sizes; do
+    icon="$usr/share/icons/hicolor/${n}x$n/apps/$id.png"
+    [ "$(png_size "$icon")" = "${n}x$n" ] || fail "$icon is $(png_size "$icon")"
+done
+if [ -n "$help" ]; then
+    cmp -s "$help" "$usr/share/tessalume/vorla.hlp" || fail "share/tessalume/vorla.hlp is not $help"
+else
+    echo "no help file in resources/ yet: share/tessalume/vorla.hlp not checked"
+fi
+
+entry="$usr/share/applications/$id.desktop"
+report="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate: $report"
+# The package's entry names the program where the package puts it, not where it was staged.
+grep -qx 'Exec="/usr/bin/tessalume"' "$entry" || fail "$(grep ^Exec= "$entry")"
+
+# validate-tree checks the metainfo and that the menu entry it launches is installed.
+report="$(appstreamcli validate-tree --no-net "$usr" 2>&1)" || fail "appstreamcli: $report"
+
+for locale in C C.UTF-8; do
+    LC_ALL="$locale" MANWIDTH=80 man --warnings=w -l "$usr/share/man/man6/tessalume.6" \
+        >"$tmp/man.txt" 2>"$tmp/man.err" || fail "man ($locale): $(cat "$tmp/man.err")"
+    [ ! -s "$tmp/man.err" ] || fail "man ($locale) warns: $(cat "$tmp/man.err")"
+    grep -q "^TESSALUME(6)" "$tmp/man.txt" || fail "man ($locale) shows no page: $(cat "$tmp/man.txt")"
+done
+
+# --- 2. A prefix of the player's choice, started from the menu ----------------------------------
+prefix="$tmp/Tessalume \"\$games\`' here"
+install_game "$prefix"
+program="$prefix/bin/tessalume"
+export XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+gio launch "$prefix/share/applications/$id.desktop" >"$tmp/launch.log" 2>&1 ||
+    fail "gio launch: $(cat "$tmp/launch.log")"
+
+# The game writes its store as it starts.
+store="$XDG_CONFIG_HOME/Varnholt/Tessalume/store.sqlite"
+tries=0
+while [ ! -f "$store" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the game wrote no store within 10 s ($store)"
+    sleep 0.1
+done
+find_game
+[ -n "$game" ] || fail "the game wrote its store but runs no more"
+# Started, and still running half a second later.
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the game ended by itself after its start"
+kill -TERM "$game"
+tries=0
+while kill -0 "$game" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 50 ] || fail "the game did not end on SIGTERM"
+    sleep 0.1
+done
+game=""
+echo "installed, validated and started from $prefix"
