@@ -5,9 +5,5 @@ namespace tessalume {
 void ShowAboutWindow(QWidget*) {}
 void ShowConfigWindow(QWidget*) {}
 void OpenHelpTopic(QWidget*, int) {}
-void CreateDesktopLauncher() {}
-void FormKeyDown(int, Qt::KeyboardModifiers) {}
-void OnMinimize() {}
-void OnMaximize() {}
 
 } // namespace tessalume

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Qt>
-
 class QWidget;
 
 namespace tessalume {
@@ -16,11 +14,5 @@ void ShowAboutWindow(QWidget* parent);
 void ShowConfigWindow(QWidget* parent);
 // The help viewer at the topic of that context number.
 void OpenHelpTopic(QWidget* parent, int contextNumber);
-// The desktop launcher that starts this program.
-void CreateDesktopLauncher();
-// The keyboard, the boss key and the reaction to minimising and restoring.
-void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-void OnMinimize();
-void OnMaximize();
 
 } // namespace tessalume

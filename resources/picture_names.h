@@ -49,6 +49,9 @@ inline constexpr const char* Background = "JPG_BACK";
 inline constexpr std::array<const char*, 6> ProgramIcons{
     "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};
 
+// The icon of the boss key's disguise: a word-processor document.
+inline constexpr const char* WordIcon = "WORDICON";
+
 } // namespace PictureName
 
 } // namespace tessalume
