@@ -66,6 +66,9 @@ public:
     std::optional<int> CellAt(int x, int y) const;
     // The cells a bomb or rocket at index takes with it; empty for other stones.
     std::vector<std::int32_t> CollectGroup(int index) const;
+    // How many stones a click on the cell would take: a bomb or rocket what it takes with it, a
+    // rock none, a normal stone its group of its colour (1 when alone). 0 for an empty cell.
+    std::int32_t CountGroup(int index) const;
     static std::int32_t PointsForGroup(std::int32_t n);
 
     // A left (or middle) click on a cell.

@@ -65,6 +65,37 @@ std::vector<std::int32_t> Game::CollectGroup(int index) const {
     return list;
 }
 
+std::int32_t Game::CountGroup(int index) const {
+    if (!board_.Contains(index) || !board_.Stones[static_cast<std::size_t>(index)].Present) {
+        return 0;
+    }
+    const Stone& start = board_.Stones[static_cast<std::size_t>(index)];
+    if (start.Kind != StoneKind::Normal) {
+        return static_cast<std::int32_t>(CollectGroup(index).size());
+    }
+    // Its own marks: the board stays as it is, whatever colours it holds.
+    std::vector<bool> seen(board_.Stones.size(), false);
+    std::vector<int> toVisit{index};
+    seen[static_cast<std::size_t>(index)] = true;
+    std::int32_t count = 0;
+    while (!toVisit.empty()) {
+        const Stone& stone = board_.Stones[static_cast<std::size_t>(toVisit.back())];
+        toVisit.pop_back();
+        ++count;
+        for (int neighbour : stone.Neighbours) {
+            if (neighbour < 0 || seen[static_cast<std::size_t>(neighbour)]) {
+                continue;
+            }
+            const Stone& other = board_.Stones[static_cast<std::size_t>(neighbour)];
+            if (other.Present && other.Colour == start.Colour) {
+                seen[static_cast<std::size_t>(neighbour)] = true;
+                toVisit.push_back(neighbour);
+            }
+        }
+    }
+    return count;
+}
+
 void Game::Mark(Move& move, int index, bool spread) {
     if (!board_.Contains(index)) {
         return;

@@ -1,8 +1,11 @@
 #include "game_window/frm_game.h"
 
 #include "core/text_ids.h"
+#include "game_window/background_picture.h"
+#include "game_window/desktop_launcher.h"
 #include "game_window/field_box.h"
 #include "game_window/game_session.h"
+#include "game_window/keyboard.h"
 #include "game_window/paint_box.h"
 #include "game_window/status_bar.h"
 #include "game_window/window_hooks.h"
@@ -14,6 +17,7 @@
 #include "settings/strings.h"
 #include "stats/stats_state.h"
 #include "stats/ui/frm_count_down.h"
+#include "stats/ui/frm_hints.h"
 #include "stats/ui/frm_stats.h"
 #include "ui/colour_key.h"
 #include "ui/message_boxes.h"
@@ -23,6 +27,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <array>
@@ -92,9 +97,10 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
         ReportStoreLocked();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
-    setWindowTitle(QStringLiteral("Tessalume!"));
+    setWindowTitle(QString::fromLatin1(Caption));
     move(WindowPosition);
     CreateParts();
+    qApp->installEventFilter(this);
     FormCreate();
 }
 
@@ -103,6 +109,7 @@ TfrmGame::~TfrmGame() {
     presenter_.WindowClosing();
     Reset();
     countDownWindow_.reset();
+    hintsWindow_.reset();
     statsWindow_.reset();
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
@@ -230,6 +237,7 @@ void TfrmGame::BuildGame() {
     session->Clock->OnSeconds = [this](std::int32_t seconds) { ShowCountDownSeconds(seconds); };
     session->Clock->OnDrop = [this] { presenter_.DropTick(); };
     session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
+    session->HintsWindow.Attach(*this, *session->Play);
     game_ = std::move(session);
     presenter_.Attach(game_.get());
 
@@ -372,7 +380,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher();
+        CreateDesktopLauncher(this);
     }
 }
 
@@ -440,6 +448,18 @@ void TfrmGame::ShowCountDownWindow() {
     countDownWindow_->show();
     activateWindow();
     raise();
+}
+
+TfrmHints& TfrmGame::HintsWindow() {
+    if (!hintsWindow_) {
+        hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
+        hintsWindow_->GameShown = [this] { return CurrentGame(); };
+    }
+    return *hintsWindow_;
+}
+
+void TfrmGame::ShowHintsWindow() {
+    HintsWindow().ShowHintsWindow();
 }
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
@@ -538,10 +558,12 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
 void TfrmGame::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized()) {
-            OnMinimize();
-        } else {
-            OnMaximize();
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (isMinimized() && !wasMinimized) {
+            OnMinimize(*this);
+        } else if (!isMinimized() && wasMinimized) {
+            OnMaximize(*this);
         }
     }
 }
@@ -555,9 +577,17 @@ void TfrmGame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmGame::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(event->key(), event->modifiers());
-    QWidget::keyPressEvent(event);
+bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    // A key goes first to the part with the focus (the window itself when none has it), then to
+    // its parents while none takes it; it counts once, at the first.
+    const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+    if (watched == first && first->window() == this) {
+        FormKeyDown(*this, static_cast<QKeyEvent*>(event)->key());
+    }
+    return false;
 }
 
 } // namespace tessalume

@@ -27,6 +27,7 @@ class StatsState;
 class TFieldBox;
 class TPaintBox;
 class TfrmCountDown;
+class TfrmHints;
 class TfrmStats;
 class TSpeedButton;
 class TStatusBar;
@@ -63,6 +64,7 @@ public:
     // The window's client area is this much larger than the field in each direction: the bevel
     // on both sides and one pixel more.
     static constexpr int ClientMargin = 3;
+    static constexpr const char* Caption = "Tessalume!";
 
     explicit TfrmGame(std::filesystem::path storeFile = TSysComp::DefaultStorePath(),
                       QWidget* parent = nullptr, GameSources sources = {});
@@ -114,6 +116,11 @@ public:
     void CreateStatsWindow();
     TfrmStats* StatsWindow() const { return statsWindow_.get(); }
     TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
+    // The hints window, made at its first need and kept; closing it only hides it.
+    TfrmHints& HintsWindow();
+    TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
+    // The key H: the hints window with its instruction.
+    void ShowHintsWindow();
     void ShowCurrentStats();
 
     // The running game; null before the first successful set-up and after a failed one.
@@ -132,6 +139,8 @@ public:
     bool CountDownPending = false;
     // The store's layout marker was not the current one when this game's settings were read.
     bool VersionChanged = false;
+    // The boss key has been pressed in this run: every restore drops the disguise.
+    bool BossKeyActive = false;
 
     // The window's parts.
     QWidget* panelTop = nullptr;
@@ -152,7 +161,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // The keys of the whole window, before the part that has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FocusWindowChanged(QWindow* now);
@@ -183,6 +193,7 @@ private:
     std::unique_ptr<TfrmStats> statsWindow_;
     // Made at the first paint of an auto-drop game and kept; closing it only hides it.
     std::unique_ptr<TfrmCountDown> countDownWindow_;
+    std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
     int helpContext_ = 0;
     bool busyCursor_ = false;

@@ -2,15 +2,24 @@
 
 namespace tessalume {
 
-// The hints window that describes a stone and its group. It comes with its own window; until
-// then there is nothing to show.
+class Game;
+class TfrmGame;
+
+// The hints window as one game sees it: it describes a stone of this game's board and its group.
+// The window itself belongs to the game window and outlives the game.
 class Hints {
 public:
-    bool Visible() const { return false; }
-    // The right button: shows the window if needed and describes the cell.
-    void ShowFor(int) {}
+    void Attach(TfrmGame& window, const Game& game);
+    bool Visible() const;
+    // The right button: shows the window if needed, with the game window back in front, and
+    // describes the cell.
+    void ShowFor(int cell);
     // Describes the cell in the open window.
-    void Describe(int) {}
+    void Describe(int cell);
+
+private:
+    TfrmGame* window_ = nullptr;
+    const Game* game_ = nullptr;
 };
 
 } // namespace tessalume

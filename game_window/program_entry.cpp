@@ -13,6 +13,10 @@ void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
     // title of every other window and message box ("Fehler — Tessalume!").
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+QIcon ProgramIcon() {
     QIcon icon;
     for (const char* name : PictureName::ProgramIcons) {
         const QImage picture = ResourceImage(name);
@@ -20,7 +24,7 @@ void SetUpApplication() {
             icon.addPixmap(QPixmap::fromImage(picture));
         }
     }
-    QApplication::setWindowIcon(icon);
+    return icon;
 }
 
 } // namespace tessalume

@@ -32,9 +32,5 @@ void OpenHelpTopic(QWidget* parent, int contextNumber) {
     ShowHelpTopic(parent, HelpFileCandidates(QCoreApplication::applicationDirPath()),
                   contextNumber);
 }
-void CreateDesktopLauncher() {}
-void FormKeyDown(int, Qt::KeyboardModifiers) {}
-void OnMinimize() {}
-void OnMaximize() {}
 
 } // namespace tessalume

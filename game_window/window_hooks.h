@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Qt>
-
 class QWidget;
 
 namespace tessalume {
@@ -23,11 +21,5 @@ void ShowConfigWindow(QWidget* parent);
 // The help viewer at the topic of that context number, with the help file beside the program or
 // in the data folder of the installed game.
 void OpenHelpTopic(QWidget* parent, int contextNumber);
-// The desktop launcher that starts this program.
-void CreateDesktopLauncher();
-// The keyboard, the boss key and the reaction to minimising and restoring.
-void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-void OnMinimize();
-void OnMaximize();
 
 } // namespace tessalume

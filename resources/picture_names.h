@@ -52,6 +52,9 @@ inline constexpr const char* MakerPortrait = "MAKERPIC";
 inline constexpr std::array<const char*, 6> ProgramIcons{
     "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};
 
+// The icon of the boss key's disguise: a word-processor document.
+inline constexpr const char* WordIcon = "WORDICON";
+
 } // namespace PictureName
 
 } // namespace tessalume

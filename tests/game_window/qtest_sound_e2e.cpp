@@ -8,6 +8,7 @@
 #include "tests/settings/disk_audio.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,8 @@ private slots:
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         qputenv("HOME", home.filePath("home").toUtf8());
+        // The first start writes its desktop launcher there.
+        QDir().mkpath(home.filePath("home/Desktop"));
         const std::filesystem::path storeFile = TSysComp::DefaultStorePath();
         {
             TSysComp store(storeFile);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <sqlite3.h>
@@ -19,6 +20,8 @@ GameHome::GameHome(const ConfigValues& config)
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
     qputenv("HOME", dir_.filePath("home").toUtf8());
     qputenv("LC_ALL", "de_DE.UTF-8");
+    // The first start writes the desktop launcher there.
+    QDir().mkpath(DesktopFolder());
     if (config.empty()) {
         return;
     }
@@ -39,6 +42,10 @@ GameHome::~GameHome() {
     qputenv("XDG_CONFIG_HOME", oldConfigHome_);
     qputenv("HOME", oldHome_);
     qputenv("LC_ALL", oldLanguage_);
+}
+
+QString GameHome::DesktopFolder() const {
+    return dir_.filePath(QStringLiteral("home/Desktop"));
 }
 
 std::string GameHome::StoreFile() const {

@@ -30,6 +30,8 @@ public:
     explicit GameHome(const ConfigValues& config = {});
     ~GameHome();
     std::string StoreFile() const;
+    // The desktop folder of the temporary home; it exists.
+    QString DesktopFolder() const;
     // The game window with the statistics window, as the program makes them. A message box
     // shown while it starts is answered; its text is kept in StartMessage.
     std::unique_ptr<TfrmGame> StartGame();

@@ -43,6 +43,8 @@ void PrepareStore(TempStore& temp, const std::vector<Setting>& settings, bool ve
     const QString home = QString::fromStdString(temp.Store().StoreFile().parent_path().string());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home));
     qputenv("HOME", QFile::encodeName(home));
+    // The first start writes its desktop launcher there.
+    QDir().mkpath(home + QStringLiteral("/Desktop"));
     TSysComp& store = temp.Store();
     if (versionMarker)
         store.SaveRegInt("", "Version", 3);

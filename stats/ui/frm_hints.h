@@ -1,0 +1,62 @@
+#pragma once
+
+#include "settings/language_switch.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+
+namespace tessalume {
+
+class Game;
+class TSysComp;
+
+// The small window beside the board that tells what lies at a cell: the stone's number and
+// kind, how many stones a click there would take and how many points that would bring. It shows
+// either its instruction or the rows of the stone shown last.
+class TfrmHints : public QWidget {
+    Q_OBJECT
+public:
+    // Placed where it was last closed, else right of the game window. The store must outlive it.
+    TfrmHints(TSysComp& store, const QWidget& gameWindow, QWidget* parent = nullptr);
+
+    // The instruction instead of the rows, and the window shown.
+    void ShowHintsWindow();
+    // The rows for the cell of the game's board.
+    void ShowStoneInfo(const Game& game, int index);
+    void RefreshTexts();
+    // Texts of the new language; the rows are filled again for the stone shown last while it is a
+    // cell of the game (null: no game).
+    void LanguageChanged(const Game* game);
+
+    // The board index of the stone shown last.
+    std::int32_t ShownStone = 0;
+    // The game whose stone a change of language describes again; null between games.
+    std::function<const Game*()> GameShown;
+
+    QLabel* lblInfo = nullptr;
+    QLabel* lblTit1 = nullptr;
+    QLabel* lblArt = nullptr;
+    QLabel* lblTit2 = nullptr;
+    QLabel* lblSize = nullptr;
+    QLabel* lblTit3 = nullptr;
+    QLabel* lblPoints = nullptr;
+
+protected:
+    // Remembers the position; the window is only hidden.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ClearRows();
+    // The window's tooltip, the instruction, shows only while the rows are shown.
+    void SetHintDisplay(bool on);
+
+    TSysComp& store_;
+    bool hintDisplay_ = false;
+    TextRefresh textRefresh_{TextRefreshOrder::HintsWindow,
+                             [this] { LanguageChanged(GameShown ? GameShown() : nullptr); }};
+};
+
+} // namespace tessalume
