@@ -1,8 +1,10 @@
 // A new game on a 6000 x 4000 JPEG, the size of a camera's photograph. The picture step of the
 // set-up (read the file, decode it, draw it into the field's background) as the game does it,
 // decoding reduced to what the field shows, against the same step with a whole decode and with
-// Qt's JPEG reader; and a whole new game of the window on that picture. All measured in turn in
-// the same run; the picture is made by our own generator at the start.
+// Qt's JPEG reader; a whole new game of the window on that picture (after the first, the
+// window keeps the decoded picture of an unchanged file); and the picture step of the next game
+// of a folder of such photographs. All measured in the same run; the pictures are made by our own
+// generator at the start.
 #include "game_window/background_picture.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
@@ -12,6 +14,7 @@
 #include "tools/pictures_photo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace tessalume;
 
@@ -98,9 +102,44 @@ void BM_PictureStepOfANewGame(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureStepOfANewGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-bool WritePhoto(const QString& path) {
+QString FolderPath;
+
+// A folder of photographs in turn: the picture step of every game after the first, the player
+// having played for a moment meanwhile (the next picture is decoded while a game is played; the
+// first game of a run waits for its picture as above).
+void BM_PictureStepOfTheNextFolderGame(benchmark::State& state) {
+    GameSettings settings;
+    settings.BackMode = bmFolder;
+    settings.BackFolder = FolderPath.toStdString();
+    TSysComp store(StorePath);
+    store.SetProgRoot(TessalumeRoot);
+    BackgroundPictures pictures;
+    pictures.Load(settings, store);
+    double next = 0;
+    double whole = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        whole += MsOf(Whole);
+        // The game being played.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        state.ResumeTiming();
+        const double ms = MsOf([&] { DrawIntoField(settings, pictures.Load(settings, store)); });
+        next += ms;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double n = double(state.iterations());
+    state.counters["next_game_ms"] = next / n;
+    state.counters["whole_ms"] = whole / n;
+    state.counters["next_game_vs_whole"] = next / whole;
+}
+BENCHMARK(BM_PictureStepOfTheNextFolderGame)
+    ->UseManualTime()
+    ->Iterations(6)
+    ->Unit(benchmark::kMillisecond);
+
+bool WritePhoto(const QString& path, int seed = 20261224) {
     const QByteArray bytes =
-        pictures::WriteImageJpeg(pictures::PhotoLike(PhotoWidth, PhotoHeight, 20261224));
+        pictures::WriteImageJpeg(pictures::PhotoLike(PhotoWidth, PhotoHeight, seed));
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
@@ -118,8 +157,15 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     PhotoPath = home.filePath("photo.jpg");
     StorePath = home.filePath("store.sqlite").toStdString();
-    if (!WritePhoto(PhotoPath)) {
-        std::fprintf(stderr, "bench_picture: cannot write %s\n", qPrintable(PhotoPath));
+    FolderPath = home.filePath("photos");
+    QDir().mkpath(FolderPath);
+    bool written = WritePhoto(PhotoPath);
+    for (int i = 1; i <= 3 && written; ++i) {
+        written = WritePhoto(QDir(FolderPath).filePath(QStringLiteral("photo%1.jpg").arg(i)), i);
+    }
+    if (!written) {
+        std::fprintf(stderr, "bench_picture: cannot write the photographs into %s\n",
+                     qPrintable(home.path()));
         return 1;
     }
     {

@@ -9,6 +9,7 @@
 #include "settings/settings_table.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <stdexcept>
 
@@ -46,13 +47,10 @@ ScaledPicture PictureFileOrBuiltIn(const QString& path, const GameSettings& sett
     return picture.IsNull() ? BuiltInPicture() : picture;
 }
 
-ScaledPicture LoadSinglePicture(const GameSettings& settings) {
-    if (settings.BackMode == bmGray) {
-        QImage gray(GrayPictureSize, QImage::Format_RGB32);
-        gray.fill(Gray);
-        return gray;
-    }
-    return PictureFileOrBuiltIn(QString::fromStdString(settings.BackPicture), settings);
+ScaledPicture GrayPicture() {
+    QImage gray(GrayPictureSize, QImage::Format_RGB32);
+    gray.fill(Gray);
+    return gray;
 }
 
 // Entries of every kind, hidden ones too, matched without regard to case; sorted without regard
@@ -83,20 +81,16 @@ void SaveFolderPosition(TSysComp& store, const GameSettings& settings) {
     }
 }
 
-ScaledPicture NextFolderPicture(GameSettings& settings, TSysComp& store, const QStringList& names) {
-    if (names.isEmpty()) {
-        return BuiltInPicture();
-    }
-    // In 64 bits, so that a hand-edited position at the 32-bit limit starts again at 0.
-    std::int64_t position = std::int64_t{settings.FolderPosition} + 1;
-    if (position < 0 || position >= names.size()) {
-        position = 0;
-    }
-    settings.FolderPosition = static_cast<std::int32_t>(position);
-    SaveFolderPosition(store, settings);
-    const QString path =
-        QDir(QString::fromStdString(settings.BackFolder)).filePath(names[qsizetype(position)]);
-    return PictureFileOrBuiltIn(path, settings);
+// The position after position in a list of count names: after the last, the first again. In 64
+// bits, so that a hand-edited position at the 32-bit limit starts again at 0.
+std::int32_t FollowingPosition(std::int64_t position, qsizetype count) {
+    const std::int64_t next = position + 1;
+    return next < 0 || next >= count ? 0 : static_cast<std::int32_t>(next);
+}
+
+QString FolderPicturePath(const GameSettings& settings, const QStringList& names,
+                          std::int32_t position) {
+    return QDir(QString::fromStdString(settings.BackFolder)).filePath(names[qsizetype(position)]);
 }
 
 } // namespace
@@ -114,18 +108,71 @@ FieldGeometry FieldForPicture(const GameSettings& settings, QSize pictureSize) {
     return field;
 }
 
+BackgroundPictures::Decoded BackgroundPictures::Describe(const QString& path,
+                                                         const GameSettings& settings) const {
+    const QFileInfo file(path);
+    return {path,
+            file.lastModified(),
+            file.size(),
+            settings.Columns,
+            settings.Rows,
+            settings.StoneWidth,
+            settings.StoneHeight,
+            settings.FitWindow,
+            {}};
+}
+
+ScaledPicture BackgroundPictures::FileOrBuiltIn(const QString& path, const GameSettings& settings) {
+    const Decoded wanted = Describe(path, settings);
+    if (decoded_ && decoded_->Picture.valid()) {
+        const Decoded& d = *decoded_;
+        if (d.Path == wanted.Path && d.Modified == wanted.Modified && d.Bytes == wanted.Bytes &&
+            d.Columns == wanted.Columns && d.Rows == wanted.Rows &&
+            d.StoneWidth == wanted.StoneWidth && d.StoneHeight == wanted.StoneHeight &&
+            d.FitWindow == wanted.FitWindow) {
+            return d.Picture.get();
+        }
+    }
+    std::promise<ScaledPicture> done;
+    done.set_value(PictureFileOrBuiltIn(path, settings));
+    decoded_ = wanted;
+    decoded_->Picture = done.get_future().share();
+    return decoded_->Picture.get();
+}
+
+void BackgroundPictures::DecodeAhead(const QString& path, const GameSettings& settings) {
+    decoded_ = Describe(path, settings);
+    decoded_->Picture = std::async(std::launch::async, [path, settings] {
+                            return PictureFileOrBuiltIn(path, settings);
+                        }).share();
+}
+
 ScaledPicture BackgroundPictures::Load(GameSettings& settings, TSysComp& store) {
     switch (settings.BackMode) {
     case bmStandard:
         return BuiltInPicture();
     case bmPicture:
+        return FileOrBuiltIn(QString::fromStdString(settings.BackPicture), settings);
     case bmGray:
-        return LoadSinglePicture(settings);
-    case bmFolder:
+        return GrayPicture();
+    case bmFolder: {
         if (!pictureList_) {
             pictureList_ = ListPictureFolder(QString::fromStdString(settings.BackFolder));
         }
-        return NextFolderPicture(settings, store, *pictureList_);
+        const QStringList& names = *pictureList_;
+        if (names.isEmpty()) {
+            return BuiltInPicture();
+        }
+        settings.FolderPosition = FollowingPosition(settings.FolderPosition, names.size());
+        SaveFolderPosition(store, settings);
+        ScaledPicture picture =
+            FileOrBuiltIn(FolderPicturePath(settings, names, settings.FolderPosition), settings);
+        // The next game's picture is decoded while this one is played.
+        DecodeAhead(FolderPicturePath(settings, names,
+                                      FollowingPosition(settings.FolderPosition, names.size())),
+                    settings);
+        return picture;
+    }
     default:
         return {};
     }

@@ -4,8 +4,10 @@
 #include "core/game_settings.h"
 #include "game_window/scaled_picture.h"
 
+#include <QDateTime>
 #include <QSize>
 #include <QStringList>
+#include <future>
 #include <optional>
 
 namespace tessalume {
@@ -30,8 +32,28 @@ public:
     ScaledPicture Load(GameSettings& settings, TSysComp& store);
 
 private:
+    // A picture file decoded for a field of given settings, or being decoded on a worker thread:
+    // the last single picture (a new game on it needs no decode), or the next picture of the
+    // folder (decoded while the player plays). It serves only while the file is unchanged.
+    struct Decoded {
+        QString Path;
+        QDateTime Modified;
+        qint64 Bytes = 0;
+        std::int32_t Columns = 0;
+        std::int32_t Rows = 0;
+        std::int32_t StoneWidth = 0;
+        std::int32_t StoneHeight = 0;
+        bool FitWindow = false;
+        std::shared_future<ScaledPicture> Picture;
+    };
+    Decoded Describe(const QString& path, const GameSettings& settings) const;
+    // The picture of the file: the one decoded before when it still fits, else a new decode.
+    ScaledPicture FileOrBuiltIn(const QString& path, const GameSettings& settings);
+    void DecodeAhead(const QString& path, const GameSettings& settings);
+
     // The names in the folder of the first game in folder mode, kept for the rest of the run.
     std::optional<QStringList> pictureList_;
+    std::optional<Decoded> decoded_;
 };
 
 } // namespace tessalume

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -336,6 +337,27 @@ private slots:
         QCOMPARE(home.StartMessage(), QString());
         QCOMPARE(Shown(*frm, builtIn_), c.Shows);
         QCOMPARE(StoredPosition(home), Absent);
+    }
+
+    // The window keeps the decoded picture for the next game only while the file is unchanged.
+    void ChangedPictureFileIsReadAgain() {
+        QTemporaryDir pictures;
+        const QString path = QDir(pictures.path()).filePath(QStringLiteral("view.jpg"));
+        Write(path, FlatJpeg(ColourOf(QStringLiteral("apple"))));
+        GameHome home(Unfitted(
+            {{"Hintergrund-Modus", int(bmPicture)}, {"Hintergrund-Bildchen", path.toStdString()}}));
+        const auto frm = home.StartGame();
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("apple"));
+        NewGame(*frm);
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("apple"));
+        Write(path, FlatJpeg(ColourOf(QStringLiteral("Birch"))));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        NewGame(*frm);
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("Birch"));
     }
 
     // A picture much larger than the field is decoded reduced; the field is fitted to its own
