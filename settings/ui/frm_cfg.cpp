@@ -58,7 +58,6 @@ constexpr int SizeValueWidth = 80;
 constexpr int PathWidth = 150;
 constexpr int ChooseWidth = 60;
 constexpr int InitialStoneSide = 25;
-// The one block of strings whose texts are taken as they stand.
 constexpr int VoyeurIndent = 18;
 const QString UnknownPathMark = QStringLiteral("???: ");
 
@@ -723,6 +722,9 @@ void TfrmCfg::bttSaveClick() {
         ShowMessage(this, Text(TextId::CfgRestartNeeded));
         Terminate();
     }
+    // A count-down window is made at the first paint of the next auto-drop game.
+    if (!edited.AutoDrop && game_.CountDownWindow() != nullptr)
+        game_.ReleaseCountDownWindow();
     if (Tag == ColoursChangedTag)
         newGame = true;
     if (newGame)

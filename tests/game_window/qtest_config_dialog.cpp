@@ -4,6 +4,7 @@
 // of both dialogs is saved there in each language.
 #include "core/text_ids.h"
 #include "game_window/frm_game.h"
+#include "game_window/window_hooks.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
@@ -12,6 +13,7 @@
 #include "settings/ui/frm_sel_colors.h"
 #include "settings/ui/spin_edit.h"
 #include "stats/stats_state.h"
+#include "stats/ui/frm_stats.h"
 #include "support_game_home.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
@@ -73,6 +75,8 @@ private slots:
     void spinEditsSettleWhenLeft_data();
     void spinEditsSettleWhenLeft();
     void hintsButtonFollowsCountMode();
+    void openedFromToolBarAndStatistics();
+    void autoDropOffReleasesTheCountDown();
     void everyValueSurvivesARestart();
     void colourDialogRefuses_data();
     void colourDialogRefuses();
@@ -319,6 +323,39 @@ void ConfigDialogTest::hintsButtonFollowsCountMode() {
     QTest::keyClick(cfg.chkSounds, Qt::Key_Return);
     QVERIFY(cfg.isHidden());
     QCOMPARE(cfg.spinC->value(), 5);
+}
+
+void ConfigDialogTest::openedFromToolBarAndStatistics() {
+    GameHome home;
+    auto game = StartIn(home);
+    game->bttCfgClick();
+    TfrmCfg* cfg = ConfigWindow();
+    QVERIFY(cfg != nullptr);
+    QVERIFY(cfg->isVisible());
+    QCOMPARE(cfg->pcMain->currentWidget(), cfg->tsField);
+    cfg->bttAbortClick();
+    game->StatsWindow()->imgCountModeClick();
+    QCOMPARE(ConfigWindow(), cfg);
+    QVERIFY(cfg->isVisible());
+    QCOMPARE(cfg->pcMain->currentWidget(), cfg->tsSpecial);
+    // The language box writes "Sprache" at once, without saving.
+    cfg->comboLangChange(1);
+    QCOMPARE(game->SysComp().ReadRegInt("", "Sprache", -1), EnglishOffset);
+    QCOMPARE(cfg->bttSave->text(), LoadStr(EnglishOffset + TextId::CfgSave));
+    cfg->comboLangChange(0);
+    delete cfg;
+}
+
+void ConfigDialogTest::autoDropOffReleasesTheCountDown() {
+    GameHome home({{"Auto-Drop", true}});
+    auto game = StartIn(home);
+    game->show();
+    QTRY_VERIFY(game->CountDownWindow() != nullptr);
+    TfrmCfg cfg(*game);
+    cfg.chkAutoDrop->setChecked(false);
+    cfg.bttSaveClick();
+    QVERIFY(game->CountDownWindow() == nullptr);
+    QVERIFY(!game->CurrentSettings()->AutoDrop);
 }
 
 void ConfigDialogTest::everyValueSurvivesARestart() {
