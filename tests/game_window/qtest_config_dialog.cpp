@@ -117,21 +117,27 @@ void ConfigDialogTest::savingWritesAndSetsOff_data() {
     QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("newGame");
     QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("keyChanged");
 
     QTest::newRow("colours 5 to 6")
-        << Edit([](TfrmCfg& c) { c.spinC->setValue(6); }) << "Farben" << 6 << true << false;
+        << Edit([](TfrmCfg& c) { c.spinC->setValue(6); }) << "Farben" << 6 << true << false << true;
     QTest::newRow("special stones") << Edit([](TfrmCfg& c) { c.chkAction->setChecked(true); })
-                                    << "Actions" << 1 << true << false;
+                                    << "Actions" << 1 << true << false << true;
     QTest::newRow("rows") << Edit([](TfrmCfg& c) { c.spinFRow->setValue(12); }) << "Anzahl Zeilen"
-                          << 12 << true << false;
+                          << 12 << true << false << true;
     QTest::newRow("high score") << Edit([](TfrmCfg& c) { c.radioHigh->setChecked(true); })
-                                << "Low-Score" << 0 << true << false;
+                                << "Low-Score" << 0 << true << false << true;
     QTest::newRow("textured only") << Edit([](TfrmCfg& c) { c.chkTextured->setChecked(false); })
-                                   << "Texturiert" << 0 << false << false;
+                                   << "Texturiert" << 0 << false << false << false;
     QTest::newRow("gray background") << Edit([](TfrmCfg& c) { c.radioGray->setChecked(true); })
-                                     << "Hintergrund-Modus" << 3 << false << false;
+                                     << "Hintergrund-Modus" << 3 << false << false << false;
     QTest::newRow("undo off") << Edit([](TfrmCfg& c) { c.chkBackup->setChecked(false); })
-                              << "Undo-Infos" << 0 << false << true;
+                              << "Undo-Infos" << 0 << false << true << false;
+    // The colour dialog changed the table since it was last opened.
+    QTest::newRow("textured after new colours") << Edit([](TfrmCfg& c) {
+        c.Tag = TfrmCfg::ColoursChangedTag;
+        c.chkTextured->setChecked(false);
+    }) << "Texturiert" << 0 << true << false << false;
 }
 
 void ConfigDialogTest::savingWritesAndSetsOff() {
@@ -140,6 +146,7 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     QFETCH(int, stored);
     QFETCH(bool, newGame);
     QFETCH(bool, ends);
+    QFETCH(bool, keyChanged);
     GameHome home;
     auto game = StartIn(home);
     TfrmCfg cfg(*game);
@@ -164,9 +171,9 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     const GameSettings& after = *game->CurrentSettings();
     const bool restarted = after.ColourCount != before.ColourCount ||
                            after.Actions != before.Actions || after.Rows != before.Rows ||
-                           after.LowScore != before.LowScore;
+                           after.LowScore != before.LowScore || after.Textured != before.Textured;
     QCOMPARE(restarted, newGame);
-    QCOMPARE(game->Stats().Key != keyBefore, newGame);
+    QCOMPARE(game->Stats().Key != keyBefore, keyChanged);
     // A game that did not start again keeps the values it was set up with.
     if (!newGame) {
         QCOMPARE(after.Textured, before.Textured);
