@@ -692,10 +692,13 @@ void TfrmCfg::bttSaveClick() {
     const GameSettings running =
         game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{};
     const GameSettings edited = Edited(running);
-    game_.SysComp().WriteTogether([edited](TSysComp& store) {
+    const TSysComp::WriteResult written = game_.SysComp().WriteTogether([edited](TSysComp& store) {
         for (const char* name : SavedNames)
             FindSetting(ConfigSection, name)->Save(store, edited);
     });
+    // A store that cannot be written keeps nothing: a new game would read the old values.
+    if (written == TSysComp::WriteResult::Skipped)
+        return;
 
     const bool keyChanged =
         edited.Rows != running.Rows || edited.Columns != running.Columns ||

@@ -173,12 +173,11 @@ void TfrmSelColors::bttOKClick() {
     if (modified_) {
         GameSettings table;
         table.StoneColours = working_;
-        store_.WriteTogether([table](TSysComp& store) {
+        tableChanged_ = store_.WriteTogether([table](TSysComp& store) {
             for (const SettingValue& value : GameSettingsTable())
                 if (value.Section == ColourSection)
                     value.Save(store, table);
-        });
-        tableChanged_ = true;
+        }) != TSysComp::WriteResult::Skipped;
     }
     accept();
 }

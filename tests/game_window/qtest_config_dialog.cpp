@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,7 @@ private slots:
     void backgroundWithoutChoiceAsksForIt_data();
     void backgroundWithoutChoiceAsksForIt();
     void restoreThenAbortKeepsTheSettings();
+    void storeThatCannotBeWrittenStartsNothing();
     void windowEstimateTurnsRedBeyondTheScreen_data();
     void windowEstimateTurnsRedBeyondTheScreen();
     void spinEditsSettleWhenLeft_data();
@@ -243,6 +245,23 @@ void ConfigDialogTest::restoreThenAbortKeepsTheSettings() {
     QVERIFY(cfg.spinSecs->isEnabled());
     QCOMPARE(Stored(*game, "Farben"), 9);
     QCOMPARE(Stored(*game, "Undo-Infos"), -1);
+}
+
+void ConfigDialogTest::storeThatCannotBeWrittenStartsNothing() {
+    GameHome home;
+    {
+        QFile foreign(QString::fromStdString(home.StoreFile()));
+        QDir().mkpath(QFileInfo(foreign).absolutePath());
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("not a store of the game");
+    }
+    auto game = home.StartGame();
+    TfrmCfg cfg(*game);
+    cfg.show();
+    cfg.spinC->setValue(6);
+    cfg.bttSaveClick();
+    QVERIFY(cfg.isVisible());
+    QCOMPARE(int(game->CurrentSettings()->ColourCount), 5);
 }
 
 void ConfigDialogTest::windowEstimateTurnsRedBeyondTheScreen_data() {
