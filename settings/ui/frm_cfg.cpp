@@ -184,10 +184,10 @@ void TfrmCfg::BuildFieldPage() {
     spinFCol->setGeometry(SecondSpinLeft, top, SpinWidth, EditHeight);
     top += RowHeight;
     lblFITH = Caption(page, RowLeft, top, SecondColumn - RowLeft);
-    lblFIH = Caption(page, SecondColumn, top, SizeValueWidth);
+    lblFIH = Caption(page, SecondColumn + 6, top, SizeValueWidth);
     top += LineHeight;
     lblFITW = Caption(page, RowLeft, top, SecondColumn - RowLeft);
-    lblFIW = Caption(page, SecondColumn, top, SizeValueWidth);
+    lblFIW = Caption(page, SecondColumn + 6, top, SizeValueWidth);
     top += LineHeight + 8;
     lblTitSt = Title(page, top);
     top += LineHeight + 2;
