@@ -440,6 +440,10 @@ void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {
     }
 }
 
+void TfrmGame::ReleaseCountDownWindow() {
+    countDownWindow_.reset();
+}
+
 void TfrmGame::ShowCountDownWindow() {
     if (!countDownWindow_) {
         countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);

@@ -116,6 +116,8 @@ public:
     void CreateStatsWindow();
     TfrmStats* StatsWindow() const { return statsWindow_.get(); }
     TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
+    // A game without auto-drop has no count-down window; the next auto-drop game makes one.
+    void ReleaseCountDownWindow();
     // The hints window, made at its first need and kept; closing it only hides it.
     TfrmHints& HintsWindow();
     TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }

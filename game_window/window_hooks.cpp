@@ -1,16 +1,31 @@
 #include "game_window/window_hooks.h"
 
+#include "game_window/frm_game.h"
 #include "game_window/help_viewer.h"
+#include "settings/ui/frm_cfg.h"
 #include "stats/ui/frm_about.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTabWidget>
 
 namespace tessalume {
 
 namespace {
 
 QPointer<TfrmAbout> aboutWindow;
+QPointer<TfrmCfg> configWindow;
+
+// The game window among the program's windows; the statistics window is not its child.
+TfrmGame* GameWindow(QWidget* parent) {
+    if (auto* game = qobject_cast<TfrmGame*>(parent->window()))
+        return game;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* game = qobject_cast<TfrmGame*>(top))
+            return game;
+    return nullptr;
+}
 
 } // namespace
 
@@ -27,7 +42,24 @@ TfrmAbout* AboutWindow() {
     return aboutWindow.data();
 }
 
-void ShowConfigWindow(QWidget*) {}
+void ShowConfigWindow(QWidget* parent, bool countModePage) {
+    if (configWindow.isNull()) {
+        TfrmGame* game = GameWindow(parent);
+        if (game == nullptr)
+            return;
+        configWindow = new TfrmCfg(*game, game);
+    }
+    if (countModePage)
+        configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
+    configWindow->show();
+    configWindow->raise();
+    configWindow->activateWindow();
+}
+
+TfrmCfg* ConfigWindow() {
+    return configWindow.data();
+}
+
 void OpenHelpTopic(QWidget* parent, int contextNumber) {
     ShowHelpTopic(parent, HelpFileCandidates(QCoreApplication::applicationDirPath()),
                   contextNumber);

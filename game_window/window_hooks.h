@@ -5,6 +5,7 @@ class QWidget;
 namespace tessalume {
 
 class TfrmAbout;
+class TfrmCfg;
 
 // The places where the game window hands over to the program-wide windows and services. Those
 // not built yet do nothing; the piece that fills one in replaces its body. The pieces that act
@@ -16,8 +17,11 @@ class TfrmAbout;
 void ShowAboutWindow(QWidget* parent);
 // The About window once it has been made, for a change of language; null before.
 TfrmAbout* AboutWindow();
-// The configuration dialog (created on first use, not modal).
-void ShowConfigWindow(QWidget* parent);
+// The configuration dialog of the game window (made at the first call and kept; not modal),
+// at its count-mode page when asked to be.
+void ShowConfigWindow(QWidget* parent, bool countModePage = false);
+// The configuration dialog once it has been made; null before.
+TfrmCfg* ConfigWindow();
 // The help viewer at the topic of that context number, with the help file beside the program or
 // in the data folder of the installed game.
 void OpenHelpTopic(QWidget* parent, int contextNumber);

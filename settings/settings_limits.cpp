@@ -8,6 +8,10 @@ namespace tessalume {
 namespace {
 
 constexpr ColourValue ColourBits = 0x00FFFFFF;
+// White marks an empty cell when the field is drawn, and black marks a stone's group when the
+// hints window counts it: neither can be a stone's colour.
+constexpr ColourValue Black = 0x00000000;
+constexpr ColourValue White = 0x00FFFFFF;
 
 void BringIntervalIntoLimits(std::int32_t& ms) {
     ms = std::clamp(ms, MinIntervalMs, MaxIntervalMs);
@@ -27,7 +31,8 @@ void BringIntoLimits(GameSettings& settings) {
           &settings.AniIntervalDrop, &settings.DropInterval})
         BringIntervalIntoLimits(*interval);
     for (int i = 0; i < StoneColourCount; ++i)
-        if ((settings.StoneColours[i] & ~ColourBits) != 0)
+        if ((settings.StoneColours[i] & ~ColourBits) != 0 || settings.StoneColours[i] == Black ||
+            settings.StoneColours[i] == White)
             settings.StoneColours[i] = DefaultStoneColours[i];
 }
 

@@ -306,7 +306,7 @@ void TfrmStats::imgCountModeClick() {
 }
 
 void TfrmStats::OpenConfigAtCountModePage() {
-    // The configuration dialog is not part of the game yet.
+    ShowConfigWindow(this, true);
 }
 
 bool TfrmStats::eventFilter(QObject* watched, QEvent* event) {

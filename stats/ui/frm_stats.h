@@ -100,7 +100,7 @@ private:
     void BuildParts();
     void LayOutRows();
     void ShowBestList();
-    // The configuration dialog at its count-mode page; it does not exist yet.
+    // The configuration dialog at its count-mode page.
     void OpenConfigAtCountModePage();
 
     StatsState& state_;
