@@ -470,7 +470,9 @@ void TfrmCfg::FormCreate() {
     shapeStone->setPalette(palette);
     chkResize->setChecked(settings.FitWindow);
     QRadioButton* modes[] = {radioNone, radioPic, radioDir, radioGray};
-    modes[settings.BackMode <= bmGray ? settings.BackMode : bmStandard]->setChecked(true);
+    const std::uint8_t mode =
+        settings.BackMode <= bmGray ? settings.BackMode : std::uint8_t{bmStandard};
+    modes[mode]->setChecked(true);
     chkTextured->setChecked(settings.Textured);
     chkVoyeur->setChecked(settings.Voyeur);
     chkDrawRect->setChecked(settings.DrawRect);
@@ -482,7 +484,7 @@ void TfrmCfg::FormCreate() {
     backFolder_ = QString::fromStdString(settings.BackFolder);
     ShowPath(lblPic, backPicture_, IsFile(backPicture_));
     ShowPath(lblDir, backFolder_, IsFolder(backFolder_));
-    backMode_ = settings.BackMode <= bmGray ? settings.BackMode : bmStandard;
+    backMode_ = mode;
     chkTexturedClick();
 
     chkAction->setChecked(settings.Actions);
