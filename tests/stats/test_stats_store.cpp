@@ -370,7 +370,7 @@ TEST_F(OlderLayout, FirstLowScoreGameCarriesCountersAndListIntoTheKeysSections) 
     EXPECT_FALSE(temp.HasSection("Highscores"));
     EXPECT_FALSE(temp.HasSection("Statistik"));
 
-    // Still the same game: reading the list again must not fall back to the removed sections.
+    // Still the same run: reading the list again must not fall back to the removed sections.
     state.LoadBestList(true);
     EXPECT_EQ(state.List[1].Name, "Neu");
 }
