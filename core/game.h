@@ -54,6 +54,8 @@ public:
 
     const Board& GetBoard() const { return board_; }
     const GameSettings& Settings() const { return settings_; }
+    // See AdoptLook of the settings.
+    void AdoptLook(const GameSettings& saved);
     // The game accepts moves; a finished game does not.
     bool GameRunning() const { return running_; }
     // The board offers no move any more (with auto-drop: the field is empty).

@@ -51,4 +51,17 @@ struct GameSettings {
     std::int32_t DropStoneOffset = 5;
 };
 
+// What a saved configuration changes in a running game without a new board: sounds, animations,
+// the look of the stones, and where the next game finds its background.
+inline void AdoptLook(GameSettings& running, const GameSettings& saved) {
+    running.FitWindow = saved.FitWindow;
+    running.BackPicture = saved.BackPicture;
+    running.BackFolder = saved.BackFolder;
+    running.Sounds = saved.Sounds;
+    running.Textured = saved.Textured;
+    running.Voyeur = saved.Voyeur;
+    running.DrawRect = saved.DrawRect;
+    running.Animations = saved.Animations;
+}
+
 } // namespace tessalume

@@ -83,6 +83,35 @@ QImage NewImage(int width, int height, QImage::Format format) {
     return image;
 }
 
+// Voyeur stones are tinted from the background itself, which then is the one tile; otherwise
+// one of the texture tiles is chosen. Null without Textured.
+QImage ChooseTextureTile(const GameSettings& settings, const QImage& background,
+                         RandomSource& random) {
+    if (!settings.Textured) {
+        return {};
+    }
+    if (settings.Voyeur) {
+        return background;
+    }
+    const int n = random.Uniform(static_cast<int>(PictureName::Tiles.size()));
+    const QImage tile = ResourceImage(PictureName::Tiles[n]);
+    if (tile.isNull()) {
+        throw std::runtime_error("missing texture tile");
+    }
+    return tile.convertToFormat(QImage::Format_RGB32);
+}
+
+using BreakFrames = std::array<QImage, PictureName::BreakFrames.size()>;
+
+BreakFrames LoadBreakFrames(int stoneWidth, int stoneHeight) {
+    BreakFrames frames;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        frames[i] =
+            LoadStoneBitmap(PictureName::BreakFrames[i], stoneWidth, stoneHeight, BreakKeyColour);
+    }
+    return frames;
+}
+
 } // namespace
 
 void StretchPicture(const QImage& picture, QImage& dst, const QRect& target) {
@@ -161,20 +190,7 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
         DrawPictureCentred(rgbPicture, background);
     }
 
-    // Voyeur stones are tinted from the background itself, which then is the one tile.
-    QImage textureTile;
-    if (settings.Textured) {
-        if (settings.Voyeur) {
-            textureTile = background;
-        } else {
-            const int n = random.Uniform(static_cast<int>(PictureName::Tiles.size()));
-            const QImage tile = ResourceImage(PictureName::Tiles[n]);
-            if (tile.isNull()) {
-                throw std::runtime_error("missing texture tile");
-            }
-            textureTile = tile.convertToFormat(QImage::Format_RGB32);
-        }
-    }
+    QImage textureTile = ChooseTextureTile(settings, background, random);
 
     std::array<QImage, 5> specialStones;
     if (settings.Actions) {
@@ -188,23 +204,38 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
         RotateBitmap(180, specialStones[RocketRightSlot], specialStones[RocketLeftSlot]);
     }
 
-    std::array<QImage, PictureName::BreakFrames.size()> breakFrames;
+    BreakFrames breakFrames;
     if (settings.Animations) {
-        for (std::size_t i = 0; i < breakFrames.size(); ++i) {
-            breakFrames[i] = LoadStoneBitmap(PictureName::BreakFrames[i], settings.StoneWidth,
-                                             settings.StoneHeight, BreakKeyColour);
-        }
+        breakFrames = LoadBreakFrames(settings.StoneWidth, settings.StoneHeight);
     }
 
     stoneWidth_ = settings.StoneWidth;
     stoneHeight_ = settings.StoneHeight;
     actions_ = settings.Actions;
     textured_ = settings.Textured;
+    voyeur_ = settings.Voyeur;
     drawRect_ = settings.DrawRect;
     stoneBitmap_ = std::move(stoneBitmap);
     background_ = std::move(background);
     textureTile_ = std::move(textureTile);
     specialStones_ = std::move(specialStones);
+    breakFrames_ = std::move(breakFrames);
+}
+
+void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
+    // The tile stays as long as its source does, so the stones keep their grain.
+    QImage textureTile = textureTile_;
+    if (look.Textured != textured_ || (look.Textured && look.Voyeur != voyeur_)) {
+        textureTile = ChooseTextureTile(look, background_, random);
+    }
+    BreakFrames breakFrames = breakFrames_;
+    if (look.Animations && breakFrames[0].isNull()) {
+        breakFrames = LoadBreakFrames(stoneWidth_, stoneHeight_);
+    }
+    textured_ = look.Textured;
+    voyeur_ = look.Voyeur;
+    drawRect_ = look.DrawRect;
+    textureTile_ = std::move(textureTile);
     breakFrames_ = std::move(breakFrames);
 }
 

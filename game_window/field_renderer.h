@@ -29,6 +29,11 @@ public:
     void Prepare(const GameSettings& settings, int columnCount, int rowCount,
                  const ScaledPicture& picture, RandomSource& random);
 
+    // A saved configuration changed the look of the running game (Textured, Voyeur, DrawRect,
+    // Animations); the background and the stones' size stay. Throws as Prepare does, keeping the
+    // previous look.
+    void Restyle(const GameSettings& look, RandomSource& random);
+
     QSize FieldSize() const { return background_.size(); }
 
     // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
@@ -66,6 +71,7 @@ private:
     int stoneHeight_ = 0;
     bool actions_ = false;
     bool textured_ = false;
+    bool voyeur_ = false;
     bool drawRect_ = true;
     QImage background_;
     QImage textureTile_;

@@ -298,6 +298,29 @@ void TfrmGame::bttStartClick() {
     FormCreate();
 }
 
+void TfrmGame::AdoptLook(const GameSettings& saved) {
+    if (!game_) {
+        return;
+    }
+    tessalume::AdoptLook(game_->Settings, saved);
+    if (!game_->Play) {
+        return;
+    }
+    const GameSettings before = game_->Play->Settings();
+    game_->Play->AdoptLook(saved);
+    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
+        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+        return;
+    }
+    try {
+        game_->Renderer.Restyle(saved, *game_->Random);
+    } catch (const std::exception&) {
+        // A missing picture keeps the look the game had; the next game reports it.
+    }
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
 void TfrmGame::bttUndoClick() {
     presenter_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }

@@ -76,6 +76,10 @@ public:
     // Ends the running game and frees everything it created.
     void Reset();
     void bttStartClick();
+    // A saved configuration takes effect between moves: now, or after the move being shown.
+    void BetweenMoves(std::function<void()> task) { presenter_.BetweenMoves(std::move(task)); }
+    // The running game takes over the settings that need no new game, and shows them.
+    void AdoptLook(const GameSettings& saved);
     void bttUndoClick();
     void bttInfoClick();
     void bttCfgClick();

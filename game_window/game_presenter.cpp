@@ -37,6 +37,7 @@ void GamePresenter::Attach(GameSession* session) {
     queue_.clear();
     throwsWaiting_.clear();
     newGameDue_ = false;
+    betweenMovesDue_ = nullptr;
     undoDue_.reset();
     paused_ = false;
     session_ = session;
@@ -133,6 +134,14 @@ bool GamePresenter::NewGameMayStart() {
     return false;
 }
 
+void GamePresenter::BetweenMoves(std::function<void()> task) {
+    if (!busy_) {
+        task();
+        return;
+    }
+    betweenMovesDue_ = std::move(task);
+}
+
 void GamePresenter::WindowClosing() {
     closing_ = true;
     ticker_.Stop();
@@ -143,6 +152,7 @@ void GamePresenter::WindowClosing() {
     queue_.clear();
     throwsWaiting_.clear();
     newGameDue_ = false;
+    betweenMovesDue_ = nullptr;
     undoDue_.reset();
 }
 
@@ -344,6 +354,12 @@ void GamePresenter::Continue() {
             continue;
         }
         replaying_ = false;
+        if (betweenMovesDue_) {
+            const std::function<void()> task = std::move(betweenMovesDue_);
+            betweenMovesDue_ = nullptr;
+            task();
+            continue;
+        }
         if (newGameDue_) {
             newGameDue_ = false;
             undoDue_.reset();

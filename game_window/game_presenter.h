@@ -4,6 +4,7 @@
 #include "core/move.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace tessalume {
@@ -33,6 +34,9 @@ public:
     void UndoPressed(bool shift);
     // The new-game button; false when the new game has to wait for the move being shown.
     bool NewGameMayStart();
+    // Settings that were saved take effect between moves: now, or once the move being shown and
+    // the clicks waiting behind it are done. A later task replaces one still waiting.
+    void BetweenMoves(std::function<void()> task);
     // The window closes: what is left of the move is carried out at once, without frames, and
     // nothing waiting is run any more.
     void WindowClosing();
@@ -90,6 +94,7 @@ private:
     bool replaying_ = false;
     bool continuing_ = false;
     bool newGameDue_ = false;
+    std::function<void()> betweenMovesDue_;
     // The Shift state of the undo press that waits.
     std::optional<bool> undoDue_;
 };

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -691,9 +692,8 @@ void TfrmCfg::bttSaveClick() {
         return;
     }
 
-    const GameSettings running =
-        game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{};
-    const GameSettings edited = Edited(running);
+    const GameSettings edited =
+        Edited(game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{});
     const TSysComp::WriteResult written = game_.SysComp().WriteTogether([edited](TSysComp& store) {
         for (const char* name : SavedNames)
             FindSetting(ConfigSection, name)->Save(store, edited);
@@ -701,7 +701,18 @@ void TfrmCfg::bttSaveClick() {
     // A store that cannot be written keeps nothing: a new game would read the old values.
     if (written == TSysComp::WriteResult::Skipped)
         return;
+    hide();
+    // A move being shown ends with the settings it started with, and its result goes to the
+    // best list it was played for.
+    game_.BetweenMoves([self = QPointer<TfrmCfg>(this), edited] {
+        if (self)
+            self->PutInForce(edited);
+    });
+}
 
+void TfrmCfg::PutInForce(const GameSettings& edited) {
+    const GameSettings running =
+        game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{};
     const bool keyChanged =
         edited.Rows != running.Rows || edited.Columns != running.Columns ||
         edited.StoneWidth != running.StoneWidth || edited.StoneHeight != running.StoneHeight ||
@@ -714,7 +725,6 @@ void TfrmCfg::bttSaveClick() {
     if (countModeChanged && stats != nullptr)
         stats->ApplyCountMode(edited, game_.VersionChanged);
 
-    hide();
     if (keyChanged) {
         game_.Stats().BuildConfigKey(edited);
         if (stats != nullptr) {
@@ -734,6 +744,8 @@ void TfrmCfg::bttSaveClick() {
         newGame = true;
     if (newGame)
         game_.bttStartClick();
+    else
+        game_.AdoptLook(edited);
 }
 
 } // namespace tessalume

@@ -139,6 +139,10 @@ public slots:
     void reject() override;
 
 private:
+    // What a save sets off once the values are stored: the statistics follow a new
+    // configuration, the count-down window goes, and the running game takes the values over or
+    // a new game starts.
+    void PutInForce(const GameSettings& edited);
     void BuildParts();
     void BuildFieldPage();
     void BuildStonesPage();

@@ -2,7 +2,10 @@
 // what a save writes and what it sets off, the background checks, the window-size estimate, the
 // spin edits, and the colour dialog's refusals. With TESSALUME_SHOTS set to a folder, every page
 // of both dialogs is saved there in each language.
+#include "core/game.h"
 #include "core/text_ids.h"
+#include "game_window/field_box.h"
+#include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
 #include "game_window/window_hooks.h"
 #include "settings/language.h"
@@ -14,7 +17,9 @@
 #include "settings/ui/spin_edit.h"
 #include "stats/stats_state.h"
 #include "stats/ui/frm_stats.h"
+#include "support_field_checks.h"
 #include "support_game_home.h"
+#include "support_manual_ticks.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
 
@@ -28,6 +33,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace tessalume;
@@ -37,14 +43,15 @@ namespace {
 
 using Edit = std::function<void(TfrmCfg&)>;
 
-std::unique_ptr<TfrmGame> StartIn(GameHome& home, int offset = GermanOffset) {
+std::unique_ptr<TfrmGame> StartIn(GameHome& home, int offset = GermanOffset,
+                                  GameSources sources = {}) {
     {
         TSysComp store(home.StoreFile());
         store.SetProgRoot(TessalumeRoot);
         store.SaveRegInt("", "Sprache", offset);
         store.SaveRegInt("", "Version", 3);
     }
-    return home.StartGame();
+    return home.StartGame(std::move(sources));
 }
 
 void SaveShot(QWidget& window, const QString& name) {
@@ -72,6 +79,9 @@ private slots:
     void backgroundWithoutChoiceAsksForIt();
     void restoreThenAbortKeepsTheSettings();
     void storeThatCannotBeWrittenStartsNothing();
+    void lookChangesKeepTheGameAndItsTexture();
+    void saveDuringAMoveWaitsForItsEnd_data();
+    void saveDuringAMoveWaitsForItsEnd();
     void windowEstimateTurnsRedBeyondTheScreen_data();
     void windowEstimateTurnsRedBeyondTheScreen();
     void spinEditsSettleWhenLeft_data();
@@ -158,6 +168,8 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     cfg.show();
     edit(cfg);
     const GameSettings before = *game->CurrentSettings();
+    // A new game writes its "go ahead" message again.
+    game->SetMessage(0);
     {
         ModalAnswer answer(QStringLiteral("OK"));
         cfg.bttSaveClick();
@@ -170,17 +182,13 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     QCOMPARE(ended, ends);
     // All 19 values are written, whatever changed.
     QCOMPARE(Stored(*game, "Stein Höhe"), before.StoneHeight);
-    const GameSettings& after = *game->CurrentSettings();
-    const bool restarted = after.ColourCount != before.ColourCount ||
-                           after.Actions != before.Actions || after.Rows != before.Rows ||
-                           after.LowScore != before.LowScore || after.Textured != before.Textured;
-    QCOMPARE(restarted, newGame);
+    QCOMPARE(game->MessageShows(TextId::GoAhead), newGame);
     QCOMPARE(game->Stats().Key != keyBefore, keyChanged);
-    // A game that did not start again keeps the values it was set up with.
-    if (!newGame) {
-        QCOMPARE(after.Textured, before.Textured);
+    // A game that goes on takes the look over at once; the background mode waits for the next.
+    const GameSettings& after = *game->CurrentSettings();
+    QCOMPARE(after.Textured, cfg.chkTextured->isChecked());
+    if (!newGame)
         QCOMPARE(after.BackMode, before.BackMode);
-    }
 }
 
 void ConfigDialogTest::backgroundWithoutChoiceAsksForIt_data() {
@@ -262,6 +270,91 @@ void ConfigDialogTest::storeThatCannotBeWrittenStartsNothing() {
     cfg.bttSaveClick();
     QVERIFY(cfg.isVisible());
     QCOMPARE(int(game->CurrentSettings()->ColourCount), 5);
+}
+
+// Sounds, animations and contour lines change in the running game; the stones keep their grain.
+void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
+    GameHome home({{"Fenster anpassen", false}});
+    auto game = StartIn(home);
+    game->show();
+    const qint64 tile = game->CurrentRenderer()->TextureTile().cacheKey();
+    const std::string key = game->Stats().Key;
+    TfrmCfg cfg(*game);
+    cfg.show();
+    cfg.chkSounds->setChecked(false);
+    cfg.chkAnimations->setChecked(false);
+    cfg.chkDrawRect->setChecked(false);
+    game->SetMessage(0);
+    cfg.bttSaveClick();
+    QCOMPARE(game->MessageShows(TextId::GoAhead), false);
+    QCOMPARE(game->Stats().Key, key);
+    const GameSettings& now = *game->CurrentSettings();
+    QCOMPARE(now.Sounds, false);
+    QCOMPARE(now.Animations, false);
+    QCOMPARE(now.DrawRect, false);
+    QCOMPARE(game->CurrentRenderer()->TextureTile().cacheKey(), tile);
+    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage repainted(shownField.size(), QImage::Format_RGB32);
+    game->CurrentRenderer()->PaintAll(repainted, game->CurrentGame()->GetBoard(), {});
+    const QString fault = FirstDifference(shownField, repainted);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The dialog opened again after "Abbrechen" shows what was saved.
+    cfg.bttAbortClick();
+    QVERIFY(!cfg.chkDrawRect->isChecked());
+    QVERIFY(!cfg.chkSounds->isChecked());
+}
+
+void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd_data() {
+    QTest::addColumn<bool>("moreColours");
+    QTest::newRow("look only") << false;
+    QTest::newRow("new configuration") << true;
+}
+
+// A save pressed while a move is being shown is stored at once and takes effect when the move
+// has been shown: the move ends with the look it began with, and a new configuration's best list
+// and new game come after it.
+void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
+    QFETCH(bool, moreColours);
+    GameHome home({{"Fenster anpassen", false}, {"Klänge", false}, {"Animationen", true}});
+    auto ticker = std::make_unique<ManualTicker>();
+    ManualTicker& ticks = *ticker;
+    GameSources sources;
+    sources.AnimationTicks = std::move(ticker);
+    auto game = StartIn(home, GermanOffset, std::move(sources));
+    game->show();
+    const Board& board = game->CurrentGame()->GetBoard();
+    const auto playable = std::find_if(board.Stones.begin(), board.Stones.end(), IsPlayable);
+    QVERIFY(playable != board.Stones.end());
+    TfrmCfg cfg(*game);
+    cfg.show();
+    const std::string key = game->Stats().Key;
+
+    QTest::mouseClick(game->imgMain, Qt::LeftButton, {}, CellCentre(board, *playable));
+    QVERIFY(ticks.Tick());
+    QVERIFY(game->Presenter().Busy());
+    cfg.chkTextured->setChecked(false);
+    if (moreColours)
+        cfg.spinC->setValue(6);
+    cfg.bttSaveClick();
+    QVERIFY(cfg.isHidden());
+    QCOMPARE(Stored(*game, "Texturiert"), 0);
+    QVERIFY(game->CurrentSettings()->Textured);
+    QVERIFY(!game->CurrentRenderer()->TextureTile().isNull());
+    QCOMPARE(game->Stats().Key, key);
+
+    ticks.RunOut();
+    QVERIFY(!game->Presenter().Busy());
+    QVERIFY(!game->CurrentSettings()->Textured);
+    QVERIFY(game->CurrentRenderer()->TextureTile().isNull());
+    QCOMPARE(game->Stats().Key != key, moreColours);
+    QCOMPARE(game->CurrentGame()->HistoryLength(), moreColours ? std::size_t(0) : std::size_t(1));
+    // The field shows the new look at once, as a full repaint draws it.
+    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Board& shown = game->CurrentGame()->GetBoard();
+    QImage repainted(shownField.size(), QImage::Format_RGB32);
+    game->CurrentRenderer()->PaintAll(repainted, shown, {});
+    const QString fault = FirstDifference(shownField, repainted);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void ConfigDialogTest::windowEstimateTurnsRedBeyondTheScreen_data() {
