@@ -21,6 +21,12 @@ inline constexpr const char* Quit = "SB_QUIT";
 inline constexpr const char* SwitchDown = "SB_SWITCHD";
 inline constexpr const char* SwitchLeft = "SB_SWITCHL";
 
+// The configuration dialog's buttons: save, back to the defaults, and choose a picture or a
+// folder; its "Abbrechen" has the close button's cross.
+inline constexpr const char* Save = "BTN_SAVE";
+inline constexpr const char* Restore = "BTN_RESTORE";
+inline constexpr const char* Choose = "BTN_CHOOSE";
+
 // The count-mode arrows: up for High-Score, down for Low-Score.
 inline constexpr const char* ArrowUp = "SB_ARROWUP";
 inline constexpr const char* ArrowDown = "SB_ARROWDOWN";

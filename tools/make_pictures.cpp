@@ -39,7 +39,8 @@ std::vector<Picture> AllPictures() {
     const std::pair<const char*, FigurePainter> glyphs[] = {
         {"SB_NEU", PaintNewGame},       {"SB_UNDO", PaintUndo},   {"SB_INFO", PaintStatistics},
         {"SB_CFG", PaintConfiguration}, {"SB_ABOUT", PaintAbout}, {"SB_HELP", PaintHelp},
-        {"SB_QUIT", PaintClose},
+        {"SB_QUIT", PaintClose},        {"BTN_SAVE", PaintSave},  {"BTN_RESTORE", PaintRestore},
+        {"BTN_CHOOSE", PaintChoose},
     };
     for (const auto& [name, paint] : glyphs) {
         all.push_back({name, "bmp", ThreeStateGlyph(GlyphSize, paint)});

@@ -179,6 +179,65 @@ inline void PaintClose(QPainter& p) {
     p.drawPath(cross);
 }
 
+// Save: a green check mark.
+inline void PaintSave(QPainter& p) {
+    QPainterPath tick;
+    tick.moveTo(2.4, 8.6);
+    tick.lineTo(6.2, 12.4);
+    tick.lineTo(13.6, 3.4);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(0xFF145A1E, 4.6));
+    p.drawPath(tick);
+    p.setPen(Outline(0xFF36B84A, 2.6));
+    p.drawPath(tick);
+}
+
+// Back to the defaults: an arrow running round once, back to where it started.
+inline void PaintRestore(QPainter& p) {
+    QPainterPath ring;
+    ring.arcMoveTo(QRectF(2.6, 2.6, 10.8, 10.8), 100);
+    ring.arcTo(QRectF(2.6, 2.6, 10.8, 10.8), 100, 290);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Outline(0xFF7A4A00, 4.0));
+    p.drawPath(ring);
+    p.setPen(Outline(0xFFF0A020, 2.0));
+    p.drawPath(ring);
+    QPainterPath head;
+    head.moveTo(3.2, 0.8);
+    head.lineTo(9.4, 2.4);
+    head.lineTo(4.6, 6.8);
+    head.closeSubpath();
+    p.setPen(Outline(0xFF7A4A00, 1.0));
+    p.setBrush(QColor(0xFFF0A020));
+    p.drawPath(head);
+}
+
+// Choose a picture or a folder: an open folder.
+inline void PaintChoose(QPainter& p) {
+    QPainterPath back;
+    back.moveTo(1.0, 3.0);
+    back.lineTo(5.5, 3.0);
+    back.lineTo(7.0, 4.6);
+    back.lineTo(13.5, 4.6);
+    back.lineTo(13.5, 13.5);
+    back.lineTo(1.0, 13.5);
+    back.closeSubpath();
+    p.setPen(Outline(0xFF6A4A08, 1.0));
+    p.setBrush(QColor(0xFFC8961E));
+    p.drawPath(back);
+    QPainterPath front;
+    front.moveTo(3.4, 7.0);
+    front.lineTo(15.4, 7.0);
+    front.lineTo(13.5, 13.5);
+    front.lineTo(1.0, 13.5);
+    front.closeSubpath();
+    QLinearGradient shade(0, 7, 0, 13.5);
+    shade.setColorAt(0, QColor(0xFFFFE08A));
+    shade.setColorAt(1, QColor(0xFFE8B43C));
+    p.setBrush(shade);
+    p.drawPath(front);
+}
+
 // A dark triangle pointing down or to the left, for the switch button of the best list.
 inline FigurePainter SwitchArrow(bool down) {
     return [down](QPainter& p) {

@@ -56,8 +56,8 @@ constexpr int SecondSpinLeft = SecondColumn + LabelWidth + 12;
 constexpr int PageWidth = ClientWidth - 2 * Margin - 8;
 constexpr int WideWidth = PageWidth - RowLeft - 4;
 constexpr int SizeValueWidth = 80;
-constexpr int PathWidth = 150;
-constexpr int ChooseWidth = 60;
+constexpr int PathWidth = 130;
+constexpr int ChooseWidth = 80;
 constexpr int InitialStoneSide = 25;
 constexpr int VoyeurIndent = 18;
 const QString UnknownPathMark = QStringLiteral("???: ");
@@ -155,9 +155,9 @@ void TfrmCfg::BuildParts() {
     BuildSpecialPage();
 
     bttRestore = new QPushButton(this);
-    bttRestore->setIcon(Glyph(PictureName::Undo));
+    bttRestore->setIcon(Glyph(PictureName::Restore));
     bttSave = new QPushButton(this);
-    bttSave->setIcon(Glyph(PictureName::Config));
+    bttSave->setIcon(Glyph(PictureName::Save));
     bttAbort = new QPushButton(this);
     bttAbort->setIcon(Glyph(PictureName::Quit));
     bttAbort->setDefault(true);
@@ -271,12 +271,14 @@ void TfrmCfg::BuildBackPage() {
     lblTitPic = Title(page, top + 1, LabelWidth - 2);
     bttChoose = new QPushButton(page);
     bttChoose->setAutoDefault(false);
+    bttChoose->setIcon(Glyph(PictureName::Choose));
     bttChoose->setGeometry(chooseLeft, top, ChooseWidth, EditHeight);
     lblPic = Caption(page, pathLeft, top, PathWidth);
     top += RowHeight + 4;
     lblTitDir = Title(page, top + 1, LabelWidth - 2);
     bttchoose2 = new QPushButton(page);
     bttchoose2->setAutoDefault(false);
+    bttchoose2->setIcon(Glyph(PictureName::Choose));
     bttchoose2->setGeometry(chooseLeft, top, ChooseWidth, EditHeight);
     lblDir = Caption(page, pathLeft, top, PathWidth);
 
