@@ -1,5 +1,6 @@
 #include "resources/resource_lookup.h"
 #include "settings/play_wave.h"
+#include "settings/sound_module_loader.h"
 
 #include <csignal>
 #include <cstdint>
@@ -268,5 +269,87 @@ TEST(PlayWaveDevice, LeavesInterruptAndTerminateToTheGame) {
         EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
     }
 }
+
+// What lies at a place where the sound module is looked for.
+enum class Candidate { Missing, NoLibrary, OtherVersion, WithoutEntry, Module };
+
+struct ModuleRow {
+    const char* label;
+    std::vector<Candidate> candidates;
+    bool plays;
+};
+
+const ModuleRow ModuleRows[] = {
+    {"NoPlaceToLook", {}, false},
+    {"NoFile", {Candidate::Missing}, false},
+    {"FileThatIsNoLibrary", {Candidate::NoLibrary}, false},
+    {"ModuleOfAnotherVersion", {Candidate::OtherVersion}, false},
+    {"LibraryWithoutTheEntry", {Candidate::WithoutEntry}, false},
+    {"ModuleAfterAllOfThem",
+     {Candidate::Missing, Candidate::NoLibrary, Candidate::OtherVersion, Candidate::WithoutEntry,
+      Candidate::Module},
+     true},
+};
+
+void PrintTo(const ModuleRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class SoundModule : public testing::TestWithParam<ModuleRow> {
+protected:
+    void SetUp() override { UseDriver("dummy"); }
+    void TearDown() override { UseSoundModule(SoundModuleCandidates()); }
+
+    std::vector<fs::path> Places() const {
+        std::vector<fs::path> places;
+        for (Candidate candidate : GetParam().candidates) {
+            switch (candidate) {
+            case Candidate::Missing:
+                places.push_back(scratch_.Path() / "libtessalume_sound.so");
+                break;
+            case Candidate::NoLibrary:
+                places.push_back(scratch_.Path() / "text.so");
+                WriteFile(places.back(), "no library");
+                break;
+            case Candidate::OtherVersion:
+                places.push_back(OTHER_VERSION_MODULE);
+                break;
+            case Candidate::WithoutEntry:
+                places.push_back(MODULE_WITHOUT_ENTRY);
+                break;
+            case Candidate::Module:
+                for (const fs::path& place : SoundModuleCandidates()) {
+                    places.push_back(place);
+                }
+                break;
+            }
+        }
+        return places;
+    }
+
+    Scratch scratch_;
+};
+
+// Without a module the game goes on in silence, whether the module was to be loaded ahead on
+// the worker or at the first sound.
+TEST_P(SoundModule, PlaysOnlyWithAModuleOfThisGame) {
+    const bool plays = GetParam().plays;
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "loaded ahead" : "loaded at the first sound");
+        UseSoundModule(Places());
+        if (ahead) {
+            PreloadWaveOutput();
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PlayWave("SND_HIT"), plays);
+        EXPECT_EQ(WaveOutputSpec().has_value(), plays);
+        EXPECT_EQ(PendingWaveBytes() > 0, plays);
+        EXPECT_EQ(PlayWave("SND_NOHIT"), plays);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SoundModule, testing::ValuesIn(ModuleRows),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
