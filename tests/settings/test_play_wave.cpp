@@ -1,7 +1,10 @@
 #include "resources/resource_lookup.h"
 #include "settings/play_wave.h"
 #include "settings/sound_module_loader.h"
+#include "tests/settings/converted_sound.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -83,6 +86,18 @@ double ZeroCrossingRate(const WaveFile& wave) {
     return crossings / wave.Seconds();
 }
 
+double Rms(const std::vector<std::int16_t>& samples) {
+    double energy = 0.0;
+    for (std::int16_t s : samples) {
+        energy += static_cast<double>(s) * s;
+    }
+    return std::sqrt(energy / static_cast<double>(samples.size())) / 32768.0;
+}
+
+double Db(double level) {
+    return 20.0 * std::log10(level);
+}
+
 WaveFile Sound(const char* name) {
     return ParseWave(ResourceData(QString::fromLatin1(name)));
 }
@@ -90,15 +105,18 @@ WaveFile Sound(const char* name) {
 struct SoundRow {
     const char* name;
     double maxSeconds;
+    bool frequent; // played at moves, again and again; the two ends of a game are not
 };
 
 constexpr double ShortSound = 0.8;
 constexpr double LongSound = 1.6;
 
 const SoundRow SoundRows[] = {
-    {"SND_HIT", ShortSound},     {"SND_HITANI", ShortSound}, {"SND_EXPLODE", ShortSound},
-    {"SND_MISSILE", ShortSound}, {"SND_NOHIT", ShortSound},  {"SND_END", LongSound},
-    {"SND_WON", LongSound},      {"SND_UNDO", ShortSound},   {"SND_DROP", ShortSound},
+    {"SND_HIT", ShortSound, true},     {"SND_HITANI", ShortSound, true},
+    {"SND_EXPLODE", ShortSound, true}, {"SND_MISSILE", ShortSound, true},
+    {"SND_NOHIT", ShortSound, true},   {"SND_END", LongSound, false},
+    {"SND_WON", LongSound, false},     {"SND_UNDO", ShortSound, true},
+    {"SND_DROP", ShortSound, true},
 };
 
 void PrintTo(const SoundRow& row, std::ostream* out) {
@@ -107,7 +125,7 @@ void PrintTo(const SoundRow& row, std::ostream* out) {
 
 class SoundResource : public testing::TestWithParam<SoundRow> {};
 
-TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
+TEST_P(SoundResource, IsShortMonoPcmWithHeadroomThatStartsAndEndsInSilence) {
     const WaveFile wave = Sound(GetParam().name);
     EXPECT_EQ(wave.formatTag, 1);
     EXPECT_EQ(wave.channels, 1);
@@ -116,8 +134,8 @@ TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
     ASSERT_FALSE(wave.samples.empty());
     EXPECT_GT(wave.Seconds(), 0.1);
     EXPECT_LE(wave.Seconds(), GetParam().maxSeconds);
-    // Normalised to about -1 dBFS.
-    EXPECT_NEAR(Peak(wave.samples), 0.89, 0.03);
+    // At most -3 dBFS: room for the peaks that the conversion to the device's rate adds.
+    EXPECT_LE(Db(Peak(wave.samples)), -2.95);
     // Both ends are faded: the first and last samples are silent, and a quarter of a
     // millisecond in the sound is still hardly audible, so it neither starts nor stops on a click.
     const std::size_t edge = wave.sampleRate / 4000;
@@ -129,8 +147,41 @@ TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
     EXPECT_LT(Peak(tail), 0.05);
 }
 
+// Converted as the player converts it for the device, the sound still keeps clear of full
+// scale: no sample is clipped, and 1 dB is left.
+TEST_P(SoundResource, StaysBelowFullScaleAtTheDevicesRate) {
+    CloseWaveOutput();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(PlayWave("SND_HIT"));
+    const SoundFormat device = WaveOutputSpec().value();
+    ASSERT_EQ(device.Format, AUDIO_S16SYS);
+    const Bytes pcm = ConvertedSound(GetParam().name, device);
+    ASSERT_FALSE(pcm.empty());
+    std::vector<std::int16_t> samples(pcm.size() / 2);
+    std::memcpy(samples.data(), pcm.data(), samples.size() * 2);
+    EXPECT_EQ(std::count_if(samples.begin(), samples.end(),
+                            [](std::int16_t s) { return s == 32767 || s == -32768; }),
+              0);
+    EXPECT_LE(Db(Peak(samples)), -1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Nine, SoundResource, testing::ValuesIn(SoundRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundLevel, FrequentSoundsAreWithin3DbOfEachOther) {
+    double loudest = -100.0;
+    double softest = 0.0;
+    for (const SoundRow& row : SoundRows) {
+        if (row.frequent) {
+            const double level = Db(Rms(Sound(row.name).samples));
+            loudest = std::max(loudest, level);
+            softest = std::min(softest, level);
+        }
+    }
+    EXPECT_LE(loudest - softest, 3.0);
+    // And none of them so soft that it would be missed at a usual volume.
+    EXPECT_GE(softest, -24.0);
+}
 
 TEST(SoundCharacter, HissingSoundsAreFarBrighterThanKnocks) {
     const double leastBright =
