@@ -73,7 +73,8 @@ install: configure
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
 	xargs -r -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
-	grep '/share/tessalume/' $(BUILD)/install_manifest.txt | xargs -r -d '\n' dirname | sort -u | \
+	grep -e '/share/tessalume/' -e '/lib/tessalume/' $(BUILD)/install_manifest.txt | \
+		xargs -r -d '\n' dirname | sort -u | \
 		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
 	rm $(BUILD)/install_manifest.txt
 

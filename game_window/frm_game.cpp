@@ -370,6 +370,11 @@ void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
 }
 
 void TfrmGame::imgMainPaint() {
+    if (!soundModuleAsked_) {
+        soundModuleAsked_ = true;
+        // Queued, so that it starts once this paint has been flushed.
+        QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+    }
     const Board* board = presenter_.ShownBoard();
     if (SettingUpGame || board == nullptr) {
         return;

@@ -209,6 +209,8 @@ private:
     bool versionNoticeGiven_ = false;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;
+    // The sound module is loaded after the window's first paint.
+    bool soundModuleAsked_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;

@@ -2,153 +2,228 @@
 
 #include "resources/resource_lookup.h"
 #include "settings/letter_case.h"
+#include "settings/sound_module_loader.h"
 
-#include <SDL2/SDL.h>
-#include <algorithm>
-#include <climits>
-#include <filesystem>
+#include <condition_variable>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
-#include <vector>
 
 namespace tessalume {
 
 namespace {
 
-constexpr int OutputFrequency = 48000;
-constexpr SDL_AudioFormat OutputFormat = AUDIO_S16SYS;
-constexpr Uint8 OutputChannels = 2;
-// The audio thread takes queued sound once per buffer, so a sound starts within one buffer:
-// about 11 ms.
-constexpr Uint16 OutputBufferFrames = 512;
-// The device may play another rate, format or channel count: each sound is converted to it
-// once, with SDL_AudioCVT, rather than by SDL's stream on every buffer.
-constexpr int AllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
-                               SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+using Clock = std::chrono::steady_clock;
+using Pcm = std::vector<std::uint8_t>;
+
 // A wave file larger than this is refused rather than converted in memory.
 constexpr std::uintmax_t MaxWaveFileBytes = 64u << 20;
 
 constexpr const char* WaveExtension = ".wav";
 
-using Pcm = std::vector<Uint8>;
-
 bool HasWaveExtension(const std::string& name) {
     return LowerCase(std::filesystem::path(name).extension().string()) == WaveExtension;
 }
 
-// Decodes a wave image (SDL closes the stream) and converts it to the device's format. Empty
-// when the data is no wave SDL can read or convert.
-Pcm DecodeWave(SDL_RWops* stream, const SDL_AudioSpec& output) {
-    if (stream == nullptr) {
+// How long the device takes to play so many bytes of its format.
+Clock::duration PlayingTime(std::uint32_t bytes, const SoundFormat& format) {
+    if (format.BufferBytes == 0 || format.Frequency <= 0) {
         return {};
     }
-    SDL_AudioSpec source{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(stream, 1, &source, &buffer, &length) == nullptr) {
-        return {};
-    }
-    Pcm pcm;
-    SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                        output.format, output.channels, output.freq);
-    const long long needed = static_cast<long long>(length) * std::max(cvt.len_mult, 1);
-    if (built >= 0 && length > 0 && needed <= INT_MAX) {
-        pcm.assign(buffer, buffer + length);
-        if (built > 0) {
-            pcm.resize(static_cast<std::size_t>(needed));
-            cvt.buf = pcm.data();
-            cvt.len = static_cast<int>(length);
-            if (SDL_ConvertAudio(&cvt) == 0) {
-                pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
-            } else {
-                pcm.clear();
-            }
-        }
-    }
-    SDL_FreeWAV(buffer);
-    return pcm;
+    const double frames = static_cast<double>(bytes) * format.BufferFrames / format.BufferBytes;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(frames / format.Frequency));
 }
 
-// The one audio device and the sounds converted for it. Lives for the whole program.
+// The sound module, the one audio device and the sounds converted for it, and a worker thread
+// that loads the module and closes the device after the silence that follows a sound. While
+// nothing sounds the worker waits without a timeout, so an idle game has no thread that wakes.
+// PlayWave runs on the game's thread; the mutex serialises it with the worker.
 class WaveOutput {
 public:
     ~WaveOutput() { Close(); }
 
     bool Play(const std::string& name) {
-        if (!Open()) {
+        const std::lock_guard lock(mutex_);
+        if (!ModuleLoaded() || !OpenDevice()) {
             return false;
         }
+        std::uint32_t queued = 0;
         if (HasWaveExtension(name)) {
             // A file may change between two plays, so it is read every time.
-            return Queue(LoadFile(name));
+            queued = Queue(LoadFile(name));
+        } else if (const Pcm* pcm = Resource(name)) {
+            queued = Queue(*pcm);
         }
+        const Clock::time_point now = Clock::now();
+        const std::optional<Clock::time_point> before = closeAt_;
+        if (queued > 0) {
+            closeAt_ = now + PlayingTime(queued, format_) + silence_;
+        } else if (!closeAt_) {
+            // The device opened for a sound that failed: it closes after the silence all the same.
+            closeAt_ = now + silence_;
+        }
+        StartWorker();
+        // A worker that waits for a sooner deadline finds the later one when it wakes.
+        if (!before || *closeAt_ < *before) {
+            wake_.notify_one();
+        }
+        return queued > 0;
+    }
+
+    void Preload() {
+        const std::lock_guard lock(mutex_);
+        if (module_ == Module::NotTried) {
+            StartWorker();
+        }
+    }
+
+    void Close() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (worker_.joinable()) {
+            worker_.join();
+        }
+        const std::lock_guard lock(mutex_);
+        stopping_ = false;
+        CloseDevice();
+        deviceFailed_ = false;
+        resources_.clear();
+        if (module_ == Module::Missing) {
+            module_ = Module::NotTried;
+        }
+    }
+
+    void UseModule(std::vector<std::filesystem::path> candidates) {
+        Close();
+        const std::lock_guard lock(mutex_);
+        candidates_ = std::move(candidates);
+        module_ = Module::NotTried;
+        api_ = nullptr;
+    }
+
+    void SetSilence(std::chrono::milliseconds silence) {
+        Close();
+        const std::lock_guard lock(mutex_);
+        silence_ = silence;
+    }
+
+    std::optional<SoundFormat> Format() {
+        const std::lock_guard lock(mutex_);
+        return deviceOpen_ ? std::optional<SoundFormat>(format_) : std::nullopt;
+    }
+
+    std::uint32_t Pending() {
+        const std::lock_guard lock(mutex_);
+        return deviceOpen_ ? api_->Pending() : 0;
+    }
+
+private:
+    enum class Module { NotTried, Loaded, Missing };
+
+    void StartWorker() {
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { Work(); });
+        }
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex_);
+        if (!ModuleLoaded()) {
+            return;
+        }
+        while (!stopping_) {
+            if (!closeAt_) {
+                wake_.wait(lock);
+                continue;
+            }
+            const Clock::time_point at = *closeAt_;
+            if (Clock::now() < at) {
+                wake_.wait_until(lock, at);
+                continue;
+            }
+            // A loaded machine may lag behind the device: the silence counts from the moment
+            // the queue has drained.
+            const std::uint32_t pending = api_->Pending();
+            if (pending > 0) {
+                closeAt_ = Clock::now() + PlayingTime(pending, format_) + silence_;
+                continue;
+            }
+            CloseDevice();
+        }
+    }
+
+    bool ModuleLoaded() {
+        if (module_ == Module::NotTried) {
+            api_ = LoadSoundModule(candidates_);
+            module_ = api_ != nullptr ? Module::Loaded : Module::Missing;
+        }
+        return module_ == Module::Loaded;
+    }
+
+    // A failure is remembered: without a device, every later sound fails at once instead of
+    // probing the audio drivers again on each click.
+    bool OpenDevice() {
+        if (deviceOpen_) {
+            return true;
+        }
+        if (deviceFailed_) {
+            return false;
+        }
+        SoundFormat played;
+        if (!api_->Open(&played)) {
+            deviceFailed_ = true;
+            return false;
+        }
+        // Sounds converted for another format would play at the wrong speed.
+        if (played != format_) {
+            resources_.clear();
+        }
+        format_ = played;
+        deviceOpen_ = true;
+        return true;
+    }
+
+    void CloseDevice() {
+        if (deviceOpen_) {
+            api_->Close();
+            deviceOpen_ = false;
+        }
+        closeAt_.reset();
+    }
+
+    // Empty when the bytes are no wave the module can read or convert.
+    Pcm Convert(const char* wave, std::size_t bytes) const {
+        Pcm pcm;
+        if (bytes > 0 && bytes <= std::numeric_limits<std::uint32_t>::max()) {
+            api_->Convert(
+                wave, static_cast<std::uint32_t>(bytes),
+                [](void* context, const std::uint8_t* data, std::uint32_t size) {
+                    static_cast<Pcm*>(context)->assign(data, data + size);
+                },
+                &pcm);
+        }
+        return pcm;
+    }
+
+    const Pcm* Resource(const std::string& name) {
         const std::string key = UpperCase(name);
         auto cached = resources_.find(key);
         if (cached == resources_.end()) {
             const QByteArray data = ResourceData(QString::fromStdString(name));
-            if (data.isEmpty()) {
-                return false;
-            }
-            Pcm pcm = DecodeWave(
-                SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), spec_);
+            Pcm pcm = Convert(data.constData(), static_cast<std::size_t>(data.size()));
             if (pcm.empty()) {
-                return false;
+                return nullptr;
             }
             cached = resources_.emplace(key, std::move(pcm)).first;
         }
-        return Queue(cached->second);
-    }
-
-    void Close() {
-        if (device_ != 0) {
-            SDL_CloseAudioDevice(device_);
-            device_ = 0;
-        }
-        if (audioUp_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            audioUp_ = false;
-        }
-        failed_ = false;
-        resources_.clear();
-    }
-
-    std::optional<SDL_AudioSpec> Spec() const {
-        return device_ != 0 ? std::optional<SDL_AudioSpec>(spec_) : std::nullopt;
-    }
-
-    std::uint32_t Pending() const { return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0; }
-
-private:
-    // A failure is remembered: without a device, every later sound fails at once instead of
-    // probing the audio drivers again on each click.
-    bool Open() {
-        if (device_ != 0) {
-            return true;
-        }
-        if (failed_) {
-            return false;
-        }
-        failed_ = true;
-        // Otherwise SDL takes over SIGINT and SIGTERM, and the game could no longer be stopped.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return false;
-        }
-        audioUp_ = true;
-        SDL_AudioSpec wanted{};
-        wanted.freq = OutputFrequency;
-        wanted.format = OutputFormat;
-        wanted.channels = OutputChannels;
-        wanted.samples = OutputBufferFrames;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &spec_, AllowedChanges);
-        if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            audioUp_ = false;
-            return false;
-        }
-        SDL_PauseAudioDevice(device_, 0);
-        failed_ = false;
-        return true;
+        return &cached->second;
     }
 
     Pcm LoadFile(const std::string& path) const {
@@ -157,27 +232,31 @@ private:
         if (error || size > MaxWaveFileBytes) {
             return {};
         }
-        return DecodeWave(SDL_RWFromFile(path.c_str(), "rb"), spec_);
+        std::ifstream file(path, std::ios::binary);
+        const std::vector<char> wave(std::istreambuf_iterator<char>(file), {});
+        return Convert(wave.data(), wave.size());
     }
 
-    // Replaces whatever is still queued; the lock keeps the audio thread from taking a buffer
-    // between the two, so the new sound follows the old one without a gap.
-    bool Queue(const Pcm& pcm) {
-        if (pcm.empty()) {
-            return false;
-        }
-        SDL_LockAudioDevice(device_);
-        SDL_ClearQueuedAudio(device_);
-        const bool queued =
-            SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size())) == 0;
-        SDL_UnlockAudioDevice(device_);
-        return queued;
+    // The bytes queued; 0 when nothing was.
+    std::uint32_t Queue(const Pcm& pcm) const {
+        const auto bytes = static_cast<std::uint32_t>(pcm.size());
+        return !pcm.empty() && api_->Queue(pcm.data(), bytes) ? bytes : 0;
     }
 
-    SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
-    bool audioUp_ = false;
-    bool failed_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::thread worker_;
+    bool stopping_ = false;
+    std::optional<Clock::time_point> closeAt_;
+    Clock::duration silence_ = SilenceBeforeClose;
+
+    std::vector<std::filesystem::path> candidates_ = SoundModuleCandidates();
+    Module module_ = Module::NotTried;
+    const SoundModuleTable* api_ = nullptr;
+
+    bool deviceOpen_ = false;
+    bool deviceFailed_ = false;
+    SoundFormat format_;
     std::unordered_map<std::string, Pcm> resources_;
 };
 
@@ -192,16 +271,28 @@ bool PlayWave(const std::string& name) {
     return Output().Play(name);
 }
 
+void PreloadWaveOutput() {
+    Output().Preload();
+}
+
 void CloseWaveOutput() {
     Output().Close();
 }
 
-std::optional<SDL_AudioSpec> WaveOutputSpec() {
-    return Output().Spec();
+std::optional<SoundFormat> WaveOutputSpec() {
+    return Output().Format();
 }
 
 std::uint32_t PendingWaveBytes() {
     return Output().Pending();
+}
+
+void UseSoundModule(std::vector<std::filesystem::path> candidates) {
+    Output().UseModule(std::move(candidates));
+}
+
+void SetSilenceBeforeClose(std::chrono::milliseconds silence) {
+    Output().SetSilence(silence);
 }
 
 } // namespace tessalume

@@ -23,8 +23,12 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr double Pi = std::numbers::pi;
 constexpr double TwoPi = 2.0 * std::numbers::pi;
-// Peak level of every sound, so that they play equally loud: -1 dBFS.
-constexpr double PeakLevelDb = -1.0;
+// Every sound is brought to one RMS level, so that the sounds of moves, which the game plays
+// all the time, are heard equally loud; a sound whose peaks would rise above the ceiling stays
+// quieter. The ceiling leaves headroom for the player's conversion to the device's 48 kHz,
+// which rebuilds the wave between the samples and may peak above them.
+constexpr double RmsLevelDb = -21.0;
+constexpr double PeakCeilingDb = -3.0;
 // Short raised-cosine ramps at both ends keep the first and last samples at zero (no click).
 constexpr double FadeInSeconds = 0.003;
 constexpr double FadeOutSeconds = 0.025;
@@ -318,14 +322,24 @@ const SoundRecipe Recipes[] = {
     {"SND_WON", Won},         {"SND_UNDO", Undo},          {"SND_DROP", Drop},
 };
 
-// Fades both ends to zero and scales the peak to PeakLevelDb.
+double FromDb(double db) {
+    return std::pow(10.0, db / 20.0);
+}
+
+// Fades both ends to zero and scales the sound to RmsLevelDb, or to PeakCeilingDb where that is
+// less.
 std::vector<std::int16_t> Finish(Samples samples) {
     FadeEnds(samples, FadeInSeconds, FadeOutSeconds);
     double peak = 0.0;
+    double energy = 0.0;
     for (double s : samples) {
         peak = std::max(peak, std::abs(s));
+        energy += s * s;
     }
-    const double gain = peak > 0.0 ? std::pow(10.0, PeakLevelDb / 20.0) * 32767.0 / peak : 0.0;
+    const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
+    const double gain =
+        peak > 0.0 ? 32768.0 * std::min(FromDb(RmsLevelDb) / rms, FromDb(PeakCeilingDb) / peak)
+                   : 0.0;
     std::vector<std::int16_t> out(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i) {
         out[i] = static_cast<std::int16_t>(std::lround(samples[i] * gain));

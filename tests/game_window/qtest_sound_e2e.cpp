@@ -1,14 +1,17 @@
 // A click on the field, heard through SDL's disk driver: the sound of the move reaches the
-// output byte for byte, and nothing does with sounds off.
+// output byte for byte, and nothing does with sounds off or without the sound module, where the
+// move is played all the same.
 
 #include "core/game.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
+#include "settings/sound_module_loader.h"
 #include "settings/store.h"
 #include "tests/settings/disk_audio.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,17 +49,22 @@ private slots:
         QTest::addColumn<bool>("sounds");
         QTest::addColumn<bool>("animations");
         QTest::addColumn<bool>("onGroup");
+        QTest::addColumn<bool>("module");
         QTest::addColumn<QString>("expected"); // empty: nothing is played
-        QTest::newRow("group without animations") << true << false << true << "SND_HIT";
-        QTest::newRow("group with animations") << true << true << true << "SND_HITANI";
-        QTest::newRow("lone stone") << true << false << false << "SND_NOHIT";
-        QTest::newRow("group with sounds off") << false << false << true << "";
+        QTest::newRow("group without animations") << true << false << true << true << "SND_HIT";
+        QTest::newRow("group with animations") << true << true << true << true << "SND_HITANI";
+        QTest::newRow("lone stone") << true << false << false << true << "SND_NOHIT";
+        QTest::newRow("group with sounds off") << false << false << true << true << "";
+        QTest::newRow("group without sound module") << true << true << true << false << "";
     }
     void ClickPlaysItsSoundIntoTheOutput() {
         QFETCH(bool, sounds);
         QFETCH(bool, animations);
         QFETCH(bool, onGroup);
+        QFETCH(bool, module);
         QFETCH(QString, expected);
+        UseSoundModule(module ? SoundModuleCandidates() : std::vector<std::filesystem::path>{});
+        const auto restore = qScopeGuard([] { UseSoundModule(SoundModuleCandidates()); });
 
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());

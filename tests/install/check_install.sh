@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the game twice into throw-away folders and checks what a desktop and a player find:
 # 1. staged with DESTDIR under the prefix /usr, as the Debian package has it: every file and
-#    nothing else, the icons' sizes, the help file, and the menu entry, metainfo and man page
-#    passed by desktop-file-validate, appstreamcli and man;
+#    nothing else, the icons' sizes, the help file, the program free of SDL and its sound module
+#    on it, and the menu entry, metainfo and man page passed by desktop-file-validate,
+#    appstreamcli and man;
 # 2. under a prefix with blanks and quotes in its name, started from its menu entry by GLib's
-#    launcher: the entry must name the installed program, which comes up and writes its store.
+#    launcher: the entry must name the installed program, which comes up, writes its store and
+#    loads its sound module from that prefix.
 # Usage: check_install.sh CMAKE BUILD_DIR SOURCE_DIR
 set -eu
 cmake="$1"
@@ -65,6 +67,7 @@ done
 sizes="16 32 48 64 128 256"
 {
     echo bin/tessalume
+    echo lib/tessalume/libtessalume_sound.so
     echo "share/applications/$id.desktop"
     for n in $sizes; do echo "share/icons/hicolor/${n}x$n/apps/$id.png"; done
     echo share/man/man6/tessalume.6
@@ -75,6 +78,10 @@ sizes="16 32 48 64 128 256"
 diff -u "$tmp/expected" "$tmp/installed" >&2 || fail "the installed files differ from the list above"
 
 [ -x "$usr/bin/tessalume" ] || fail "bin/tessalume is not executable"
+# SDL and what it pulls in load with the sound module, after the window is up.
+if ldd "$usr/bin/tessalume" | grep -q libSDL2; then fail "bin/tessalume links SDL2"; fi
+ldd "$usr/lib/tessalume/libtessalume_sound.so" | grep -q libSDL2 ||
+    fail "the sound module does not link SDL2"
 for n in $sizes; do
     icon="$usr/share/icons/hicolor/${n}x$n/apps/$id.png"
     [ "$(png_size "$icon")" = "${n}x$n" ] || fail "$icon is $(png_size "$icon")"
@@ -123,6 +130,14 @@ find_game
 # Started, and still running half a second later.
 sleep 0.5
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself after its start"
+# Its first paint is done: the sound module comes next, from the prefix it was installed to.
+module="$prefix/lib/tessalume/libtessalume_sound.so"
+tries=0
+while ! grep -qF "$module" "/proc/$game/maps"; do
+    tries=$((tries + 1))
+    [ "$tries" -le 100 ] || fail "the game did not load $module within 10 s"
+    sleep 0.1
+done
 kill -TERM "$game"
 tries=0
 while kill -0 "$game" 2>/dev/null; do

@@ -4,10 +4,9 @@
 // game's sound output there and find the game's sounds in what was written. The environment is
 // read when the device opens, so a program that uses them opens it nowhere else first.
 
-#include "resources/resource_lookup.h"
 #include "settings/play_wave.h"
+#include "tests/settings/converted_sound.h"
 
-#include <SDL2/SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,38 +20,6 @@
 namespace tessalume {
 
 namespace disk_audio {
-
-using Bytes = std::vector<Uint8>;
-
-// A sound resource converted to the device's format, the way the player hears it.
-inline Bytes ConvertedSound(const char* name, const SDL_AudioSpec& output) {
-    const QByteArray data = ResourceData(QString::fromLatin1(name));
-    SDL_AudioSpec source{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), static_cast<int>(data.size())), 1,
-                       &source, &buffer, &length) == nullptr) {
-        return {};
-    }
-    SDL_AudioCVT cvt{};
-    const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq,
-                                        output.format, output.channels, output.freq);
-    Bytes pcm(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
-    if (built < 0) {
-        return {};
-    }
-    if (built > 0) {
-        pcm.resize(static_cast<std::size_t>(length) * cvt.len_mult);
-        cvt.buf = pcm.data();
-        cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            return {};
-        }
-        pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
-    }
-    return pcm;
-}
 
 // Where needle starts in haystack, searched from `from`; npos when it is not there.
 inline std::size_t Find(const Bytes& haystack, const Bytes& needle, std::size_t from = 0) {
@@ -100,6 +67,11 @@ public:
         // The last buffer taken is written after it leaves the queue.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         CloseWaveOutput();
+        return Written();
+    }
+
+    // What the file holds now; complete once the device has closed.
+    Bytes Written() const {
         std::ifstream in(file_, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }

@@ -1,6 +1,10 @@
 #include "resources/resource_lookup.h"
 #include "settings/play_wave.h"
+#include "settings/sound_module_loader.h"
+#include "tests/settings/converted_sound.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -82,6 +86,18 @@ double ZeroCrossingRate(const WaveFile& wave) {
     return crossings / wave.Seconds();
 }
 
+double Rms(const std::vector<std::int16_t>& samples) {
+    double energy = 0.0;
+    for (std::int16_t s : samples) {
+        energy += static_cast<double>(s) * s;
+    }
+    return std::sqrt(energy / static_cast<double>(samples.size())) / 32768.0;
+}
+
+double Db(double level) {
+    return 20.0 * std::log10(level);
+}
+
 WaveFile Sound(const char* name) {
     return ParseWave(ResourceData(QString::fromLatin1(name)));
 }
@@ -89,15 +105,18 @@ WaveFile Sound(const char* name) {
 struct SoundRow {
     const char* name;
     double maxSeconds;
+    bool frequent; // played at moves, again and again; the two ends of a game are not
 };
 
 constexpr double ShortSound = 0.8;
 constexpr double LongSound = 1.6;
 
 const SoundRow SoundRows[] = {
-    {"SND_HIT", ShortSound},     {"SND_HITANI", ShortSound}, {"SND_EXPLODE", ShortSound},
-    {"SND_MISSILE", ShortSound}, {"SND_NOHIT", ShortSound},  {"SND_END", LongSound},
-    {"SND_WON", LongSound},      {"SND_UNDO", ShortSound},   {"SND_DROP", ShortSound},
+    {"SND_HIT", ShortSound, true},     {"SND_HITANI", ShortSound, true},
+    {"SND_EXPLODE", ShortSound, true}, {"SND_MISSILE", ShortSound, true},
+    {"SND_NOHIT", ShortSound, true},   {"SND_END", LongSound, false},
+    {"SND_WON", LongSound, false},     {"SND_UNDO", ShortSound, true},
+    {"SND_DROP", ShortSound, true},
 };
 
 void PrintTo(const SoundRow& row, std::ostream* out) {
@@ -106,7 +125,7 @@ void PrintTo(const SoundRow& row, std::ostream* out) {
 
 class SoundResource : public testing::TestWithParam<SoundRow> {};
 
-TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
+TEST_P(SoundResource, IsShortMonoPcmWithHeadroomThatStartsAndEndsInSilence) {
     const WaveFile wave = Sound(GetParam().name);
     EXPECT_EQ(wave.formatTag, 1);
     EXPECT_EQ(wave.channels, 1);
@@ -115,8 +134,8 @@ TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
     ASSERT_FALSE(wave.samples.empty());
     EXPECT_GT(wave.Seconds(), 0.1);
     EXPECT_LE(wave.Seconds(), GetParam().maxSeconds);
-    // Normalised to about -1 dBFS.
-    EXPECT_NEAR(Peak(wave.samples), 0.89, 0.03);
+    // At most -3 dBFS: room for the peaks that the conversion to the device's rate adds.
+    EXPECT_LE(Db(Peak(wave.samples)), -2.95);
     // Both ends are faded: the first and last samples are silent, and a quarter of a
     // millisecond in the sound is still hardly audible, so it neither starts nor stops on a click.
     const std::size_t edge = wave.sampleRate / 4000;
@@ -128,8 +147,41 @@ TEST_P(SoundResource, IsShortNormalisedMonoPcmThatStartsAndEndsInSilence) {
     EXPECT_LT(Peak(tail), 0.05);
 }
 
+// Converted as the player converts it for the device, the sound still keeps clear of full
+// scale: no sample is clipped, and 1 dB is left.
+TEST_P(SoundResource, StaysBelowFullScaleAtTheDevicesRate) {
+    CloseWaveOutput();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(PlayWave("SND_HIT"));
+    const SoundFormat device = WaveOutputSpec().value();
+    ASSERT_EQ(device.Format, AUDIO_S16SYS);
+    const Bytes pcm = ConvertedSound(GetParam().name, device);
+    ASSERT_FALSE(pcm.empty());
+    std::vector<std::int16_t> samples(pcm.size() / 2);
+    std::memcpy(samples.data(), pcm.data(), samples.size() * 2);
+    EXPECT_EQ(std::count_if(samples.begin(), samples.end(),
+                            [](std::int16_t s) { return s == 32767 || s == -32768; }),
+              0);
+    EXPECT_LE(Db(Peak(samples)), -1.0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Nine, SoundResource, testing::ValuesIn(SoundRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundLevel, FrequentSoundsAreWithin3DbOfEachOther) {
+    double loudest = -100.0;
+    double softest = 0.0;
+    for (const SoundRow& row : SoundRows) {
+        if (row.frequent) {
+            const double level = Db(Rms(Sound(row.name).samples));
+            loudest = std::max(loudest, level);
+            softest = std::min(softest, level);
+        }
+    }
+    EXPECT_LE(loudest - softest, 3.0);
+    // And none of them so soft that it would be missed at a usual volume.
+    EXPECT_GE(softest, -24.0);
+}
 
 TEST(SoundCharacter, HissingSoundsAreFarBrighterThanKnocks) {
     const double leastBright =
@@ -268,5 +320,87 @@ TEST(PlayWaveDevice, LeavesInterruptAndTerminateToTheGame) {
         EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
     }
 }
+
+// What lies at a place where the sound module is looked for.
+enum class Candidate { Missing, NoLibrary, OtherVersion, WithoutEntry, Module };
+
+struct ModuleRow {
+    const char* label;
+    std::vector<Candidate> candidates;
+    bool plays;
+};
+
+const ModuleRow ModuleRows[] = {
+    {"NoPlaceToLook", {}, false},
+    {"NoFile", {Candidate::Missing}, false},
+    {"FileThatIsNoLibrary", {Candidate::NoLibrary}, false},
+    {"ModuleOfAnotherVersion", {Candidate::OtherVersion}, false},
+    {"LibraryWithoutTheEntry", {Candidate::WithoutEntry}, false},
+    {"ModuleAfterAllOfThem",
+     {Candidate::Missing, Candidate::NoLibrary, Candidate::OtherVersion, Candidate::WithoutEntry,
+      Candidate::Module},
+     true},
+};
+
+void PrintTo(const ModuleRow& row, std::ostream* out) {
+    *out << row.label;
+}
+
+class SoundModule : public testing::TestWithParam<ModuleRow> {
+protected:
+    void SetUp() override { UseDriver("dummy"); }
+    void TearDown() override { UseSoundModule(SoundModuleCandidates()); }
+
+    std::vector<fs::path> Places() const {
+        std::vector<fs::path> places;
+        for (Candidate candidate : GetParam().candidates) {
+            switch (candidate) {
+            case Candidate::Missing:
+                places.push_back(scratch_.Path() / "libtessalume_sound.so");
+                break;
+            case Candidate::NoLibrary:
+                places.push_back(scratch_.Path() / "text.so");
+                WriteFile(places.back(), "no library");
+                break;
+            case Candidate::OtherVersion:
+                places.push_back(OTHER_VERSION_MODULE);
+                break;
+            case Candidate::WithoutEntry:
+                places.push_back(MODULE_WITHOUT_ENTRY);
+                break;
+            case Candidate::Module:
+                for (const fs::path& place : SoundModuleCandidates()) {
+                    places.push_back(place);
+                }
+                break;
+            }
+        }
+        return places;
+    }
+
+    Scratch scratch_;
+};
+
+// Without a module the game goes on in silence, whether the module was to be loaded ahead on
+// the worker or at the first sound.
+TEST_P(SoundModule, PlaysOnlyWithAModuleOfThisGame) {
+    const bool plays = GetParam().plays;
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "loaded ahead" : "loaded at the first sound");
+        UseSoundModule(Places());
+        if (ahead) {
+            PreloadWaveOutput();
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(PlayWave("SND_HIT"), plays);
+        EXPECT_EQ(WaveOutputSpec().has_value(), plays);
+        EXPECT_EQ(PendingWaveBytes() > 0, plays);
+        EXPECT_EQ(PlayWave("SND_NOHIT"), plays);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SoundModule, testing::ValuesIn(ModuleRows),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
