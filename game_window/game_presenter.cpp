@@ -247,13 +247,21 @@ void GamePresenter::Run() {
                 if (closing_) {
                     continue;
                 }
+                ShowDrawn();
                 waiting_ = true;
                 ticker_.Start(tick->IntervalMs, [this] { Run(); });
                 return;
             }
+            // Whatever comes after a frame's drawing may run the event loop (a question, the
+            // statistics' prompt): the field shows the frame first.
+            if (!IsDrawing(s)) {
+                ShowDrawn();
+            }
             Execute(s);
         }
+        ShowDrawn();
     } catch (const std::exception&) {
+        ShowDrawn();
         if (showing_ != Showing::Undo) {
             throw;
         }
@@ -271,43 +279,52 @@ void GamePresenter::Execute(const Step& s) {
     const Board& final = session.Play->GetBoard();
     TFieldBox& field = *window_.imgMain;
     FieldRenderer& renderer = session.Renderer;
-    std::visit(
-        Overloaded{
-            [&](const step::DrawCell& d) {
-                stage_ = d.Board;
-                const Board& board = shown_.BoardOf(d.Board, final);
-                field.MarkDirty(renderer.DrawStone(field.Canvas(),
-                                                   board.Stones[static_cast<std::size_t>(d.Cell)],
-                                                   d.Dx, d.Dy, board, d.Flags));
-            },
-            [&](const step::DrawAll& d) {
-                stage_ = d.Board;
-                renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
-                field.MarkDirty(field.Canvas().rect());
-            },
-            [&](const step::CopyGround& g) {
-                field.MarkDirty(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
-            },
-            [&](const step::DrawBreak& b) {
-                field.MarkDirty(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
-            },
-            [&](const step::Tick&) {},
-            [&](const step::Message& m) {
-                window_.SetMessage(m.TextId);
-                if (showing_ == Showing::Throw && m.TextId != 0) {
-                    window_.RepaintStatusNow();
-                }
-            },
-            [&](const step::Sound& m) { PlayWave(m.Name); },
-            [&](const step::Beep&) { QApplication::beep(); },
-            [&](const step::Counts&) { window_.UpdateStatusCounts(); },
-            [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
-            [&](const step::StopCountDown&) { session.Clock->Stop(); },
-            [&](const step::RecordResult&) { window_.RegisterGameResult(); },
-            [&](const step::RepaintField&) { field.RequestFullPaint(); },
-            [&](const step::ClearRamp&) { window_.imgRamp->update(); },
-        },
-        s);
+    std::visit(Overloaded{
+                   [&](const step::DrawCell& d) {
+                       stage_ = d.Board;
+                       const Board& board = shown_.BoardOf(d.Board, final);
+                       drawn_.Add(renderer.DrawStone(field.Canvas(),
+                                                     board.Stones[static_cast<std::size_t>(d.Cell)],
+                                                     d.Dx, d.Dy, board, d.Flags));
+                   },
+                   [&](const step::DrawAll& d) {
+                       stage_ = d.Board;
+                       renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
+                       drawn_.Add(field.Canvas().rect());
+                   },
+                   [&](const step::CopyGround& g) {
+                       drawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
+                   },
+                   [&](const step::DrawBreak& b) {
+                       drawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
+                   },
+                   [&](const step::Tick&) {},
+                   [&](const step::Message& m) {
+                       window_.SetMessage(m.TextId);
+                       if (showing_ == Showing::Throw && m.TextId != 0) {
+                           window_.RepaintStatusNow();
+                       }
+                   },
+                   [&](const step::Sound& m) { PlayWave(m.Name); },
+                   [&](const step::Beep&) { QApplication::beep(); },
+                   [&](const step::Counts&) { window_.UpdateStatusCounts(); },
+                   [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
+                   [&](const step::StopCountDown&) { session.Clock->Stop(); },
+                   [&](const step::RecordResult&) { window_.RegisterGameResult(); },
+                   [&](const step::RepaintField&) { field.RequestFullPaint(); },
+                   [&](const step::ClearRamp&) { window_.imgRamp->update(); },
+               },
+               s);
+}
+
+bool GamePresenter::IsDrawing(const Step& s) {
+    return std::holds_alternative<step::DrawCell>(s) || std::holds_alternative<step::DrawAll>(s) ||
+           std::holds_alternative<step::CopyGround>(s) ||
+           std::holds_alternative<step::DrawBreak>(s);
+}
+
+void GamePresenter::ShowDrawn() {
+    window_.imgMain->MarkDirty(drawn_.Take());
 }
 
 void GamePresenter::FinishShowing() {
