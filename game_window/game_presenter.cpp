@@ -279,42 +279,43 @@ void GamePresenter::Execute(const Step& s) {
     const Board& final = session.Play->GetBoard();
     TFieldBox& field = *window_.imgMain;
     FieldRenderer& renderer = session.Renderer;
-    std::visit(Overloaded{
-                   [&](const step::DrawCell& d) {
-                       stage_ = d.Board;
-                       const Board& board = shown_.BoardOf(d.Board, final);
-                       drawn_.Add(renderer.DrawStone(field.Canvas(),
-                                                     board.Stones[static_cast<std::size_t>(d.Cell)],
-                                                     d.Dx, d.Dy, board, d.Flags));
-                   },
-                   [&](const step::DrawAll& d) {
-                       stage_ = d.Board;
-                       renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
-                       drawn_.Add(field.Canvas().rect());
-                   },
-                   [&](const step::CopyGround& g) {
-                       drawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
-                   },
-                   [&](const step::DrawBreak& b) {
-                       drawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
-                   },
-                   [&](const step::Tick&) {},
-                   [&](const step::Message& m) {
-                       window_.SetMessage(m.TextId);
-                       if (showing_ == Showing::Throw && m.TextId != 0) {
-                           window_.RepaintStatusNow();
-                       }
-                   },
-                   [&](const step::Sound& m) { PlayWave(m.Name); },
-                   [&](const step::Beep&) { QApplication::beep(); },
-                   [&](const step::Counts&) { window_.UpdateStatusCounts(); },
-                   [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
-                   [&](const step::StopCountDown&) { session.Clock->Stop(); },
-                   [&](const step::RecordResult&) { window_.RegisterGameResult(); },
-                   [&](const step::RepaintField&) { field.RequestFullPaint(); },
-                   [&](const step::ClearRamp&) { window_.imgRamp->update(); },
-               },
-               s);
+    std::visit(
+        Overloaded{
+            [&](const step::DrawCell& d) {
+                stage_ = d.Board;
+                const Board& board = shown_.BoardOf(d.Board, final);
+                frameDrawn_.Add(renderer.DrawStone(field.Canvas(),
+                                                   board.Stones[static_cast<std::size_t>(d.Cell)],
+                                                   d.Dx, d.Dy, board, d.Flags));
+            },
+            [&](const step::DrawAll& d) {
+                stage_ = d.Board;
+                renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
+                frameDrawn_.Add(field.Canvas().rect());
+            },
+            [&](const step::CopyGround& g) {
+                frameDrawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
+            },
+            [&](const step::DrawBreak& b) {
+                frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
+            },
+            [&](const step::Tick&) {},
+            [&](const step::Message& m) {
+                window_.SetMessage(m.TextId);
+                if (showing_ == Showing::Throw && m.TextId != 0) {
+                    window_.RepaintStatusNow();
+                }
+            },
+            [&](const step::Sound& m) { PlayWave(m.Name); },
+            [&](const step::Beep&) { QApplication::beep(); },
+            [&](const step::Counts&) { window_.UpdateStatusCounts(); },
+            [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
+            [&](const step::StopCountDown&) { session.Clock->Stop(); },
+            [&](const step::RecordResult&) { window_.RegisterGameResult(); },
+            [&](const step::RepaintField&) { field.RequestFullPaint(); },
+            [&](const step::ClearRamp&) { window_.imgRamp->update(); },
+        },
+        s);
 }
 
 bool GamePresenter::IsDrawing(const Step& s) {
@@ -324,7 +325,7 @@ bool GamePresenter::IsDrawing(const Step& s) {
 }
 
 void GamePresenter::ShowDrawn() {
-    window_.imgMain->MarkDirty(drawn_.Take());
+    window_.imgMain->MarkDirty(frameDrawn_.Take());
 }
 
 void GamePresenter::FinishShowing() {
