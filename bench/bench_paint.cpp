@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ struct Geometry {
 constexpr Geometry Defaults{10, 16, 20, 21};
 constexpr Geometry Largest{40, 40, 50, 50};
 constexpr Geometry Hundred{100, 100, 50, 50};
+// The most cells a store can ask for.
+constexpr Geometry Huge{1000, 1000, 1, 1};
 
 // The seed of every board the window benchmarks play.
 constexpr std::uint32_t BoardSeed = 20261222;
@@ -187,6 +190,9 @@ constexpr WindowBoard DefaultWindow{Defaults, true, true};
 constexpr WindowBoard LargestTextured{Largest, true, false};
 constexpr WindowBoard LargestFlat{Largest, false, false};
 constexpr WindowBoard HundredTextured{Hundred, true, false};
+constexpr WindowBoard HugeTextured{Huge, true, false};
+// The first moves of a game on the huge board: a whole game has some 100 000.
+constexpr int HugeBoardMoves = 50;
 
 using Clock = std::chrono::steady_clock;
 
@@ -247,7 +253,10 @@ public:
     double Click(int cell) {
         const Board& board = CurrentGame().GetBoard();
         const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
-        const QPointF at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
+        // The game finds the cell of point (x, y) from (x - 1, y - 1): one pixel past the
+        // middle is inside the cell for stones of one pixel too.
+        const QPointF at(stone.Left + board.StoneWidth / 2 + 1,
+                         stone.Top + board.StoneHeight / 2 + 1);
         QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->imgMain->mapToGlobal(at),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         watch_.Painted = false;
@@ -299,18 +308,21 @@ bool ClosesColumns(const Game& game, int cell) {
     return !copy.Click(cell).Gaps.empty();
 }
 
-// A whole game on the board, always the largest group, played several times on the same board
-// through the window. Reports the median, the 99th percentile and the maximum of every move
-// measured, the worst move (each move at its fastest of the plays, so another process on the
-// machine does not count as the move's cost), and the worst of the moves that closed columns.
-void WindowMoves(benchmark::State& state, const WindowBoard& board, int plays) {
+// A whole game on the board (or its first maxMoves moves), always the largest group, played
+// several times on the same board through the window. Reports the median, the 99th percentile
+// and the maximum of every move measured, the worst move (each move at its fastest of the plays,
+// so another process on the machine does not count as the move's cost), and the worst of the
+// moves that closed columns.
+void WindowMoves(benchmark::State& state, const WindowBoard& board, int plays,
+                 std::size_t maxMoves = std::numeric_limits<std::size_t>::max()) {
     std::vector<double> all;
     std::vector<double> fastest;
     std::vector<bool> closing;
     for (auto _ : state) {
         for (int play = 0; play < plays; ++play) {
             GameWindow window(board);
-            for (std::size_t move = 0; window.CurrentGame().GameRunning(); ++move) {
+            for (std::size_t move = 0; window.CurrentGame().GameRunning() && move < maxMoves;
+                 ++move) {
                 const std::vector<int> group = LargestGroup(window.CurrentGame().GetBoard());
                 if (group.empty()) {
                     break;
@@ -435,6 +447,9 @@ BENCHMARK_CAPTURE(WindowMoves, flat_40x40_of_50x50, LargestFlat, 3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowMoves, defaults_10x16_of_20x21, DefaultWindow, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMoves, huge_1000x1000_of_1x1, HugeTextured, 1, HugeBoardMoves)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowFullPaint, textured_40x40_of_50x50, LargestTextured, 50)
