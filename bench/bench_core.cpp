@@ -22,6 +22,18 @@ GameSettings LargestBoard(bool animations) {
     return settings;
 }
 
+// The largest field a store can ask for, 1000 x 1000 stones of one pixel, and the moves played on
+// it (a whole game has some 100 000).
+constexpr int HugeSide = 1000;
+constexpr int HugeFieldMoves = 200;
+
+GameSettings HugeField() {
+    GameSettings settings;
+    settings.StoneWidth = settings.StoneHeight = 1;
+    settings.Animations = false;
+    return settings;
+}
+
 // The first cell, from the bottom left, that starts a group.
 int FirstGroupCell(const Board& board) {
     for (int i = board.TotalStones - 1; i >= 0; --i) {
@@ -69,25 +81,19 @@ void BM_WholeGameHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGameHistory)->Unit(benchmark::kMillisecond);
 
-// The history of the first moves on the largest field a store can ask for, 1000 x 1000 stones of
-// one pixel: what one move costs it on average, and the most a whole game can cost. A group move
-// takes at least two stones, so a game has at most half as many moves as stones, each with at
-// least two taken stones in its entry; the bound is that many entries of the measured size of a
-// two-stone entry, with the history's own array grown to the next power of two (normal stones;
-// a lone bomb may take a single stone).
+// The history of the first moves on the huge field: what one move costs it on average, and the most
+// a whole game can cost. A group move takes at least two stones, so a game has at most half as many
+// moves as stones, each with at least two taken stones in its entry; the bound is that many entries
+// of the measured size of a two-stone entry, with the history's own array grown to the next power
+// of two (normal stones; a lone bomb may take a single stone).
 void BM_HugeFieldHistory(benchmark::State& state) {
-    constexpr int HugeSide = 1000;
-    constexpr int Moves = 200;
-    GameSettings settings;
-    settings.StoneWidth = settings.StoneHeight = 1;
-    settings.Animations = false;
     std::size_t bytes = 0;
     std::size_t moves = 0;
     std::size_t twoStoneEntry = 0;
     for (auto _ : state) {
         SeededRandom random(99);
-        Game game(settings, HugeSide, HugeSide, random);
-        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && moves < Moves;
+        Game game(HugeField(), HugeSide, HugeSide, random);
+        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && moves < HugeFieldMoves;
              cell = FirstGroupCell(game.GetBoard())) {
             const std::size_t before = game.HistoryBytes();
             const Move move = game.Click(cell);
@@ -173,20 +179,15 @@ void BM_MovesOfAWholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_MovesOfAWholeGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first moves on a field of 1000 x 1000 stones of one pixel, each timed on its own: a move
+// The first moves on the huge field, each timed on its own: a move
 // costs what it changes, not what the board holds.
 void BM_MovesOnHugeField(benchmark::State& state) {
-    constexpr int HugeSide = 1000;
-    constexpr int Moves = 200;
-    GameSettings settings;
-    settings.StoneWidth = settings.StoneHeight = 1;
-    settings.Animations = false;
     MoveTimes times;
     for (auto _ : state) {
         SeededRandom random(99);
-        Game game(settings, HugeSide, HugeSide, random);
-        for (int move = 0, cell = FirstGroupCell(game.GetBoard()); cell >= 0 && move < Moves;
-             ++move, cell = FirstGroupCell(game.GetBoard())) {
+        Game game(HugeField(), HugeSide, HugeSide, random);
+        for (int move = 0, cell = FirstGroupCell(game.GetBoard());
+             cell >= 0 && move < HugeFieldMoves; ++move, cell = FirstGroupCell(game.GetBoard())) {
             const Clock::time_point start = Clock::now();
             benchmark::DoNotOptimize(game.Click(cell));
             times.Add(start);
