@@ -2,8 +2,11 @@
 // game, and one move resolved at once, with and without the frames of its animation.
 #include "core/game.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace tessalume;
 
@@ -16,6 +19,18 @@ GameSettings LargestBoard(bool animations) {
     GameSettings settings;
     settings.StoneWidth = settings.StoneHeight = StonePixels;
     settings.Animations = animations;
+    return settings;
+}
+
+// The largest field a store can ask for, 1000 x 1000 stones of one pixel, and the moves played on
+// it (a whole game has some 100 000).
+constexpr int HugeSide = 1000;
+constexpr int HugeFieldMoves = 200;
+
+GameSettings HugeField() {
+    GameSettings settings;
+    settings.StoneWidth = settings.StoneHeight = 1;
+    settings.Animations = false;
     return settings;
 }
 
@@ -66,25 +81,19 @@ void BM_WholeGameHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGameHistory)->Unit(benchmark::kMillisecond);
 
-// The history of the first moves on the largest field a store can ask for, 1000 x 1000 stones of
-// one pixel: what one move costs it on average, and the most a whole game can cost. A group move
-// takes at least two stones, so a game has at most half as many moves as stones, each with at
-// least two taken stones in its entry; the bound is that many entries of the measured size of a
-// two-stone entry, with the history's own array grown to the next power of two (normal stones;
-// a lone bomb may take a single stone).
+// The history of the first moves on the huge field: what one move costs it on average, and the most
+// a whole game can cost. A group move takes at least two stones, so a game has at most half as many
+// moves as stones, each with at least two taken stones in its entry; the bound is that many entries
+// of the measured size of a two-stone entry, with the history's own array grown to the next power
+// of two (normal stones; a lone bomb may take a single stone).
 void BM_HugeFieldHistory(benchmark::State& state) {
-    constexpr int HugeSide = 1000;
-    constexpr int Moves = 200;
-    GameSettings settings;
-    settings.StoneWidth = settings.StoneHeight = 1;
-    settings.Animations = false;
     std::size_t bytes = 0;
     std::size_t moves = 0;
     std::size_t twoStoneEntry = 0;
     for (auto _ : state) {
         SeededRandom random(99);
-        Game game(settings, HugeSide, HugeSide, random);
-        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && moves < Moves;
+        Game game(HugeField(), HugeSide, HugeSide, random);
+        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && moves < HugeFieldMoves;
              cell = FirstGroupCell(game.GetBoard())) {
             const std::size_t before = game.HistoryBytes();
             const Move move = game.Click(cell);
@@ -129,6 +138,64 @@ void BM_MoveOnLargestBoard(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(steps);
 }
 BENCHMARK(BM_MoveOnLargestBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+using Clock = std::chrono::steady_clock;
+
+struct MoveTimes {
+    std::vector<double> Milliseconds;
+    void Add(Clock::time_point start) {
+        Milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    void Report(benchmark::State& state) const {
+        std::vector<double> sorted = Milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        const auto at = [&](double fraction) {
+            return sorted[static_cast<std::size_t>(
+                fraction * static_cast<double>(sorted.size() - 1) + 0.5)];
+        };
+        state.counters["moves"] = static_cast<double>(sorted.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = sorted.back();
+    }
+};
+
+// The rules of every move of a whole game on the 40 x 40 board (the first group from the bottom
+// right each time), each move timed on its own: what the window's figures owe to the rules.
+void BM_MovesOfAWholeGame(benchmark::State& state) {
+    MoveTimes times;
+    for (auto _ : state) {
+        SeededRandom random(2026);
+        Game game(LargestBoard(false), Side, Side, random);
+        for (int cell = FirstGroupCell(game.GetBoard()); cell >= 0 && game.GameRunning();
+             cell = FirstGroupCell(game.GetBoard())) {
+            const Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(game.Click(cell));
+            times.Add(start);
+        }
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_MovesOfAWholeGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first moves on the huge field, each timed on its own: a move
+// costs what it changes, not what the board holds.
+void BM_MovesOnHugeField(benchmark::State& state) {
+    MoveTimes times;
+    for (auto _ : state) {
+        SeededRandom random(99);
+        Game game(HugeField(), HugeSide, HugeSide, random);
+        for (int move = 0, cell = FirstGroupCell(game.GetBoard());
+             cell >= 0 && move < HugeFieldMoves; ++move, cell = FirstGroupCell(game.GetBoard())) {
+            const Clock::time_point start = Clock::now();
+            benchmark::DoNotOptimize(game.Click(cell));
+            times.Add(start);
+        }
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_MovesOnHugeField)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,15 +1,37 @@
-// Painting the field: a full paint at the default size and on the largest board, one move on the
-// largest board with its redraw, and a single block copy of the whole field as the reference that
-// any paint costs at least.
+// Painting the field. Through the real game window on the offscreen platform: every move of a
+// whole game (the click, the rules, the redraw into the canvas, the widget's paint and the flush
+// of the backing store), a full paint the same way, and the peak memory of a game per board size
+// (each in a child process of its own). Beside them the renderer alone: a full paint, one move
+// with its redraw, and a block copy of the whole field as the reference that any paint costs at
+// least.
 
 #include "core/game.h"
+#include "game_window/field_box.h"
 #include "game_window/field_renderer.h"
+#include "game_window/frm_game.h"
 #include "game_window/jpeg_loader.h"
 #include "resources/picture_names.h"
+#include "settings/load_game_settings.h"
+#include "settings/settings_table.h"
+#include "settings/store.h"
+#include "stats/ui/frm_stats.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 using namespace tessalume;
@@ -25,6 +47,12 @@ struct Geometry {
 
 constexpr Geometry Defaults{10, 16, 20, 21};
 constexpr Geometry Largest{40, 40, 50, 50};
+constexpr Geometry Hundred{100, 100, 50, 50};
+// The most cells a store can ask for.
+constexpr Geometry Huge{1000, 1000, 1, 1};
+
+// The seed of every board the window benchmarks play.
+constexpr std::uint32_t BoardSeed = 20261222;
 
 GameSettings SettingsFor(const Geometry& g) {
     GameSettings settings;
@@ -70,7 +98,7 @@ struct Field {
         board.BuildBoard(settings, g.Columns, g.Rows, random);
     }
     GameSettings settings;
-    SeededRandom random{20261222};
+    SeededRandom random{BoardSeed};
     FieldRenderer renderer;
     QImage canvas;
     Board board;
@@ -116,7 +144,8 @@ std::vector<int> GroupOf(const Board& board, int index, std::vector<bool>& seen)
     return group;
 }
 
-// The largest group: the most expensive kind of move a random board offers.
+// The largest group (the first in cell order of the largest size): the most expensive kind of
+// move a board offers. Empty when no group of two is left.
 std::vector<int> LargestGroup(const Board& board) {
     std::vector<bool> seen(board.Stones.size());
     std::vector<int> best;
@@ -128,7 +157,7 @@ std::vector<int> LargestGroup(const Board& board) {
             }
         }
     }
-    return best;
+    return best.size() >= 2 ? best : std::vector<int>{};
 }
 
 void MoveWithRedraw(benchmark::State& state, const Geometry& g) {
@@ -147,6 +176,262 @@ void MoveWithRedraw(benchmark::State& state, const Geometry& g) {
     state.counters["group"] = static_cast<double>(group.size());
 }
 
+// ---- Through the real window ----
+
+// A board for the game window: its size, and whether its stones are textured. The defaults fit
+// the field to the picture as the game does; the large boards keep their counts.
+struct WindowBoard {
+    Geometry Size;
+    bool Textured;
+    bool FitWindow;
+};
+
+constexpr WindowBoard DefaultWindow{Defaults, true, true};
+constexpr WindowBoard LargestTextured{Largest, true, false};
+constexpr WindowBoard LargestFlat{Largest, false, false};
+constexpr WindowBoard HundredTextured{Hundred, true, false};
+constexpr WindowBoard HugeTextured{Huge, true, false};
+// The first moves of a game on the huge board: a whole game has some 100 000.
+constexpr int HugeBoardMoves = 50;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Sees the paint events of the field's widget.
+class PaintWatch final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Painted = true;
+        }
+        return false;
+    }
+    bool Painted = false;
+};
+
+// The game window as the program makes it, on a store of its own that holds the board's settings:
+// default settings otherwise, but no sounds and no animations, and a store that is neither new
+// nor of another layout (so no About window, help or launcher comes up).
+class GameWindow {
+public:
+    explicit GameWindow(const WindowBoard& board) {
+        const std::filesystem::path store =
+            dir_.filePath(QStringLiteral("store.sqlite")).toStdString();
+        {
+            TSysComp sysComp(store);
+            sysComp.SetProgRoot(TessalumeRoot);
+            sysComp.SaveRegInt("", "Version", StoreLayoutVersion);
+            const Geometry& g = board.Size;
+            for (const auto& [name, value] :
+                 {std::pair{"Anzahl Spalten", g.Columns}, std::pair{"Anzahl Zeilen", g.Rows},
+                  std::pair{"Stein Breite", g.StoneWidth},
+                  std::pair{"Stein Höhe", g.StoneHeight}}) {
+                sysComp.SaveRegInt(ConfigSection, name, value);
+            }
+            sysComp.SaveRegBool(ConfigSection, "Texturiert", board.Textured);
+            sysComp.SaveRegBool(ConfigSection, "Fenster anpassen", board.FitWindow);
+            sysComp.SaveRegBool(ConfigSection, "Animationen", false);
+            sysComp.SaveRegBool(ConfigSection, "Klänge", false);
+        }
+        GameSources sources;
+        sources.NewRandom = [] { return std::make_unique<SeededRandom>(BoardSeed); };
+        frm_ = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
+        frm_->CreateStatsWindow();
+        frm_->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
+        frm_->imgMain->installEventFilter(&watch_);
+        watch_.Painted = false;
+        frm_->show();
+        WaitForFlush();
+    }
+
+    const Game& CurrentGame() const { return *frm_->CurrentGame(); }
+
+    // A left click on the cell, until the window has flushed what it drew; in milliseconds.
+    double Click(int cell) {
+        const Board& board = CurrentGame().GetBoard();
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
+        // The game finds the cell of point (x, y) from (x - 1, y - 1): one pixel past the
+        // middle is inside the cell for stones of one pixel too.
+        const QPointF at(stone.Left + board.StoneWidth / 2 + 1,
+                         stone.Top + board.StoneHeight / 2 + 1);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->imgMain->mapToGlobal(at),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        watch_.Painted = false;
+        const Clock::time_point start = Clock::now();
+        QCoreApplication::sendEvent(frm_->imgMain, &release);
+        WaitForFlush();
+        return MillisecondsSince(start);
+    }
+
+    // The whole field painted again, until flushed; in milliseconds.
+    double FullPaint() {
+        watch_.Painted = false;
+        const Clock::time_point start = Clock::now();
+        frm_->imgMain->RequestFullPaint();
+        WaitForFlush();
+        return MillisecondsSince(start);
+    }
+
+private:
+    // The paint of the field runs inside the window's update request, which flushes the backing
+    // store right after painting; once the events are processed and the field has been painted,
+    // the flush is done.
+    void WaitForFlush() {
+        const QDeadlineTimer deadline(10'000);
+        while (!watch_.Painted) {
+            if (deadline.hasExpired()) {
+                std::fprintf(stderr, "the field was not painted\n");
+                std::abort();
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QTemporaryDir dir_;
+    PaintWatch watch_;
+    std::unique_ptr<TfrmGame> frm_;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto at =
+        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+// Whether the move on the cell closes up emptied columns: played on a copy of the game.
+bool ClosesColumns(const Game& game, int cell) {
+    Game copy = game;
+    return !copy.Click(cell).Gaps.empty();
+}
+
+// A whole game on the board (or its first maxMoves moves), always the largest group, played
+// several times on the same board through the window. Reports the median, the 99th percentile
+// and the maximum of every move measured, the worst move (each move at its fastest of the plays,
+// so another process on the machine does not count as the move's cost), and the worst of the
+// moves that closed columns.
+void WindowMoves(benchmark::State& state, const WindowBoard& board, int plays,
+                 std::size_t maxMoves = std::numeric_limits<std::size_t>::max()) {
+    std::vector<double> all;
+    std::vector<double> fastest;
+    std::vector<bool> closing;
+    for (auto _ : state) {
+        for (int play = 0; play < plays; ++play) {
+            GameWindow window(board);
+            for (std::size_t move = 0; window.CurrentGame().GameRunning() && move < maxMoves;
+                 ++move) {
+                const std::vector<int> group = LargestGroup(window.CurrentGame().GetBoard());
+                if (group.empty()) {
+                    break;
+                }
+                if (play == 0) {
+                    closing.push_back(ClosesColumns(window.CurrentGame(), group.front()));
+                }
+                const double ms = window.Click(group.front());
+                all.push_back(ms);
+                if (move >= fastest.size()) {
+                    fastest.push_back(ms);
+                }
+                fastest[move] = std::min(fastest[move], ms);
+            }
+        }
+    }
+    double worstClosing = 0;
+    int closingMoves = 0;
+    for (std::size_t move = 0; move < fastest.size() && move < closing.size(); ++move) {
+        if (closing[move]) {
+            worstClosing = std::max(worstClosing, fastest[move]);
+            ++closingMoves;
+        }
+    }
+    state.counters["moves"] = static_cast<double>(fastest.size());
+    state.counters["median_ms"] = Percentile(all, 0.5);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["max_ms"] = *std::max_element(all.begin(), all.end());
+    state.counters["worst_move_ms"] = *std::max_element(fastest.begin(), fastest.end());
+    state.counters["closing_moves"] = closingMoves;
+    state.counters["worst_closing_ms"] = worstClosing;
+}
+
+void WindowFullPaint(benchmark::State& state, const WindowBoard& board, int paints) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        GameWindow window(board);
+        for (int i = 0; i < paints; ++i) {
+            times.push_back(window.FullPaint());
+        }
+    }
+    state.counters["paints"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["p99_ms"] = Percentile(times, 0.99);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
+}
+
+// ---- Peak memory ----
+
+constexpr const char* PeakMemoryChild = "--peak-memory-child";
+// Moves the child plays after its first paint.
+constexpr int PeakMemoryMoves = 5;
+
+std::optional<long> StatusKilobytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(key.size()).trimmed().split(' ').front().toLong();
+        }
+    }
+    return std::nullopt;
+}
+
+// The child: one game window on the board, its first paint and a few moves; prints its peak
+// resident memory in kB.
+int RunPeakMemoryChild(const std::string& which) {
+    const std::vector<std::pair<std::string, WindowBoard>> boards{
+        {"defaults", DefaultWindow}, {"40x40", LargestTextured}, {"100x100", HundredTextured}};
+    for (const auto& [name, board] : boards) {
+        if (name != which) {
+            continue;
+        }
+        GameWindow window(board);
+        for (int i = 0; i < PeakMemoryMoves && window.CurrentGame().GameRunning(); ++i) {
+            const std::vector<int> group = LargestGroup(window.CurrentGame().GetBoard());
+            if (group.empty()) {
+                break;
+            }
+            window.Click(group.front());
+        }
+        std::printf("%ld\n", StatusKilobytes("VmHWM").value_or(-1));
+        return 0;
+    }
+    return 2;
+}
+
+void PeakMemory(benchmark::State& state, const char* which, const WindowBoard& board) {
+    long kilobytes = -1;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(PeakMemoryChild), QString::fromLatin1(which)});
+        if (!child.waitForFinished(120'000) || child.exitCode() != 0) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        kilobytes = child.readAllStandardOutput().trimmed().toLong();
+    }
+    const Geometry& g = board.Size;
+    const double fieldImage =
+        (g.Columns * g.StoneWidth + 1.0) * (g.Rows * g.StoneHeight + 1.0) * 4 / (1024.0 * 1024.0);
+    state.counters["peak_rss_MiB"] = static_cast<double>(kilobytes) / 1024.0;
+    state.counters["field_image_MiB"] = fieldImage;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(FullPaint, defaults_10x16_of_20x21, Defaults)->Unit(benchmark::kMillisecond);
@@ -155,4 +440,48 @@ BENCHMARK_CAPTURE(CopyWholeField, reference_defaults, Defaults)->Unit(benchmark:
 BENCHMARK_CAPTURE(CopyWholeField, reference_largest, Largest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MoveWithRedraw, largest_40x40_of_50x50, Largest)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BENCHMARK_CAPTURE(WindowMoves, textured_40x40_of_50x50, LargestTextured, 3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMoves, flat_40x40_of_50x50, LargestFlat, 3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMoves, defaults_10x16_of_20x21, DefaultWindow, 10)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowMoves, huge_1000x1000_of_1x1, HugeTextured, 1, HugeBoardMoves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowFullPaint, textured_40x40_of_50x50, LargestTextured, 50)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowFullPaint, flat_40x40_of_50x50, LargestFlat, 50)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowFullPaint, defaults_10x16_of_20x21, DefaultWindow, 200)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, defaults_10x16_of_20x21, "defaults", DefaultWindow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, textured_40x40_of_50x50, "40x40", LargestTextured)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, textured_100x100_of_50x50, "100x100", HundredTextured)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc == 3 && std::strcmp(argv[1], PeakMemoryChild) == 0) {
+        return RunPeakMemoryChild(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

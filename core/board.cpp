@@ -79,18 +79,22 @@ void Board::RecountBoard(bool recomputeNeighbours) {
     StonesLeft = GroupStones = ActionStones = 0;
     for (int i = 0; i < TotalStones; ++i) {
         CountSameNeighbours(i, recomputeNeighbours);
-        const Stone& s = Stones[static_cast<std::size_t>(i)];
-        if (!s.Present) {
-            continue;
-        }
-        if (IsActionStone(s.Kind)) {
-            ++ActionStones;
-        }
-        if (s.Kind == StoneKind::Normal && s.SameColourNeighbours >= 1) {
-            ++GroupStones;
-        }
-        ++StonesLeft;
+        CountCell(i, +1);
     }
+}
+
+void Board::CountCell(int index, int sign) {
+    const Stone& s = Stones[static_cast<std::size_t>(index)];
+    if (!s.Present) {
+        return;
+    }
+    if (IsActionStone(s.Kind)) {
+        ActionStones += sign;
+    }
+    if (s.Kind == StoneKind::Normal && s.SameColourNeighbours >= 1) {
+        GroupStones += sign;
+    }
+    StonesLeft += sign;
 }
 
 void Board::MoveStone(int from, int to) {

@@ -18,6 +18,19 @@ struct CellPos {
     bool operator==(const CellPos&) const = default;
 };
 
+// What a cell shows and what it counts as: an empty cell is empty whatever kind and colour it had
+// last.
+struct CellLook {
+    bool Present = false;
+    StoneKind Kind = StoneKind::Normal;
+    ColourValue Colour = 0;
+    bool operator==(const CellLook&) const = default;
+};
+
+inline CellLook LookOf(const Stone& stone) {
+    return stone.Present ? CellLook{true, stone.Kind, stone.Colour} : CellLook{};
+}
+
 // The grid of one game and its counters. Cells are numbered row by row from the top left.
 class Board {
 public:
@@ -57,6 +70,9 @@ public:
     void CountSameNeighbours(int index, bool recomputeNeighbours);
     // recomputeNeighbours is true while a game is being set up.
     void RecountBoard(bool recomputeNeighbours = false);
+    // Adds what the cell counts for (sign +1) to the counters, or takes it out again (sign -1):
+    // a stone, and an action stone or a stone of a group, by its neighbour count as it stands.
+    void CountCell(int index, int sign);
     void MoveStone(int from, int to);
 };
 

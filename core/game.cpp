@@ -3,18 +3,24 @@
 #include "core/sound_names.h"
 #include "core/text_ids.h"
 
+#include <algorithm>
+#include <functional>
+#include <queue>
+
 namespace tessalume {
 
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
     : settings_(settings) {
     random.Reseed();
     board_.BuildBoard(settings_, columns, rows, random);
+    cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();
 }
 
 Game::Game(const GameSettings& settings, Board board)
     : settings_(settings), board_(std::move(board)) {
     board_.RecountBoard(true);
+    cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();
 }
 
@@ -124,6 +130,7 @@ Move Game::ThrowIn(int column, StoneKind kind, ColourValue colour) {
     }
     const int cell = board_.IndexOfCell(row, column);
     move.Cell = cell;
+    NoteChange(cell);
     Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
     stone.Present = true;
     stone.Kind = kind;
@@ -167,55 +174,98 @@ void Game::PlayMoveSound(Move& move, const char* groupSound) const {
     }
 }
 
-namespace {
-
-// What decides how a cell is drawn: presence, kind and colour.
-std::uint64_t LookOf(const Stone& stone) {
-    return (static_cast<std::uint64_t>(stone.Present) << 40) |
-           (static_cast<std::uint64_t>(stone.Kind) << 32) | stone.Colour;
-}
-
-} // namespace
-
-std::vector<std::uint64_t> Game::CellLooks() const {
-    std::vector<std::uint64_t> looks(board_.Stones.size());
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-        looks[i] = LookOf(board_.Stones[i]);
+void Game::NoteChange(int cell) {
+    if (!board_.Contains(cell) || (cellMarks_[static_cast<std::size_t>(cell)] & Noted) != 0) {
+        return;
     }
-    return looks;
+    const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
+    cellMarks_[static_cast<std::size_t>(cell)] |= Noted;
+    notes_.push_back({cell, LookOf(stone)});
+    // A cell's group count follows its neighbours.
+    const auto uncount = [this](int index) {
+        if (index < 0 || (cellMarks_[static_cast<std::size_t>(index)] & Uncounted) != 0) {
+            return;
+        }
+        cellMarks_[static_cast<std::size_t>(index)] |= Uncounted;
+        board_.CountCell(index, -1);
+        uncounted_.push_back(index);
+    };
+    uncount(cell);
+    for (int n : stone.Neighbours) {
+        uncount(n);
+    }
 }
 
-// Redraws the cells whose look may differ from the field as it was when `before` was taken: every
-// cell that changed, and its four neighbours, whose contour lines depend on it.
-void Game::DrawChangedStones(Move& move, const std::vector<std::uint64_t>& before) const {
-    const std::size_t count = board_.Stones.size();
-    std::vector<bool> redraw(count, false);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Stone& stone = board_.Stones[i];
-        if (LookOf(stone) == before[i]) {
-            continue;
+std::vector<CellChange> Game::RecountChanges() {
+    for (int index : uncounted_) {
+        board_.CountSameNeighbours(index, false);
+        board_.CountCell(index, +1);
+        cellMarks_[static_cast<std::size_t>(index)] &= ~Uncounted;
+    }
+    uncounted_.clear();
+    std::vector<CellChange> changes;
+    for (const CellChange& note : notes_) {
+        cellMarks_[static_cast<std::size_t>(note.Index)] &= ~Noted;
+        if (note.Before != LookOf(board_.Stones[static_cast<std::size_t>(note.Index)])) {
+            changes.push_back(note);
         }
-        redraw[i] = true;
-        for (int n : stone.Neighbours) {
-            if (n >= 0) {
-                redraw[static_cast<std::size_t>(n)] = true;
+    }
+    notes_.clear();
+    std::sort(changes.begin(), changes.end(),
+              [](const CellChange& a, const CellChange& b) { return a.Index < b.Index; });
+    return changes;
+}
+
+// Redraws the cells whose look may differ from the field as it was before the command: every
+// cell that changed, and those of its four neighbours whose contour lines depend on it (only
+// normal stones have contour lines, and only with DrawRect). The cells are drawn in cell order,
+// as a full paint draws them.
+void Game::DrawChangedStones(Move& move, const std::vector<CellChange>& changes) {
+    std::vector<int> redraw;
+    std::vector<int> reached;
+    const auto add = [this](std::vector<int>& list, int index) {
+        if (index >= 0 && (cellMarks_[static_cast<std::size_t>(index)] & Redrawn) == 0) {
+            cellMarks_[static_cast<std::size_t>(index)] |= Redrawn;
+            list.push_back(index);
+        }
+    };
+    for (const CellChange& change : changes) {
+        add(redraw, change.Index);
+        for (int n : board_.Stones[static_cast<std::size_t>(change.Index)].Neighbours) {
+            if (settings_.DrawRect && n >= 0 &&
+                board_.Stones[static_cast<std::size_t>(n)].Present &&
+                board_.Stones[static_cast<std::size_t>(n)].Kind == StoneKind::Normal) {
+                add(redraw, n);
             }
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!redraw[i]) {
-            continue;
+    std::sort(redraw.begin(), redraw.end());
+    // A special stone's picture may reach a pixel into the cells right of and below it, which a
+    // full paint covers again by drawing them later.
+    std::priority_queue<int, std::vector<int>, std::greater<>> later;
+    for (std::size_t next = 0; next < redraw.size() || !later.empty();) {
+        int index = 0;
+        if (!later.empty() && (next == redraw.size() || later.top() < redraw[next])) {
+            index = later.top();
+            later.pop();
+        } else {
+            index = redraw[next++];
         }
-        const Stone& stone = board_.Stones[i];
+        const Stone& stone = board_.Stones[static_cast<std::size_t>(index)];
         move.Steps.push_back(step::DrawCell{Stage::Final, stone.Index, 0, 0, {}});
-        // A special stone's picture may reach a pixel into the cells right of and below it,
-        // which a full paint covers again by drawing them later.
         if (stone.Present && stone.Kind != StoneKind::Normal) {
             for (int n : {stone.Neighbours[RightOf], stone.Neighbours[Below]}) {
-                if (n >= 0) {
-                    redraw[static_cast<std::size_t>(n)] = true;
+                const std::size_t before = reached.size();
+                add(reached, n);
+                if (reached.size() != before) {
+                    later.push(n);
                 }
             }
+        }
+    }
+    for (const std::vector<int>* list : {&redraw, &reached}) {
+        for (int index : *list) {
+            cellMarks_[static_cast<std::size_t>(index)] &= ~Redrawn;
         }
     }
 }

@@ -34,6 +34,12 @@ struct HistoryEntry {
     std::size_t Bytes() const;
 };
 
+// A cell that a command changed, with its look before.
+struct CellChange {
+    std::int32_t Index = 0;
+    CellLook Before;
+};
+
 // A stone travelling on the ramp above the field of an auto-drop game.
 struct RampStone {
     std::int32_t Left = 0; // x of its left edge on the ramp; may lie outside while it leaves
@@ -122,8 +128,14 @@ private:
     void PlaySound(Move& move, const char* name) const;
     // The sound of the move's bomb or rocket, or groupSound for a group.
     void PlayMoveSound(Move& move, const char* groupSound) const;
-    void DrawChangedStones(Move& move, const std::vector<std::uint64_t>& before) const;
-    std::vector<std::uint64_t> CellLooks() const;
+    // Before the first change of a cell in the command being resolved: keeps its look, and
+    // takes it and its neighbours out of the counters until RecountChanges counts them again. A
+    // command thus costs what it changes, not what the board holds.
+    void NoteChange(int cell);
+    // Counts the cells taken out again and ends the command's notes; returns the noted cells
+    // whose look changed, in cell order.
+    std::vector<CellChange> RecountChanges();
+    void DrawChangedStones(Move& move, const std::vector<CellChange>& changes);
     // The frames of the animations; each draws from the board of its stage, the board stays.
     void AnimateBreak(Move& move) const;
     void AnimateFall(Move& move) const;
@@ -135,6 +147,12 @@ private:
     Board board_;
     std::vector<HistoryEntry> history_;
     std::vector<RampStone> ramp_;
+    // The notes of the command being resolved: per cell whether it is noted, out of the
+    // counters, or to be drawn again; the looks noted, and the cells out of the counters.
+    enum CellMark : std::uint8_t { Noted = 1, Uncounted = 2, Redrawn = 4 };
+    std::vector<std::uint8_t> cellMarks_;
+    std::vector<CellChange> notes_;
+    std::vector<std::int32_t> uncounted_;
     bool running_ = true;
     bool endedByTime_ = false;
 };

@@ -103,6 +103,7 @@ void Game::Mark(Move& move, int index, bool spread) {
     // An explicit stack: a group can cover the whole board, and boards can be large.
     std::vector<int> toVisit;
     const auto mark = [&](int cell) {
+        NoteChange(cell);
         board_.Stones[static_cast<std::size_t>(cell)].Present = false;
         move.Taken.push_back(cell);
         toVisit.push_back(cell);
@@ -201,18 +202,16 @@ int Game::FindGaps(Move& move) const {
 // with its column.
 void Game::Resolve(Move& move, bool drop) {
     const bool animated = settings_.Animations;
-    // Without animations the field still shows the board of before the move: the taken cells
-    // (and a thrown stone's cell) are drawn again whatever the board holds there at the end.
-    std::vector<std::uint64_t> shownBefore;
-    if (!animated) {
-        shownBefore = CellLooks();
-        for (int cell : move.Taken) {
-            shownBefore[static_cast<std::size_t>(cell)] = ~std::uint64_t{0};
+    // Moving an empty cell onto an empty cell changes nothing anyone sees or counts.
+    const auto moveStone = [this](int from, int to) {
+        if (board_.Contains(from) && board_.Contains(to) &&
+            (board_.Stones[static_cast<std::size_t>(from)].Present ||
+             board_.Stones[static_cast<std::size_t>(to)].Present)) {
+            NoteChange(from);
+            NoteChange(to);
         }
-        if (drop) {
-            shownBefore[static_cast<std::size_t>(move.Cell)] = ~std::uint64_t{0};
-        }
-    }
+        board_.MoveStone(from, to);
+    };
 
     HistoryEntry* entry = move.Recorded ? &history_.back() : nullptr;
     if (entry != nullptr) {
@@ -246,7 +245,7 @@ void Game::Resolve(Move& move, bool drop) {
     const int columns = board_.ColumnCount;
     for (const FallEntry& fall : move.Falls) {
         for (int u = 0; u < fall.Count; ++u) {
-            board_.MoveStone(fall.Index - u * columns, fall.Index + (fall.Distance - u) * columns);
+            moveStone(fall.Index - u * columns, fall.Index + (fall.Distance - u) * columns);
         }
     }
 
@@ -276,16 +275,18 @@ void Game::Resolve(Move& move, bool drop) {
     for (const ColumnGap& gap : move.Gaps) {
         for (int column = gap.Column + gap.Count; column <= gap.Column + gap.Span; ++column) {
             for (int row = 1; row <= board_.RowCount; ++row) {
-                board_.MoveStone(board_.IndexOfCell(row, column),
-                                 board_.IndexOfCell(row, column - gap.Shift));
+                moveStone(board_.IndexOfCell(row, column),
+                          board_.IndexOfCell(row, column - gap.Shift));
             }
         }
     }
-    board_.RecountBoard();
+    // Without animations the field still shows the board of before the move: what changed is
+    // drawn again.
+    const std::vector<CellChange> changes = RecountChanges();
     if (animated) {
         move.Steps.push_back(step::DrawAll{Stage::Final});
     } else {
-        DrawChangedStones(move, shownBefore);
+        DrawChangedStones(move, changes);
     }
 }
 

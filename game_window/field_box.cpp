@@ -18,9 +18,9 @@ void TFieldBox::SetFieldSize(QSize size) {
     RequestFullPaint();
 }
 
-void TFieldBox::MarkDirty(const QRect& rect) {
-    if (!rect.isEmpty()) {
-        update(rect);
+void TFieldBox::MarkDirty(const QRegion& region) {
+    if (!region.isEmpty()) {
+        update(region);
     }
 }
 
@@ -42,7 +42,13 @@ void TFieldBox::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter painter(this);
-    painter.drawImage(shown, canvas_, shown);
+    // A rectangle at a time: with one rectangle as the clip the painter copies whole rows, with
+    // the region of a move it blends span by span.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), canvas_, part);
+    }
+    painter.setClipping(false);
 }
 
 void TFieldBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -25,7 +25,7 @@ public:
     const QImage& Canvas() const { return canvas_; }
 
     // Shows the given part of the canvas at the next paint cycle.
-    void MarkDirty(const QRect& rect);
+    void MarkDirty(const QRegion& region);
     // Has the whole field painted again through the paint handler.
     void RequestFullPaint();
 

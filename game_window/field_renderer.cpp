@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tessalume {
@@ -49,6 +51,22 @@ const QRgb* Row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
+// The rows of a 32-bit image for drawing a cell: scanLine checks the image for sharing at every
+// call, which costs more than a cell's row.
+template <class Image> class PixelRows {
+public:
+    using Byte = std::conditional_t<std::is_const_v<Image>, const uchar, uchar>;
+    using Pixel = std::conditional_t<std::is_const_v<Image>, const QRgb, QRgb>;
+    explicit PixelRows(Image& image) : bits_(Bits(image)), stride_(image.bytesPerLine()) {}
+    Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(bits_ + y * stride_); }
+
+private:
+    static const uchar* Bits(const QImage& image) { return image.constBits(); }
+    static uchar* Bits(QImage& image) { return image.bits(); }
+    Byte* bits_;
+    qsizetype stride_;
+};
+
 // Copies src with its top-left corner at (x, y) of dst, cut to both pictures.
 QRect Blit(QImage& dst, const QImage& src, QRect from, QPoint to) {
     from &= src.rect();
@@ -58,11 +76,32 @@ QRect Blit(QImage& dst, const QImage& src, QRect from, QPoint to) {
         return {};
     }
     const auto bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    const PixelRows out(dst);
+    const PixelRows in(src);
     for (int row = 0; row < target.height(); ++row) {
-        std::memcpy(Row(dst, target.y() + row) + target.x(), Row(src, from.y() + row) + from.x(),
-                    bytes);
+        std::memcpy(out[target.y() + row] + target.x(), in[from.y() + row] + from.x(), bytes);
     }
     return target;
+}
+
+// Calls span(row, tileY, tileX, done, length) for each run of target's rows that lies within one
+// copy of a tile repeated from the canvas's top-left corner: the run starts done pixels into the
+// row and takes length pixels from (tileX, tileY) of the tile.
+template <class Span> void ForEachTileSpan(const QRect& target, QSize tile, Span&& span) {
+    // Divisions are slow next to copying a row: one for the column, one for the first row.
+    const int firstTileX = target.x() % tile.width();
+    int tileY = target.y() % tile.height();
+    for (int row = target.y(); row <= target.bottom(); ++row) {
+        int tileX = firstTileX;
+        for (int done = 0; done < target.width(); tileX = 0) {
+            const int length = std::min(target.width() - done, tile.width() - tileX);
+            span(row, tileY, tileX, done, length);
+            done += length;
+        }
+        if (++tileY == tile.height()) {
+            tileY = 0;
+        }
+    }
 }
 
 // The pixel (1, 1) of the picture (its last pixel when it is narrower or lower), where it lies
@@ -218,6 +257,8 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     stoneBitmap_ = std::move(stoneBitmap);
     background_ = std::move(background);
     textureTile_ = std::move(textureTile);
+    tileIsBackground_ = settings.Textured && settings.Voyeur;
+    tintedTiles_.clear();
     specialStones_ = std::move(specialStones);
     breakFrames_ = std::move(breakFrames);
 }
@@ -396,9 +437,11 @@ QRect FieldRenderer::DrawKeyed(QImage& canvas, const QImage& picture, int x, int
     if (picture.isNull() || target.isEmpty()) {
         return {};
     }
+    const PixelRows pictureRows(picture);
+    const PixelRows canvasRows(canvas);
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const QRgb* in = Row(picture, row - y) + (target.x() - x);
-        QRgb* out = Row(canvas, row) + target.x();
+        const QRgb* in = pictureRows[row - y] + (target.x() - x);
+        QRgb* out = canvasRows[row] + target.x();
         for (int i = 0; i < target.width(); ++i) {
             if (qAlpha(in[i]) != 0) {
                 out[i] = in[i];
@@ -426,25 +469,45 @@ QRect FieldRenderer::DrawTinted(QImage& canvas, int x, int y, QRgb brush) {
     if (target.isEmpty() || textureTile_.isNull()) {
         return {};
     }
-    const int tileWidth = textureTile_.width();
-    const int tileHeight = textureTile_.height();
-    const qsizetype stoneStride = stoneBitmap_.bytesPerLine();
-    const qsizetype canvasStride = canvas.bytesPerLine();
-    uchar* stone = stoneBitmap_.bits() + (target.y() - y) * stoneStride + 3 * (target.x() - x);
-    uchar* out = canvas.bits() + target.y() * canvasStride + 4 * target.x();
-    for (int row = target.y(); row <= target.bottom(); ++row) {
-        // The tile repeats from the field's top-left corner; a stone row may cross its edge.
-        const QRgb* tileRow = Row(textureTile_, row % tileHeight);
-        for (int done = 0; done < target.width();) {
-            const int tileX = (target.x() + done) % tileWidth;
-            const int length = std::min(target.width() - done, tileWidth - tileX);
-            TintStoneRow(tileRow + tileX, stone + 3 * done, reinterpret_cast<QRgb*>(out) + done,
-                         length, brush);
-            done += length;
-        }
-        stone += stoneStride;
-        out += canvasStride;
+    if (tileIsBackground_) {
+        return DrawTintedFromBackground(canvas, target, x, y, brush);
     }
+    const QImage& tile = TintedTile(brush);
+    const PixelRows out(canvas);
+    const PixelRows in(tile);
+    ForEachTileSpan(target, tile.size(), [&](int row, int tileY, int tileX, int done, int length) {
+        std::memcpy(out[row] + target.x() + done, in[tileY] + tileX,
+                    static_cast<std::size_t>(length) * sizeof(QRgb));
+    });
+    return target;
+}
+
+const QImage& FieldRenderer::TintedTile(QRgb brush) {
+    for (const auto& [colour, tile] : tintedTiles_) {
+        if (colour == brush) {
+            return tile;
+        }
+    }
+    QImage tile = NewImage(textureTile_.width(), textureTile_.height(), QImage::Format_RGB32);
+    std::vector<uchar> stoneRow(static_cast<std::size_t>(3 * tile.width()));
+    for (int y = 0; y < tile.height(); ++y) {
+        TintStoneRow(Row(textureTile_, y), stoneRow.data(), Row(tile, y), tile.width(), brush);
+    }
+    return tintedTiles_.emplace_back(brush, std::move(tile)).second;
+}
+
+QRect FieldRenderer::DrawTintedFromBackground(QImage& canvas, const QRect& target, int x, int y,
+                                              QRgb brush) {
+    const qsizetype stoneStride = stoneBitmap_.bytesPerLine();
+    uchar* stone = stoneBitmap_.bits() + (target.y() - y) * stoneStride + 3 * (target.x() - x);
+    const PixelRows out(canvas);
+    const PixelRows in(std::as_const(textureTile_));
+    // A canvas other than the field's (the ramp's) may reach past the background's edge.
+    ForEachTileSpan(
+        target, textureTile_.size(), [&](int row, int tileY, int tileX, int done, int length) {
+            TintStoneRow(in[tileY] + tileX, stone + (row - target.y()) * stoneStride + 3 * done,
+                         out[row] + target.x() + done, length, brush);
+        });
     return target;
 }
 

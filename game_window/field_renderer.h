@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace tessalume {
 
@@ -66,6 +68,10 @@ private:
     QRect DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const;
     QRect FillRect(QImage& canvas, QRect rect, QRgb colour) const;
     QRect DrawTinted(QImage& canvas, int x, int y, QRgb brush);
+    // Tints each stone from the background, pixel by pixel (Voyeur).
+    QRect DrawTintedFromBackground(QImage& canvas, const QRect& target, int x, int y, QRgb brush);
+    // The tile tinted in the brush colour, made at its first use.
+    const QImage& TintedTile(QRgb brush);
 
     int stoneWidth_ = 0;
     int stoneHeight_ = 0;
@@ -75,6 +81,12 @@ private:
     bool drawRect_ = true;
     QImage background_;
     QImage textureTile_;
+    // The background is the texture (Voyeur): it is as large as the field, so it is not kept
+    // tinted but each stone is tinted from it when drawn.
+    bool tileIsBackground_ = false;
+    // The tile tinted in every colour drawn so far: a textured stone is a copy from its colour's
+    // tile, wherever it lies.
+    std::vector<std::pair<QRgb, QImage>> tintedTiles_;
     QImage stoneBitmap_;
     // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
     std::array<QImage, 5> specialStones_;

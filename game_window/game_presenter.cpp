@@ -257,13 +257,21 @@ void GamePresenter::Run() {
                 if (closing_) {
                     continue;
                 }
+                ShowDrawn();
                 waiting_ = true;
                 ticker_.Start(tick->IntervalMs, [this] { Run(); });
                 return;
             }
+            // Whatever comes after a frame's drawing may run the event loop (a question, the
+            // statistics' prompt): the field shows the frame first.
+            if (!IsDrawing(s)) {
+                ShowDrawn();
+            }
             Execute(s);
         }
+        ShowDrawn();
     } catch (const std::exception&) {
+        ShowDrawn();
         if (showing_ != Showing::Undo) {
             throw;
         }
@@ -286,20 +294,20 @@ void GamePresenter::Execute(const Step& s) {
             [&](const step::DrawCell& d) {
                 stage_ = d.Board;
                 const Board& board = shown_.BoardOf(d.Board, final);
-                field.MarkDirty(renderer.DrawStone(field.Canvas(),
+                frameDrawn_.Add(renderer.DrawStone(field.Canvas(),
                                                    board.Stones[static_cast<std::size_t>(d.Cell)],
                                                    d.Dx, d.Dy, board, d.Flags));
             },
             [&](const step::DrawAll& d) {
                 stage_ = d.Board;
                 renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
-                field.MarkDirty(field.Canvas().rect());
+                frameDrawn_.Add(field.Canvas().rect());
             },
             [&](const step::CopyGround& g) {
-                field.MarkDirty(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
+                frameDrawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
             },
             [&](const step::DrawBreak& b) {
-                field.MarkDirty(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
+                frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
             },
             [&](const step::Tick&) {},
             [&](const step::Message& m) {
@@ -318,6 +326,16 @@ void GamePresenter::Execute(const Step& s) {
             [&](const step::ClearRamp&) { window_.imgRamp->update(); },
         },
         s);
+}
+
+bool GamePresenter::IsDrawing(const Step& s) {
+    return std::holds_alternative<step::DrawCell>(s) || std::holds_alternative<step::DrawAll>(s) ||
+           std::holds_alternative<step::CopyGround>(s) ||
+           std::holds_alternative<step::DrawBreak>(s);
+}
+
+void GamePresenter::ShowDrawn() {
+    window_.imgMain->MarkDirty(frameDrawn_.Take());
 }
 
 void GamePresenter::FinishShowing() {

@@ -2,6 +2,7 @@
 
 #include "core/draw_flags.h"
 #include "core/move.h"
+#include "game_window/drawn_area.h"
 
 #include <deque>
 #include <functional>
@@ -72,6 +73,9 @@ private:
     // Carries out the steps up to the next tick, or to the end.
     void Run();
     void Execute(const Step& s);
+    static bool IsDrawing(const Step& s);
+    // The field shows what the steps have drawn so far.
+    void ShowDrawn();
     void FinishShowing();
     // Replays the waiting clicks, then the waiting commands, while nothing is being shown.
     void Continue();
@@ -87,6 +91,7 @@ private:
     bool busy_ = false;
     bool waiting_ = false; // for a tick
     bool closing_ = false;
+    DrawnArea frameDrawn_;
 
     std::deque<Point> queue_;
     std::deque<Move> throwsWaiting_;

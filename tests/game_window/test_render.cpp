@@ -708,6 +708,44 @@ INSTANTIATE_TEST_SUITE_P(Boards, TiledField,
                              return info.param.Name;
                          });
 
+// Beside the background no picture as large as the field is kept: the texture stays its tile,
+// and with Voyeur it is the background itself, not a copy.
+TEST(OffScreenPictures, TextureIsTheTileOrTheBackgroundItself) {
+    struct TextureCase {
+        const char* Name;
+        bool Textured;
+        bool Voyeur;
+    };
+    for (const TextureCase& c :
+         {TextureCase{"Tile", true, false}, TextureCase{"Voyeur", true, true},
+          TextureCase{"Flat", false, false}}) {
+        GameSettings settings = SettingsFor({c.Textured, true, false});
+        settings.Voyeur = c.Voyeur;
+        settings.StoneWidth = settings.StoneHeight = 50;
+        FieldRenderer renderer;
+        FixedRandom random(1);
+        renderer.Prepare(settings, 40, 40, Uniform(Ground), random);
+        Board board;
+        board.MakeEmpty(40, 40, 50, 50);
+        for (std::size_t i = 0; i < board.Stones.size(); ++i) {
+            board.Stones[i].Present = true;
+            board.Stones[i].Colour = DefaultStoneColours[i % 5];
+        }
+        QImage canvas = Canvas(renderer);
+        renderer.PaintAll(canvas, board, {});
+        const QImage& texture = renderer.TextureTile();
+        const QImage& background = renderer.BackgroundBitmap();
+        ASSERT_EQ(background.size(), QSize(2001, 2001)) << c.Name;
+        if (!c.Textured) {
+            EXPECT_TRUE(texture.isNull()) << c.Name;
+        } else if (c.Voyeur) {
+            EXPECT_EQ(texture.constBits(), background.constBits()) << c.Name;
+        } else {
+            EXPECT_EQ(texture.size(), ResourceImage(PictureName::Tiles[1]).size()) << c.Name;
+        }
+    }
+}
+
 TEST(OffScreenPictures, RefusesWhatCannotBeDrawn) {
     FieldRenderer renderer;
     FixedRandom random(0);
