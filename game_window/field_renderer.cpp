@@ -252,7 +252,6 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     stoneHeight_ = settings.StoneHeight;
     actions_ = settings.Actions;
     textured_ = settings.Textured;
-    voyeur_ = settings.Voyeur;
     drawRect_ = settings.DrawRect;
     stoneBitmap_ = std::move(stoneBitmap);
     background_ = std::move(background);
@@ -265,18 +264,20 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
 
 void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
     // The tile stays as long as its source does, so the stones keep their grain.
-    QImage textureTile = textureTile_;
-    if (look.Textured != textured_ || (look.Textured && look.Voyeur != voyeur_)) {
-        textureTile = ChooseTextureTile(look, background_, random);
-    }
+    const bool tileIsBackground = look.Textured && look.Voyeur;
+    const bool newTile = look.Textured != textured_ || tileIsBackground != tileIsBackground_;
+    QImage textureTile = newTile ? ChooseTextureTile(look, background_, random) : textureTile_;
     BreakFrames breakFrames = breakFrames_;
     if (look.Animations && breakFrames[0].isNull()) {
         breakFrames = LoadBreakFrames(stoneWidth_, stoneHeight_);
     }
     textured_ = look.Textured;
-    voyeur_ = look.Voyeur;
     drawRect_ = look.DrawRect;
-    textureTile_ = std::move(textureTile);
+    if (newTile) {
+        textureTile_ = std::move(textureTile);
+        tileIsBackground_ = tileIsBackground;
+        tintedTiles_.clear();
+    }
     breakFrames_ = std::move(breakFrames);
 }
 

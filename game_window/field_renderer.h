@@ -77,7 +77,6 @@ private:
     int stoneHeight_ = 0;
     bool actions_ = false;
     bool textured_ = false;
-    bool voyeur_ = false;
     bool drawRect_ = true;
     QImage background_;
     QImage textureTile_;
