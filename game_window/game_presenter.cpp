@@ -40,6 +40,7 @@ void GamePresenter::Attach(GameSession* session) {
     undoDue_.reset();
     paused_ = false;
     session_ = session;
+    window_.RefreshPreview();
 }
 
 void GamePresenter::FieldReleased(MouseButton button, int x, int y) {
@@ -216,6 +217,7 @@ void GamePresenter::TimeIsUp() {
         PlayWave(SoundName::End);
     }
     window_.RegisterGameResult();
+    window_.RefreshPreview();
 }
 
 void GamePresenter::Suspend() {
@@ -227,6 +229,7 @@ void GamePresenter::Suspend() {
     window_.imgMain->setVisible(!paused_);
     window_.imgRamp->setVisible(!paused_ && session_->Settings.AutoDrop);
     window_.SetMessage(paused_ ? TextId::GameSuspended : 0);
+    window_.RefreshPreview();
 }
 
 void GamePresenter::Show(Move move, Showing what) {
@@ -235,6 +238,8 @@ void GamePresenter::Show(Move move, Showing what) {
     showing_ = what;
     stage_ = Stage::Final;
     busy_ = true;
+    // The outline waits for the end of the move.
+    window_.RefreshPreview();
     Run();
 }
 
@@ -320,6 +325,7 @@ void GamePresenter::FinishShowing() {
     next_ = 0;
     stage_ = Stage::Final;
     busy_ = false;
+    window_.RefreshPreview();
     Continue();
 }
 
