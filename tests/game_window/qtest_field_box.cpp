@@ -1,12 +1,33 @@
 #include "game_window/field_box.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTest>
 #include <vector>
 
 using namespace tessalume;
 
+namespace {
+
+// The parts of the box each paint event asked for.
+class PaintRecorder : public QObject {
+public:
+    std::vector<QRegion> Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            Painted.push_back(static_cast<QPaintEvent*>(event)->region());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 // The field box paints the whole field only when that is due, and shows single changed parts
-// of its canvas without painting the field again.
+// of its canvas without painting the field again. An overlay shows over the canvas and never in
+// it, and a change of it paints only what the old and the new overlay cover.
 class FieldBoxTest : public QObject {
     Q_OBJECT
 
@@ -65,6 +86,61 @@ private slots:
         QCOMPARE(clicks.size(), std::size_t{2});
         QCOMPARE(clicks[0], std::make_tuple(Qt::LeftButton, 7, 9));
         QCOMPARE(clicks[1], std::make_tuple(Qt::RightButton, 40, 0));
+    }
+
+    void OverlayShowsOverTheCanvasAndPaintsOnlyWhereItChanges() {
+        box_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+        QTRY_COMPARE(fullPaints_, 1);
+        const QImage canvas = box_->Canvas();
+        PaintRecorder recorder;
+        box_->installEventFilter(&recorder);
+
+        const FieldOverlay first{{QRect(2, 3, 10, 1)}, {QRect(2, 2, 10, 1)}};
+        const FieldOverlay second{{}, {QRect(30, 10, 1, 8), QRect(20, 20, 5, 1)}};
+        const struct {
+            const FieldOverlay& Overlay;
+            QRegion Painted;
+        } steps[] = {
+            {first, first.Area()},
+            {second, first.Area() | second.Area()},
+            {second, QRegion()},
+            {FieldOverlay{}, second.Area()},
+        };
+        for (const auto& step : steps) {
+            recorder.Painted.clear();
+            box_->SetOverlay(step.Overlay);
+            QCoreApplication::processEvents();
+            QRegion painted;
+            for (const QRegion& region : recorder.Painted) {
+                painted |= region;
+            }
+            QCOMPARE(painted, step.Painted);
+            QCOMPARE(box_->Canvas(), canvas);
+        }
+        box_->SetOverlay(first);
+        const QImage shown = box_->grab().toImage();
+        QCOMPARE(shown.pixel(2, 2), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(11, 3), qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(12, 2), qRgb(0, 0, 200));
+        QCOMPARE(fullPaints_, 1);
+    }
+
+    void PointerMovesAndLeavingAreReported() {
+        std::vector<QPoint> moves;
+        int leaves = 0;
+        box_->SetPointerMoveHandler([&](int x, int y) { moves.emplace_back(x, y); });
+        box_->SetPointerLeaveHandler([&] { ++leaves; });
+        box_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box_.get()));
+        // No button is held: the box follows the pointer all the same.
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 6), box_->mapToGlobal(QPointF(5, 6)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box_.get(), &move);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box_.get(), &leave);
+        QCOMPARE(moves, std::vector<QPoint>{QPoint(5, 6)});
+        QCOMPARE(leaves, 1);
     }
 
 private:
