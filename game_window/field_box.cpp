@@ -1,5 +1,7 @@
 #include "game_window/field_box.h"
 
+#include "game_window/direct_paint.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,8 +10,8 @@ namespace tessalume {
 
 namespace {
 
-const QColor OverlayDark(0, 0, 0);
-const QColor OverlayLight(255, 255, 255);
+constexpr QRgb OverlayDark = 0xFF000000;
+constexpr QRgb OverlayLight = 0xFFFFFFFF;
 
 } // namespace
 
@@ -41,8 +43,10 @@ void TFieldBox::SetOverlay(FieldOverlay overlay) {
     if (overlay == overlay_) {
         return;
     }
-    const QRegion changed = overlay_.Area() | overlay.Area();
+    QRegion area = overlay.Area();
+    const QRegion changed = overlayArea_ | area;
     overlay_ = std::move(overlay);
+    overlayArea_ = std::move(area);
     update(changed);
 }
 
@@ -58,16 +62,24 @@ void TFieldBox::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter painter(this);
-    // Part by part: the outline of a large group asks for thin strips around much of the field.
-    for (const QRect& part : event->region()) {
-        painter.drawImage(part, canvas_, part);
+    // The overlay's pixels are drawn whole: outside the region they are what is shown already.
+    const QRect shown = event->rect() & canvas_.rect();
+    const std::pair<const std::vector<QRect>*, QRgb> layers[] = {{&overlay_.Dark, OverlayDark},
+                                                                 {&overlay_.Light, OverlayLight}};
+    if (std::optional<DirectPaint> direct = DirectPaint::Of(painter)) {
+        direct->Copy(canvas_, event->region());
+        for (const auto& [rects, colour] : layers) {
+            for (const QRect& rect : *rects) {
+                direct->Fill(rect & shown, colour);
+            }
+        }
+        return;
     }
-    const QRect shown = event->rect();
-    for (const auto& [rects, colour] :
-         {std::pair{&overlay_.Dark, OverlayDark}, std::pair{&overlay_.Light, OverlayLight}}) {
+    painter.drawImage(shown, canvas_, shown);
+    for (const auto& [rects, colour] : layers) {
         for (const QRect& rect : *rects) {
             if (rect.intersects(shown)) {
-                painter.fillRect(rect, colour);
+                painter.fillRect(rect, QColor::fromRgb(colour));
             }
         }
     }

@@ -63,6 +63,7 @@ private:
     PointerHandler pointerMoveHandler_;
     std::function<void()> pointerLeaveHandler_;
     FieldOverlay overlay_;
+    QRegion overlayArea_;
 };
 
 } // namespace tessalume

@@ -5,13 +5,15 @@
 namespace tessalume {
 
 QRegion FieldOverlay::Area() const {
-    QRegion area;
-    for (const std::vector<QRect>* rects : {&Dark, &Light}) {
-        for (const QRect& rect : *rects) {
-            area += rect;
+    // Pair by pair: adding thousands of rectangles one at a time to one region takes quadratic
+    // time.
+    std::vector<QRegion> parts(Covered.begin(), Covered.end());
+    for (std::size_t step = 1; step < parts.size(); step *= 2) {
+        for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
+            parts[i] |= parts[i + step];
         }
     }
-    return area;
+    return parts.empty() ? QRegion() : parts.front();
 }
 
 namespace {
@@ -73,11 +75,14 @@ void AddEdges(const Board& board, const Membership& in, Side side, FieldOverlay&
             }
             const int from = (first - 1) * along;
             const int to = j * along;
-            overlay.Light.push_back(place(at, from, to));
+            const QRect light = place(at, from, to);
             // Where the set goes on past the end of the edge (a corner turning inwards), the inner
             // line reaches one pixel further, so that it turns the corner without a gap.
-            overlay.Dark.push_back(place(inside, from - (member(i, first - 1) ? 1 : 0),
-                                         to + (member(i, j + 1) ? 1 : 0)));
+            const QRect dark = place(inside, from - (member(i, first - 1) ? 1 : 0),
+                                     to + (member(i, j + 1) ? 1 : 0));
+            overlay.Light.push_back(light);
+            overlay.Dark.push_back(dark);
+            overlay.Covered.push_back(light | dark);
         }
     }
 }
@@ -117,6 +122,7 @@ void AddCellFrame(const Board& board, int cell, FieldOverlay& overlay) {
     AddRing(whole.adjusted(1, 1, -1, -1), overlay.Dark);
     AddRing(whole.adjusted(2, 2, -2, -2), overlay.Light);
     AddRing(whole.adjusted(3, 3, -3, -3), overlay.Dark);
+    overlay.Covered.push_back(whole.adjusted(1, 1, -1, -1));
 }
 
 } // namespace tessalume

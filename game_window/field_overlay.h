@@ -14,9 +14,12 @@ class Board;
 struct FieldOverlay {
     std::vector<QRect> Dark;
     std::vector<QRect> Light;
+    // Rectangles that cover all of them together, fewer than they are: a line and the line beside
+    // it make one.
+    std::vector<QRect> Covered;
 
-    bool Empty() const { return Dark.empty() && Light.empty(); }
-    // Every pixel the overlay covers.
+    bool Empty() const { return Covered.empty(); }
+    // Every pixel the overlay covers, and perhaps a few beside them.
     QRegion Area() const;
     bool operator==(const FieldOverlay&) const = default;
 };

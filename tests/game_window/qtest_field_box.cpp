@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <vector>
 
@@ -22,6 +24,26 @@ protected:
         return false;
     }
 };
+
+FieldOverlay Lines(std::vector<QRect> dark, std::vector<QRect> light) {
+    FieldOverlay overlay{std::move(dark), std::move(light), {}};
+    overlay.Covered = overlay.Dark;
+    overlay.Covered.insert(overlay.Covered.end(), overlay.Light.begin(), overlay.Light.end());
+    return overlay;
+}
+
+// The canvas with the overlay drawn over it, as the field must show.
+QImage Composed(const QImage& canvas, const FieldOverlay& overlay) {
+    QImage shown = canvas;
+    QPainter painter(&shown);
+    for (const QRect& rect : overlay.Dark) {
+        painter.fillRect(rect, Qt::black);
+    }
+    for (const QRect& rect : overlay.Light) {
+        painter.fillRect(rect, Qt::white);
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -96,8 +118,8 @@ private slots:
         PaintRecorder recorder;
         box_->installEventFilter(&recorder);
 
-        const FieldOverlay first{{QRect(2, 3, 10, 1)}, {QRect(2, 2, 10, 1)}};
-        const FieldOverlay second{{}, {QRect(30, 10, 1, 8), QRect(20, 20, 5, 1)}};
+        const FieldOverlay first = Lines({QRect(2, 3, 10, 1)}, {QRect(2, 2, 10, 1)});
+        const FieldOverlay second = Lines({}, {QRect(30, 10, 1, 8), QRect(20, 20, 5, 1)});
         const struct {
             const FieldOverlay& Overlay;
             QRegion Painted;
@@ -124,6 +146,49 @@ private slots:
         QCOMPARE(shown.pixel(11, 3), qRgb(0, 0, 0));
         QCOMPARE(shown.pixel(12, 2), qRgb(0, 0, 200));
         QCOMPARE(fullPaints_, 1);
+    }
+
+    // What the window holds, where the box lies in it, after each paint: the canvas with the
+    // overlay over it, whether the box paints a change of the overlay or of the canvas.
+    void PaintsCanvasAndOverlayIntoTheWindow() {
+        QWidget window;
+        window.resize(60, 40);
+        TFieldBox box(&window);
+        box.move(7, 5);
+        box.SetPaintHandler([&box] {
+            QImage& canvas = box.Canvas();
+            for (int y = 0; y < canvas.height(); ++y) {
+                for (int x = 0; x < canvas.width(); ++x) {
+                    canvas.setPixel(x, y, qRgb(x * 5, y * 9, 100));
+                }
+            }
+        });
+        box.SetFieldSize({41, 22});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto held = [&] {
+            QCoreApplication::processEvents();
+            return window.screen()
+                ->grabWindow(window.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(QRect(box.pos(), box.size()));
+        };
+        const FieldOverlay outline = Lines({QRect(1, 2, 30, 2), QRect(1, 2, 2, 15)},
+                                           {QRect(0, 1, 32, 1), QRect(0, 1, 1, 17)});
+        box.SetOverlay(outline);
+        QCOMPARE(held(), Composed(box.Canvas(), outline));
+        // A stone drawn under the overlay and beside it; only its part of the window changes.
+        const QImage before = held();
+        box.Canvas().fill(qRgb(10, 200, 30));
+        const QRect stone(0, 0, 20, 10);
+        box.MarkDirty(stone);
+        QImage expected = before;
+        QPainter(&expected).drawImage(stone, Composed(box.Canvas(), outline), stone);
+        QCOMPARE(held(), expected);
+        box.SetOverlay(Lines({QRect(35, 0, 2, 22)}, {}));
+        box.MarkDirty(box.rect());
+        QCOMPARE(held(), Composed(box.Canvas(), box.Overlay()));
     }
 
     void PointerMovesAndLeavingAreReported() {

@@ -106,6 +106,19 @@ struct ShapeCase {
     int StoneHeight;
 };
 
+// The area repainted when the overlay comes or goes holds every pixel it draws.
+bool CoversItsLines(const FieldOverlay& overlay) {
+    const QRegion area = overlay.Area();
+    for (const std::vector<QRect>* rects : {&overlay.Dark, &overlay.Light}) {
+        for (const QRect& rect : *rects) {
+            if (area.intersected(rect) != QRegion(rect)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void PrintTo(const ShapeCase& c, std::ostream* os) {
     *os << c.Name;
 }
@@ -134,6 +147,7 @@ TEST_P(GroupOutline, IsTheLightEdgeOfTheShapeWithADarkLineInside) {
     AddGroupOutline(board, std::vector<std::int32_t>(cells.begin(), cells.end()), overlay);
     const std::string difference = FirstDifference(Drawn(board, overlay), Expected(board, cells));
     EXPECT_EQ(difference, "");
+    EXPECT_TRUE(CoversItsLines(overlay));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,6 +201,7 @@ TEST_P(CellFrame, LiesInsideTheCell) {
     board.MakeEmpty(3, 3, c.StoneWidth, c.StoneHeight);
     FieldOverlay overlay;
     AddCellFrame(board, board.IndexOfCell(2, 2), overlay);
+    EXPECT_TRUE(CoversItsLines(overlay));
     const QImage drawn = Drawn(board, overlay);
     const QRect cell(c.StoneWidth, c.StoneHeight, c.StoneWidth + 1, c.StoneHeight + 1);
     for (int y = 0; y < drawn.height(); ++y) {
