@@ -64,7 +64,7 @@ Window Start(GameHome& home) {
     sources.AnimationTicks = std::move(ticks);
     sources.DropTicks = std::make_unique<ManualTicker>();
     sources.SecondTicks = std::move(seconds);
-    sources.NewRandom = [] { return std::make_unique<LayoutRandom>(Layout, true); };
+    sources.NewRandom = [] { return std::make_unique<PatternRandom>(LayoutDraws(Layout, true)); };
     window.Frm = home.StartGame(std::move(sources));
     window.Frm->StatsWindow()->SetNamePrompt(
         [](const std::string&) { return std::optional<std::string>("Tester"); });
@@ -147,7 +147,9 @@ Window StartWith(GameHome& home, const std::vector<std::string>& layout) {
     auto ticks = std::make_unique<ManualTicker>();
     window.Ticks = ticks.get();
     sources.AnimationTicks = std::move(ticks);
-    sources.NewRandom = [layout] { return std::make_unique<LayoutRandom>(layout, true); };
+    sources.NewRandom = [layout] {
+        return std::make_unique<PatternRandom>(LayoutDraws(layout, true));
+    };
     window.Frm = home.StartGame(std::move(sources));
     window.Frm->StatsWindow()->SetNamePrompt(
         [](const std::string&) { return std::optional<std::string>("Tester"); });

@@ -67,48 +67,31 @@ private:
     bool drawing_ = false;
 };
 
-// Every new board laid out as rows of letters, top row first: a digit is a normal stone of that
-// palette colour, '*' a bomb, '>' 'v' '<' rockets (right, down, left), '#' a rock. It answers the
-// draws of the board (a colour, then with special stones the kind); the draws before a board (the
-// texture tile) and after it get 0. A game with special stones needs an "Action-Häufigkeit" of 2
-// or more.
-class LayoutRandom final : public RandomSource {
-public:
-    explicit LayoutRandom(const std::vector<std::string>& rows, bool actions) {
-        for (const std::string& row : rows) {
-            for (const char letter : row) {
-                const bool normal = letter >= '0' && letter <= '9';
-                draws_.push_back(normal ? letter - '0' : 0);
-                if (!actions) {
-                    continue;
-                }
-                draws_.push_back(normal ? 1 : 0);
-                if (letter == '*') {
-                    draws_.push_back(0);
-                } else if (letter == '#') {
-                    draws_.push_back(2);
-                } else if (!normal) {
-                    draws_.push_back(1);
-                    draws_.push_back(letter == '>' ? 0 : letter == 'v' ? 1 : 2);
-                }
+// The draws of PatternRandom that lay out every new board as rows of letters, top row first: a
+// digit is a normal stone of that palette colour, '*' a bomb, '>' 'v' '<' rockets (right, down,
+// left), '#' a rock. Each cell draws its colour, then with special stones its kind; a game with
+// special stones needs an "Action-Häufigkeit" of 2 or more.
+inline std::vector<int> LayoutDraws(const std::vector<std::string>& rows, bool actions) {
+    std::vector<int> draws;
+    for (const std::string& row : rows) {
+        for (const char letter : row) {
+            const bool normal = letter >= '0' && letter <= '9';
+            draws.push_back(normal ? letter - '0' : 0);
+            if (!actions) {
+                continue;
+            }
+            draws.push_back(normal ? 1 : 0);
+            if (letter == '*') {
+                draws.push_back(0);
+            } else if (letter == '#') {
+                draws.push_back(2);
+            } else if (!normal) {
+                draws.push_back(1);
+                draws.push_back(letter == '>' ? 0 : letter == 'v' ? 1 : 2);
             }
         }
     }
-    int Uniform(int n) override {
-        if (!drawing_ || next_ >= draws_.size()) {
-            return 0;
-        }
-        return draws_[next_++] % n;
-    }
-    void Reseed() override {
-        drawing_ = true;
-        next_ = 0;
-    }
-
-private:
-    std::vector<int> draws_;
-    std::size_t next_ = 0;
-    bool drawing_ = false;
-};
+    return draws;
+}
 
 } // namespace tessalume::window_test
