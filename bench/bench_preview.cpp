@@ -1,7 +1,8 @@
 // The group preview on the largest board, 40 x 40 stones of 50 x 50 pixels: one pointer move over
 // the field as the game window gets it, with the group search, the new outline and the repaint
-// of what changed, until the window has painted. Each benchmark reports the median and the worst
-// move; the worst is what decides whether the outline keeps up with the pointer (goal: 1 ms).
+// of what changed, until the window has painted. Each benchmark reports the median, the 99th
+// percentile and the worst move; the worst is what decides whether the outline keeps up with the
+// pointer (goal: 1 ms).
 //
 // The boards: one colour (the largest group there is, found on every move; the pointer moving in
 // it changes no outline, entering and leaving the field repaints the whole border), two halves of
