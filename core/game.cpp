@@ -59,17 +59,16 @@ Move Game::Click(int cell) {
         move.Steps.push_back(step::Message{TextId::RockRefused});
         return move;
     }
-    if (stone.SameColourNeighbours >= 1 || stone.Kind != StoneKind::Normal) {
+    const std::vector<std::int32_t> taken = CellsTakenBy(cell);
+    if (!taken.empty()) {
         move.Outcome = MoveOutcome::Taken;
         RecordHistory();
         move.Recorded = settings_.UndoInfos;
         if (settings_.Actions && stone.Kind != StoneKind::Normal) {
             move.Fired = stone.Kind;
-            for (int taken : CollectGroup(cell)) {
-                Mark(move, taken, false);
-            }
-        } else {
-            Mark(move, cell, true);
+        }
+        for (const std::int32_t index : taken) {
+            Mark(move, index);
         }
         Resolve(move, false);
     } else {

@@ -40,6 +40,12 @@ struct CellChange {
     CellLook Before;
 };
 
+// What a click would do, asked before it is made.
+struct ClickPreview {
+    std::vector<std::int32_t> Cells;
+    std::int32_t Points = 0;
+};
+
 // A stone travelling on the ramp above the field of an auto-drop game.
 struct RampStone {
     std::int32_t Left = 0; // x of its left edge on the ramp; may lie outside while it leaves
@@ -78,6 +84,10 @@ public:
     // rock none, a normal stone its group of its colour (1 when alone). 0 for an empty cell.
     std::int32_t CountGroup(int index) const;
     static std::int32_t PointsForGroup(std::int32_t n);
+    // The cells a left click on cell would take, in the order the click takes them, and the
+    // points they would bring; no cells when the click would be refused or the game is over.
+    // Click takes exactly these cells.
+    ClickPreview PreviewClick(int cell) const;
 
     // A left (or middle) click on a cell.
     Move Click(int cell);
@@ -113,8 +123,14 @@ public:
     void PutOnRamp(const RampStone& stone) { ramp_.push_back(stone); }
 
 private:
+    // The cells a click on a present stone that is no rock takes, in order; none for a stone
+    // without a same-coloured neighbour.
+    std::vector<std::int32_t> CellsTakenBy(int cell) const;
+    // The stones edge-connected to index through its colour, index first, in the order a flood
+    // from it reaches them.
+    std::vector<std::int32_t> GroupOf(int index) const;
     void Resolve(Move& move, bool drop);
-    void Mark(Move& move, int index, bool spread);
+    void Mark(Move& move, int index);
     void FormRuns(Move& move) const;
     void BuildFallList(Move& move) const;
     // Fills the gaps of the move; returns the rightmost filled column (0: none).

@@ -65,63 +65,74 @@ std::vector<std::int32_t> Game::CollectGroup(int index) const {
     return list;
 }
 
-std::int32_t Game::CountGroup(int index) const {
-    if (!board_.Contains(index) || !board_.Stones[static_cast<std::size_t>(index)].Present) {
-        return 0;
-    }
-    const Stone& start = board_.Stones[static_cast<std::size_t>(index)];
-    if (start.Kind != StoneKind::Normal) {
-        return static_cast<std::int32_t>(CollectGroup(index).size());
-    }
-    // Its own marks: the board stays as it is, whatever colours it holds.
+std::vector<std::int32_t> Game::GroupOf(int index) const {
+    // Its own marks: the board stays as it is, whatever colours it holds. An explicit stack: a
+    // group can cover the whole board, and boards can be large.
     std::vector<bool> seen(board_.Stones.size(), false);
+    std::vector<std::int32_t> group{index};
     std::vector<int> toVisit{index};
     seen[static_cast<std::size_t>(index)] = true;
-    std::int32_t count = 0;
     while (!toVisit.empty()) {
         const Stone& stone = board_.Stones[static_cast<std::size_t>(toVisit.back())];
         toVisit.pop_back();
-        ++count;
         for (int neighbour : stone.Neighbours) {
             if (neighbour < 0 || seen[static_cast<std::size_t>(neighbour)]) {
                 continue;
             }
             const Stone& other = board_.Stones[static_cast<std::size_t>(neighbour)];
-            if (other.Present && other.Colour == start.Colour) {
+            if (other.Present && other.Colour == stone.Colour) {
                 seen[static_cast<std::size_t>(neighbour)] = true;
+                group.push_back(neighbour);
                 toVisit.push_back(neighbour);
             }
         }
     }
-    return count;
+    return group;
 }
 
-void Game::Mark(Move& move, int index, bool spread) {
-    if (!board_.Contains(index)) {
-        return;
+std::int32_t Game::CountGroup(int index) const {
+    if (!board_.Contains(index) || !board_.Stones[static_cast<std::size_t>(index)].Present) {
+        return 0;
     }
-    // An explicit stack: a group can cover the whole board, and boards can be large.
-    std::vector<int> toVisit;
-    const auto mark = [&](int cell) {
-        NoteChange(cell);
-        board_.Stones[static_cast<std::size_t>(cell)].Present = false;
-        move.Taken.push_back(cell);
-        toVisit.push_back(cell);
-    };
-    mark(index);
-    while (spread && !toVisit.empty()) {
-        const Stone& stone = board_.Stones[static_cast<std::size_t>(toVisit.back())];
-        toVisit.pop_back();
-        for (int neighbour : stone.Neighbours) {
-            if (neighbour < 0) {
-                continue;
-            }
-            const Stone& other = board_.Stones[static_cast<std::size_t>(neighbour)];
-            if (other.Present && other.Colour == stone.Colour) {
-                mark(neighbour);
-            }
-        }
+    if (board_.Stones[static_cast<std::size_t>(index)].Kind != StoneKind::Normal) {
+        return static_cast<std::int32_t>(CollectGroup(index).size());
     }
+    return static_cast<std::int32_t>(GroupOf(index).size());
+}
+
+std::vector<std::int32_t> Game::CellsTakenBy(int cell) const {
+    const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
+    if (settings_.Actions && stone.Kind != StoneKind::Normal) {
+        return CollectGroup(cell);
+    }
+    // A special stone of a game without them (a board laid out by hand) goes with the special
+    // stones beside it, as a group of their colour.
+    if (stone.SameColourNeighbours >= 1 || stone.Kind != StoneKind::Normal) {
+        return GroupOf(cell);
+    }
+    return {};
+}
+
+ClickPreview Game::PreviewClick(int cell) const {
+    ClickPreview preview;
+    if (!running_ || !board_.Contains(cell)) {
+        return preview;
+    }
+    const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
+    if (!stone.Present || stone.Kind == StoneKind::Rock) {
+        return preview;
+    }
+    preview.Cells = CellsTakenBy(cell);
+    if (!preview.Cells.empty()) {
+        preview.Points = PointsForGroup(static_cast<std::int32_t>(preview.Cells.size()));
+    }
+    return preview;
+}
+
+void Game::Mark(Move& move, int index) {
+    NoteChange(index);
+    board_.Stones[static_cast<std::size_t>(index)].Present = false;
+    move.Taken.push_back(index);
 }
 
 // Sorts the taken cells column by column, top to bottom, and folds each vertical run into the

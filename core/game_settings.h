@@ -49,6 +49,8 @@ struct GameSettings {
     std::int32_t NewStoneEvery = 7;
     std::int32_t DropInterval = 400;
     std::int32_t DropStoneOffset = 5;
+    // The group under the pointer or the keyboard cursor is outlined and told on the message line.
+    bool Preview = true;
 };
 
 // What a saved configuration changes in a running game without a new board: sounds, animations,

@@ -47,6 +47,11 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(GameSuspended, 60)                                                                        \
     TEXT(ThrowingStone, 61)                                                                        \
     TEXT(StoreLocked, 62) /* another program holds the store: saved later */                      \
+    /* The group under the pointer or the keyboard cursor: %1 stones, %2 points. */                \
+    TEXT(PreviewOneStone, 63)                                                                      \
+    TEXT(PreviewStones, 64)                                                                        \
+    TEXT(PreviewOneStonePoints, 65)                                                                \
+    TEXT(PreviewStonesPoints, 66)                                                                  \
     /* Hints window contents. */                                                                   \
     TEXT(InfoStone, 80)                                                                            \
     TEXT(InfoNormal, 81)                                                                           \
@@ -174,6 +179,8 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(CfgHighScoreHint, 334)                                                                    \
     TEXT(ColoursWillBeLost, 335)                                                                   \
     TEXT(ColourNotAllowed, 336)                                                                    \
+    TEXT(CfgPreview, 337)                                                                          \
+    TEXT(CfgPreviewHint, 338)                                                                      \
     /* Statistics window and count-down window. */                                                 \
     TEXT(StatsCaption, 350)                                                                        \
     TEXT(StatsGamesPlayed, 351)                                                                    \

@@ -1,14 +1,24 @@
 #include "game_window/field_box.h"
 
+#include "game_window/direct_paint.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace tessalume {
 
+namespace {
+
+constexpr QRgb OverlayDark = 0xFF000000;
+constexpr QRgb OverlayLight = 0xFFFFFFFF;
+
+} // namespace
+
 TFieldBox::TFieldBox(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the canvas; Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void TFieldBox::SetFieldSize(QSize size) {
@@ -29,19 +39,42 @@ void TFieldBox::RequestFullPaint() {
     update();
 }
 
+void TFieldBox::SetOverlay(FieldOverlay overlay) {
+    if (overlay == overlay_) {
+        return;
+    }
+    QRegion area = overlay.Area();
+    const QRegion changed = overlayArea_ | area;
+    overlay_ = std::move(overlay);
+    overlayArea_ = std::move(area);
+    update(changed);
+}
+
 void TFieldBox::paintEvent(QPaintEvent* event) {
-    QRect shown = event->rect();
     if (fullPaintDue_) {
         // Cleared first: the handler may run the event loop and come back here.
         fullPaintDue_ = false;
         if (paintHandler_) {
             paintHandler_();
         }
-        if (shown != rect()) {
+        if (event->rect() != rect()) {
             update();
         }
     }
     QPainter painter(this);
+    // The overlay's pixels are drawn whole: outside the region they are what is shown already.
+    const QRect shown = event->rect() & canvas_.rect();
+    const std::pair<const std::vector<QRect>*, QRgb> layers[] = {{&overlay_.Dark, OverlayDark},
+                                                                 {&overlay_.Light, OverlayLight}};
+    if (std::optional<DirectPaint> direct = DirectPaint::Of(painter)) {
+        direct->Copy(canvas_, event->region());
+        for (const auto& [rects, colour] : layers) {
+            for (const QRect& rect : *rects) {
+                direct->Fill(rect & shown, colour);
+            }
+        }
+        return;
+    }
     // A rectangle at a time: with one rectangle as the clip the painter copies whole rows, with
     // the region of a move it blends span by span.
     for (const QRect& part : event->region()) {
@@ -49,6 +82,13 @@ void TFieldBox::paintEvent(QPaintEvent* event) {
         painter.drawImage(part.topLeft(), canvas_, part);
     }
     painter.setClipping(false);
+    for (const auto& [rects, colour] : layers) {
+        for (const QRect& rect : *rects) {
+            if (rect.intersects(shown)) {
+                painter.fillRect(rect, QColor::fromRgb(colour));
+            }
+        }
+    }
 }
 
 void TFieldBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -56,6 +96,20 @@ void TFieldBox::mouseReleaseEvent(QMouseEvent* event) {
         const QPoint at = event->position().toPoint();
         mouseUpHandler_(event->button(), at.x(), at.y());
     }
+}
+
+void TFieldBox::mouseMoveEvent(QMouseEvent* event) {
+    if (pointerMoveHandler_) {
+        const QPoint at = event->position().toPoint();
+        pointerMoveHandler_(at.x(), at.y());
+    }
+}
+
+void TFieldBox::leaveEvent(QEvent* event) {
+    if (pointerLeaveHandler_) {
+        pointerLeaveHandler_();
+    }
+    QWidget::leaveEvent(event);
 }
 
 void TFieldBox::resizeEvent(QResizeEvent* event) {

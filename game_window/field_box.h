@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game_window/field_overlay.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -16,6 +18,7 @@ class TFieldBox : public QWidget {
 public:
     using PaintHandler = std::function<void()>;
     using MouseUpHandler = std::function<void(Qt::MouseButton button, int x, int y)>;
+    using PointerHandler = std::function<void(int x, int y)>;
 
     explicit TFieldBox(QWidget* parent = nullptr);
 
@@ -29,14 +32,26 @@ public:
     // Has the whole field painted again through the paint handler.
     void RequestFullPaint();
 
+    // Shows this overlay from the next paint on; only what the old or the new one covers is
+    // painted again.
+    void SetOverlay(FieldOverlay overlay);
+    const FieldOverlay& Overlay() const { return overlay_; }
+
     void SetPaintHandler(PaintHandler handler) { paintHandler_ = std::move(handler); }
     void SetMouseUpHandler(MouseUpHandler handler) { mouseUpHandler_ = std::move(handler); }
+    // The pointer moved over the field (with or without a button held), or left it.
+    void SetPointerMoveHandler(PointerHandler handler) { pointerMoveHandler_ = std::move(handler); }
+    void SetPointerLeaveHandler(std::function<void()> handler) {
+        pointerLeaveHandler_ = std::move(handler);
+    }
 
     QSize sizeHint() const override { return canvas_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -45,6 +60,10 @@ private:
     bool fullPaintDue_ = true;
     PaintHandler paintHandler_;
     MouseUpHandler mouseUpHandler_;
+    PointerHandler pointerMoveHandler_;
+    std::function<void()> pointerLeaveHandler_;
+    FieldOverlay overlay_;
+    QRegion overlayArea_;
 };
 
 } // namespace tessalume

@@ -150,6 +150,8 @@ void TfrmGame::CreateParts() {
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
     imgMain->SetMouseUpHandler(
         [this](Qt::MouseButton button, int x, int y) { imgMainMouseUp(button, x, y); });
+    imgMain->SetPointerMoveHandler([this](int x, int y) { preview_.PointerMoved(x, y); });
+    imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
 
     statusMain = new TStatusBar(this);
     statusMain->SetOwnerDrawn(PanelArrow, true);
@@ -249,6 +251,7 @@ void TfrmGame::BuildGame() {
     statusMainResize();
     CountDownPending = true;
     SettingUpGame = false;
+    preview_.SetOn(game_->Settings.Preview);
     ReportStoreLocked();
 }
 
@@ -288,6 +291,7 @@ void TfrmGame::Reset() {
     bttUndo->setEnabled(false);
     presenter_.Attach(nullptr);
     game_.reset();
+    preview_.Refresh();
 }
 
 void TfrmGame::bttStartClick() {
@@ -369,6 +373,12 @@ void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
     presenter_.FieldReleased(which, x, y);
 }
 
+void TfrmGame::PlayCursorCell() {
+    if (const std::optional<QPoint> at = preview_.TakeCursorClick()) {
+        imgMainMouseUp(Qt::LeftButton, at->x(), at->y());
+    }
+}
+
 void TfrmGame::imgMainPaint() {
     if (!soundModuleAsked_) {
         soundModuleAsked_ = true;
@@ -427,6 +437,7 @@ void TfrmGame::FocusWindowChanged(QWindow* now) {
 void TfrmGame::FollowLanguage() {
     helpContext_ = LanguageOffset;
     ProcStrings();
+    preview_.Refresh();
 }
 
 void TfrmGame::ProcStrings() {
@@ -445,7 +456,22 @@ void TfrmGame::SetFieldTooltips(bool on) {
 
 void TfrmGame::SetMessage(int textId) {
     messageId_ = textId;
-    statusMain->SetPanelText(PanelMessage, textId == 0 ? QString() : Text(textId));
+    ShowMessageLine();
+}
+
+void TfrmGame::SetPreviewText(const QString& text) {
+    if (text == previewText_) {
+        return;
+    }
+    previewText_ = text;
+    if (messageId_ == 0) {
+        ShowMessageLine();
+    }
+}
+
+void TfrmGame::ShowMessageLine() {
+    // Any message of the game wins over the preview.
+    statusMain->SetPanelText(PanelMessage, messageId_ == 0 ? previewText_ : Text(messageId_));
 }
 
 void TfrmGame::ReportStoreLocked() {

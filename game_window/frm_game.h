@@ -4,6 +4,7 @@
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "game_window/background_picture.h"
+#include "game_window/field_preview.h"
 #include "game_window/game_presenter.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
@@ -95,6 +96,8 @@ public:
     void SetMessage(int textId);
     // The message line shows the text of textId now.
     bool MessageShows(int textId) const;
+    // The words of the group preview; the message line shows them while it has no message.
+    void SetPreviewText(const QString& text);
     void RepaintStatusNow();
     void SetBusyCursor(bool busy);
     void SetFieldTooltips(bool on);
@@ -132,6 +135,15 @@ public:
     // The running game; null before the first successful set-up and after a failed one.
     const Game* CurrentGame() const;
     const GamePresenter& Presenter() const { return presenter_; }
+    const FieldPreview& Preview() const { return preview_; }
+    // The group preview and the keyboard cursor follow the game and what is shown of it.
+    void RefreshPreview() { preview_.Refresh(); }
+    // The setting "Vorschau" as saved in the configuration dialog, in force at once.
+    void SetPreviewOn(bool on) { preview_.SetOn(on); }
+    // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
+    // there would.
+    void MoveFieldCursor(int columns, int rows) { preview_.MoveCursor(columns, rows); }
+    void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
     const GameSettings* CurrentSettings() const;
@@ -186,12 +198,14 @@ private:
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
+    void ShowMessageLine();
 
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
     GamePresenter presenter_;
+    FieldPreview preview_{*this};
     TSysComp sysComp_;
     // Keeps the folder's picture list for as long as the program runs.
     BackgroundPictures backgroundPictures_;
@@ -215,8 +229,9 @@ private:
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;
     bool storeLockedShown_ = false;
-    // The number of the message the line shows; 0 when it is empty.
+    // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
+    QString previewText_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };

@@ -41,6 +41,7 @@ void GamePresenter::Attach(GameSession* session) {
     undoDue_.reset();
     paused_ = false;
     session_ = session;
+    window_.RefreshPreview();
 }
 
 void GamePresenter::FieldReleased(MouseButton button, int x, int y) {
@@ -226,6 +227,7 @@ void GamePresenter::TimeIsUp() {
         PlayWave(SoundName::End);
     }
     window_.RegisterGameResult();
+    window_.RefreshPreview();
 }
 
 void GamePresenter::Suspend() {
@@ -237,6 +239,7 @@ void GamePresenter::Suspend() {
     window_.imgMain->setVisible(!paused_);
     window_.imgRamp->setVisible(!paused_ && session_->Settings.AutoDrop);
     window_.SetMessage(paused_ ? TextId::GameSuspended : 0);
+    window_.RefreshPreview();
 }
 
 void GamePresenter::Show(Move move, Showing what) {
@@ -245,6 +248,8 @@ void GamePresenter::Show(Move move, Showing what) {
     showing_ = what;
     stage_ = Stage::Final;
     busy_ = true;
+    // The outline waits for the end of the move.
+    window_.RefreshPreview();
     Run();
 }
 
@@ -348,6 +353,7 @@ void GamePresenter::FinishShowing() {
     next_ = 0;
     stage_ = Stage::Final;
     busy_ = false;
+    window_.RefreshPreview();
     Continue();
 }
 

@@ -34,7 +34,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 10> KeyTable{{
+const std::array<KeyRow, 16> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -47,6 +47,13 @@ const std::array<KeyRow, 10> KeyTable{{
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
     {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { CreateDesktopLauncher(&w); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
+    // Play without a mouse: a cursor over the field, and its cell played as a left click.
+    {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
+    {{Qt::Key_Right, Qt::Key_Right}, Always, [](TfrmGame& w) { w.MoveFieldCursor(1, 0); }},
+    {{Qt::Key_Up, Qt::Key_Up}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, -1); }},
+    {{Qt::Key_Down, Qt::Key_Down}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, 1); }},
+    {{Qt::Key_Space, Qt::Key_Return}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
+    {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
 }};
 
 void ShowAs(TfrmGame& window, const QString& title, const QIcon& icon) {

@@ -51,6 +51,7 @@ std::vector<SettingValue> BuildTable() {
         {ConfigSection, "Neuer Stein alle", &S::NewStoneEvery},
         {ConfigSection, "Interval Drop", &S::DropInterval},
         {ConfigSection, "DropStone Offset", &S::DropStoneOffset},
+        {ConfigSection, "Vorschau", &S::Preview},
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;

@@ -83,6 +83,7 @@ constexpr const char* SavedNames[] = {
     "Spielzeit",
     "Undo-Infos",
     "Low-Score",
+    "Vorschau",
 };
 
 QLabel* Title(QWidget* page, int top, int width = WideWidth) {
@@ -312,8 +313,12 @@ void TfrmCfg::BuildSpecialPage() {
     QWidget* page = tsSpecial;
     int top = 6;
     chkBackup = new QCheckBox(page);
-    chkBackup->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
-    top += LineHeight + 8;
+    chkPreview = new QCheckBox(page);
+    for (QCheckBox* check : {chkBackup, chkPreview}) {
+        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
+        top += LineHeight;
+    }
+    top += 6;
     lblCStats = Title(page, top);
     top += LineHeight;
     radioHigh = new QRadioButton(page);
@@ -324,13 +329,13 @@ void TfrmCfg::BuildSpecialPage() {
     top += LineHeight;
     radioLow = new QRadioButton(page);
     radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
-    top += LineHeight + 10;
+    top += LineHeight + 6;
     lblLang = Title(page, top);
     top += LineHeight;
     comboLang = new QComboBox(page);
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
-    top += RowHeight + 6;
+    top += RowHeight + 4;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
 
     for (QRadioButton* radio : {radioHigh, radioLow})
@@ -420,6 +425,8 @@ void TfrmCfg::ProcStrings() {
 
     chkBackup->setText(Text(TextId::CfgUndo));
     chkBackup->setToolTip(Text(TextId::CfgUndoHint));
+    chkPreview->setText(Text(TextId::CfgPreview));
+    chkPreview->setToolTip(Text(TextId::CfgPreviewHint));
     lblCStats->setText(Text(TextId::CfgCountMode));
     lblCStats->setToolTip(Text(TextId::CfgCountModeHint));
     radioHigh->setText(Text(TextId::CfgHighScore));
@@ -480,6 +487,8 @@ void TfrmCfg::FormCreate() {
     chkVoyeur->setChecked(settings.Voyeur);
     chkDrawRect->setChecked(settings.DrawRect);
     chkBackup->setChecked(settings.UndoInfos);
+    // Saving puts the preview in force without a new game, so the window knows it best.
+    chkPreview->setChecked(game_.Preview().On());
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -643,6 +652,7 @@ void TfrmCfg::bttRestoreClick() {
     chkAutoDrop->setChecked(defaults.AutoDrop);
     spinSecs->setValue(defaults.PlayTime);
     chkBackup->setChecked(defaults.UndoInfos);
+    chkPreview->setChecked(defaults.Preview);
     radioLow->setChecked(defaults.LowScore);
     SetBackMode();
 }
@@ -677,6 +687,7 @@ GameSettings TfrmCfg::Edited(const GameSettings& running) const {
     edited.PlayTime = spinSecs->value();
     edited.UndoInfos = chkBackup->isChecked();
     edited.LowScore = radioLow->isChecked();
+    edited.Preview = chkPreview->isChecked();
     return edited;
 }
 
@@ -703,6 +714,8 @@ void TfrmCfg::bttSaveClick() {
     // A store that cannot be written keeps nothing: a new game would read the old values.
     if (written == TSysComp::WriteResult::Skipped)
         return;
+    // The preview needs no new game.
+    game_.SetPreviewOn(edited.Preview);
     hide();
     // A move being shown ends with the settings it started with, and its result goes to the
     // best list it was played for.

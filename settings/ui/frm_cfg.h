@@ -126,6 +126,7 @@ public:
     QLabel* lblSecs = nullptr;
 
     QCheckBox* chkBackup = nullptr;
+    QCheckBox* chkPreview = nullptr;
     QLabel* lblCStats = nullptr;
     QRadioButton* radioHigh = nullptr;
     QRadioButton* radioLow = nullptr;

@@ -90,6 +90,7 @@ private slots:
     void openedFromToolBarAndStatistics();
     void autoDropOffReleasesTheCountDown();
     void everyValueSurvivesARestart();
+    void previewSwitchesAtOnce();
     void colourDialogRefuses_data();
     void colourDialogRefuses();
     void colourDialogWritesOnlyChanges();
@@ -145,6 +146,8 @@ void ConfigDialogTest::savingWritesAndSetsOff_data() {
                                      << "Hintergrund-Modus" << 3 << false << false << false;
     QTest::newRow("undo off") << Edit([](TfrmCfg& c) { c.chkBackup->setChecked(false); })
                               << "Undo-Infos" << 0 << false << true << false;
+    QTest::newRow("preview off") << Edit([](TfrmCfg& c) { c.chkPreview->setChecked(false); })
+                                 << "Vorschau" << 0 << false << false << false;
     // The colour dialog changed the table since it was last opened.
     QTest::newRow("textured after new colours") << Edit([](TfrmCfg& c) {
         c.Tag = TfrmCfg::ColoursChangedTag;
@@ -180,7 +183,7 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     QVERIFY(cfg.isHidden());
     QCOMPARE(Stored(*game, value.toUtf8().constData()), stored);
     QCOMPARE(ended, ends);
-    // All 19 values are written, whatever changed.
+    // All 20 values are written, whatever changed.
     QCOMPARE(Stored(*game, "Stein Höhe"), before.StoneHeight);
     QCOMPARE(game->MessageShows(TextId::GoAhead), newGame);
     QCOMPARE(game->Stats().Key != keyBefore, keyChanged);
@@ -506,6 +509,7 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
         cfg.spinSecs->setValue(120);
         cfg.chkBackup->setChecked(false);
         cfg.radioHigh->setChecked(true);
+        cfg.chkPreview->setChecked(false);
         ModalAnswer answer(QStringLiteral("OK"));
         cfg.bttSaveClick();
         QVERIFY(answer.Seen);
@@ -530,6 +534,38 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
     QCOMPARE(cfg.spinSecs->value(), 120);
     QVERIFY(!cfg.chkBackup->isChecked());
     QVERIFY(cfg.radioHigh->isChecked());
+    QVERIFY(!cfg.chkPreview->isChecked());
+    QVERIFY(!game->Preview().On());
+}
+
+// The preview is switched without a new game: the outline goes at once, and the dialog shows the
+// switch as saved when it is filled again.
+void ConfigDialogTest::previewSwitchesAtOnce() {
+    GameHome home({{"Animationen", false}});
+    // A board of one colour: the cursor's cell always has a group.
+    GameSources sources;
+    sources.NewRandom = [] { return std::make_unique<PatternRandom>(std::vector<int>{0}); };
+    auto game = StartIn(home, GermanOffset, std::move(sources));
+    game->show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+    const Game* running = game->CurrentGame();
+    TfrmCfg cfg(*game);
+    QVERIFY(cfg.chkPreview->isChecked());
+    QTest::keyClick(game.get(), Qt::Key_Down);
+    QVERIFY(!game->imgMain->Overlay().Empty());
+    const FieldOverlay withPreview = game->imgMain->Overlay();
+    for (const bool on : {false, true}) {
+        cfg.show();
+        cfg.chkPreview->setChecked(on);
+        cfg.bttSaveClick();
+        QCOMPARE(game->CurrentGame(), running);
+        QCOMPARE(game->Preview().On(), on);
+        // The cursor's frame stays; the outline of its group comes and goes.
+        QCOMPARE(game->imgMain->Overlay() == withPreview, on);
+        QCOMPARE(game->Preview().Shown().Cells.empty(), !on);
+        cfg.bttAbortClick();
+        QCOMPARE(cfg.chkPreview->isChecked(), on);
+    }
 }
 
 void ConfigDialogTest::colourDialogRefuses_data() {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,95 @@ private slots:
         for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelMessage}) {
             QCOMPARE(bar.ShownText(panel), bar.PanelText(panel));
         }
+    }
+
+    // The group preview over light and dark stones, and the keyboard cursor on a stone and on an
+    // empty cell, on a textured and a flat board.
+    void PreviewLooks_data() {
+        QTest::addColumn<bool>("textured");
+        QTest::addColumn<bool>("lowScore");
+        QTest::newRow("textured") << true << true;
+        QTest::newRow("flat-high-score") << false << false;
+    }
+    void PreviewLooks() {
+        QFETCH(bool, textured);
+        QFETCH(bool, lowScore);
+        GameHome home({{"Texturiert", textured},
+                       {"Farben", 11},
+                       {"Animationen", false},
+                       {"Klänge", false},
+                       {"Low-Score", lowScore}});
+        GameSources sources;
+        // Groups of silver (4), navy (8) and yellow (10) on stripes of four colours.
+        const std::vector<int> board = [] {
+            std::vector<int> pattern;
+            for (int row = 1; row <= 16; ++row) {
+                for (int column = 1; column <= 10; ++column) {
+                    const bool silver = row >= 3 && row <= 5 && column >= 2 && column <= 4 &&
+                                        !(row == 3 && column == 4);
+                    const bool navy = row >= 9 && row <= 11 && column >= 6 && column <= 8 &&
+                                      !(row == 10 && column == 7);
+                    const bool yellow = row >= 14 && column >= 2 && column <= 3;
+                    pattern.push_back(silver ? 4 : navy ? 8 : yellow ? 10 : (row + column) % 4);
+                }
+            }
+            return pattern;
+        }();
+        sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+        const auto frm = home.StartGame(std::move(sources));
+        QCOMPARE(home.StartMessage(), QString());
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const Board& stones = frm->CurrentGame()->GetBoard();
+        const auto pointAt = [&](int row, int column) {
+            const QPoint at(stones.Stones[stones.IndexOfCell(row, column)].Left + 10,
+                            stones.Stones[stones.IndexOfCell(row, column)].Top + 10);
+            QMouseEvent move(QEvent::MouseMove, at, frm->imgMain->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(frm->imgMain, &move);
+        };
+        const auto shoot = [&](const QString& name, std::size_t outlined) {
+            QCOMPARE(frm->Preview().Shown().Cells.size(), outlined);
+            const QImage field =
+                frm->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The overlay shows on the field and only there.
+            const QRegion overlay = frm->imgMain->Overlay().Area();
+            for (int y = 0; y < field.height(); ++y) {
+                for (int x = 0; x < field.width(); ++x) {
+                    if (!overlay.contains(QPoint(x, y))) {
+                        QCOMPARE(field.pixel(x, y), frm->imgMain->Canvas().pixel(x, y));
+                    }
+                }
+            }
+            QVERIFY(field != frm->imgMain->Canvas());
+            // The message line tells the group whole.
+            const TStatusBar& bar = *frm->statusMain;
+            QCOMPARE(bar.ShownText(PanelMessage), bar.PanelText(PanelMessage));
+            if (!ShotFolder().isEmpty()) {
+                QDir().mkpath(ShotFolder());
+                QVERIFY(
+                    Shot(*frm).save(ShotFolder() + QStringLiteral("/preview-%1-%2.png")
+                                                       .arg(QLatin1String(QTest::currentDataTag()))
+                                                       .arg(name)));
+            }
+        };
+        pointAt(4, 3);
+        shoot(QStringLiteral("light"), 8);
+        pointAt(10, 6);
+        shoot(QStringLiteral("dark"), 8);
+        // The yellow group of the bottom rows goes; the cursor appears on the navy ring under the
+        // pointer, then visits the top of a column the yellow stones left.
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, QPoint(25, 310));
+        QTest::keyClick(frm.get(), Qt::Key_Up);
+        shoot(QStringLiteral("cursor-on-a-group"), 8);
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(frm.get(), Qt::Key_Up);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(frm.get(), Qt::Key_Left);
+        }
+        QCOMPARE(frm->Preview().Cursor(), (CellPos{1, 3}));
+        shoot(QStringLiteral("cursor-on-an-empty-cell"), 0);
     }
 
     // A falling stack and a column closing up, frame by frame: every frame of a move shows

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace tessalume::window_test {
@@ -65,5 +66,32 @@ private:
     std::size_t next_ = 0;
     bool drawing_ = false;
 };
+
+// The draws of PatternRandom that lay out every new board as rows of letters, top row first: a
+// digit is a normal stone of that palette colour, '*' a bomb, '>' 'v' '<' rockets (right, down,
+// left), '#' a rock. Each cell draws its colour, then with special stones its kind; a game with
+// special stones needs an "Action-Häufigkeit" of 2 or more.
+inline std::vector<int> LayoutDraws(const std::vector<std::string>& rows, bool actions) {
+    std::vector<int> draws;
+    for (const std::string& row : rows) {
+        for (const char letter : row) {
+            const bool normal = letter >= '0' && letter <= '9';
+            draws.push_back(normal ? letter - '0' : 0);
+            if (!actions) {
+                continue;
+            }
+            draws.push_back(normal ? 1 : 0);
+            if (letter == '*') {
+                draws.push_back(0);
+            } else if (letter == '#') {
+                draws.push_back(2);
+            } else if (!normal) {
+                draws.push_back(1);
+                draws.push_back(letter == '>' ? 0 : letter == 'v' ? 1 : 2);
+            }
+        }
+    }
+    return draws;
+}
 
 } // namespace tessalume::window_test

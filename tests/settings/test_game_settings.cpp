@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValueCase{"DropInterval", K, "Interval Drop", 401, Show(&GameSettings::DropInterval),
                         "401"},
         StoredValueCase{"DropStoneOffset", K, "DropStone Offset", 6,
-                        Show(&GameSettings::DropStoneOffset), "6"}),
+                        Show(&GameSettings::DropStoneOffset), "6"},
+        StoredValueCase{"Preview", K, "Vorschau", 0, Show(&GameSettings::Preview), "0"}),
     ByName);
 
 // Values only a hand edit puts in the store, each decided once.
@@ -213,8 +214,8 @@ TEST_F(GameSettingsTest, AnEmptyStoreGivesTheDefaultsAndGetsOnlyTheMarkers) {
     EXPECT_EQ(std::tie(s.BackMode, s.FitWindow, s.BackPicture, s.BackFolder, s.FolderPosition),
               std::make_tuple(std::uint8_t{bmStandard}, true, std::string(), std::string(), 0));
     EXPECT_EQ(std::tie(s.Sounds, s.Textured, s.Voyeur, s.DrawRect, s.Actions, s.Animations,
-                       s.AutoDrop, s.UndoInfos, s.LowScore),
-              std::make_tuple(true, true, false, true, false, true, false, true, true));
+                       s.AutoDrop, s.UndoInfos, s.LowScore, s.Preview),
+              std::make_tuple(true, true, false, true, false, true, false, true, true, true));
     EXPECT_EQ(std::tie(s.ActionFrequency, s.PlayTime, s.AniIntervalDelete, s.AniIntervalMoveStone,
                        s.AniIntervalMoveRow, s.AniIntervalDrop, s.NewStoneEvery, s.DropInterval,
                        s.DropStoneOffset),
@@ -310,6 +311,7 @@ TEST_F(GameSettingsTest, EveryValueSurvivesASaveAndTheNextLoad) {
     changed.Voyeur = true;
     changed.LowScore = false;
     changed.DropStoneOffset = 2;
+    changed.Preview = false;
     {
         auto store = Open();
         for (const SettingValue& v : GameSettingsTable())
@@ -317,10 +319,10 @@ TEST_F(GameSettingsTest, EveryValueSurvivesASaveAndTheNextLoad) {
     }
     const GameSettings s = Load();
     EXPECT_EQ(std::tie(s.StoneHeight, s.Columns, s.ColourCount, s.StoneColours, s.BackMode,
-                       s.BackFolder, s.Voyeur, s.LowScore, s.DropStoneOffset),
+                       s.BackFolder, s.Voyeur, s.LowScore, s.DropStoneOffset, s.Preview),
               std::tie(changed.StoneHeight, changed.Columns, changed.ColourCount,
                        changed.StoneColours, changed.BackMode, changed.BackFolder, changed.Voyeur,
-                       changed.LowScore, changed.DropStoneOffset));
+                       changed.LowScore, changed.DropStoneOffset, changed.Preview));
     ASSERT_NE(FindSetting("Konfiguration", "Voyeur"), nullptr);
     EXPECT_EQ(FindSetting("Konfiguration", "Voyeur")->Name, "Voyeur");
     EXPECT_EQ(FindSetting("Konfiguration", "Spieler zeigen"), nullptr);

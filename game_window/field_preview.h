@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/board.h"
+#include "core/game.h"
+
+#include <QPoint>
+#include <optional>
+
+namespace tessalume {
+
+class TfrmGame;
+
+// The group a click would take, outlined over the field and told on the message line, for the
+// cell under the pointer or under the keyboard cursor; and that cursor. The outline shows only
+// while the game runs and no move is being shown; the cursor only while the game runs.
+class FieldPreview {
+public:
+    explicit FieldPreview(TfrmGame& window) : window_(window) {}
+
+    // The setting "Vorschau": without it there is no outline and no text, the cursor stays.
+    void SetOn(bool on);
+    bool On() const { return on_; }
+
+    // The pointer moved over the field to (x, y) in field pixels, or left it. A move to another
+    // place hides the keyboard cursor.
+    void PointerMoved(int x, int y);
+    void PointerLeft();
+    // An arrow key: the first one shows the cursor (on the cell under the pointer, if any, else
+    // where it was last), every further one moves it by one cell; it stops at the edges.
+    void MoveCursor(int columns, int rows);
+    // Space and Enter: the point of the field they click, the middle of the cursor's cell. None
+    // while the cursor is hidden; the key then shows it.
+    std::optional<QPoint> TakeCursorClick();
+
+    bool CursorShown() const { return cursorShown_; }
+    CellPos Cursor() const { return cursor_; }
+    // What the outline and the text show now; no cells when nothing is shown.
+    const ClickPreview& Shown() const { return shown_; }
+
+    // The game, its board or what the window shows changed: outline, cursor and text follow.
+    void Refresh();
+
+private:
+    // The game whose field takes keys and shows the preview; null when none runs.
+    const Game* LiveGame() const;
+
+    TfrmGame& window_;
+    bool on_ = true;
+    std::optional<QPoint> pointer_;
+    std::optional<int> pointerCell_;
+    bool cursorShown_ = false;
+    CellPos cursor_{1, 1};
+    ClickPreview shown_;
+};
+
+} // namespace tessalume
