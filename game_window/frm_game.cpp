@@ -572,6 +572,16 @@ void TfrmGame::changeEvent(QEvent* event) {
     }
 }
 
+void TfrmGame::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // The window and all its parts are painted and flushed in one go; a timer of no delay
+        // comes after that.
+        QTimer::singleShot(0, this, &TfrmGame::FirstPaintShown);
+    }
+}
+
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     presenter_.WindowClosing();

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
 
     tessalume::TfrmGame frmGame;
     frmGame.CreateStatsWindow();
+    tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();
     const int result = QApplication::exec();
     tessalume::CloseWaveOutput();

@@ -1,13 +1,31 @@
 #include "game_window/program_entry.h"
 
+#include "game_window/first_paint_exit.h"
+#include "game_window/frm_game.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <span>
 
 namespace tessalume {
+
+namespace {
+
+const std::span<const char* const> AllIcons(PictureName::ProgramIcons);
+
+void AddIcons(QIcon& icon, std::span<const char* const> names) {
+    for (const char* name : names) {
+        const QImage picture = ResourceImage(name);
+        if (!picture.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
+    }
+}
+
+} // namespace
 
 void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
@@ -16,14 +34,14 @@ void SetUpApplication() {
     QApplication::setWindowIcon(ProgramIcon());
 }
 
+void FinishAfterFirstPaint(TfrmGame& window) {
+    QObject::connect(&window, &TfrmGame::FirstPaintShown, &window,
+                     [] { ExitIfOnlyTheStartWasAsked(); });
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const char* name : PictureName::ProgramIcons) {
-        const QImage picture = ResourceImage(name);
-        if (!picture.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(picture));
-        }
-    }
+    AddIcons(icon, AllIcons);
     return icon;
 }
 
