@@ -15,6 +15,8 @@ namespace tessalume {
 namespace {
 
 const std::span<const char* const> AllIcons(PictureName::ProgramIcons);
+const std::span<const char* const> SmallIcons = AllIcons.first(PictureName::SmallProgramIcons);
+const std::span<const char* const> LargeIcons = AllIcons.subspan(PictureName::SmallProgramIcons);
 
 void AddIcons(QIcon& icon, std::span<const char* const> names) {
     for (const char* name : names) {
@@ -31,12 +33,20 @@ void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
     // title of every other window and message box ("Fehler — Tessalume!").
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
-    QApplication::setWindowIcon(ProgramIcon());
+    QIcon icon;
+    AddIcons(icon, SmallIcons);
+    QApplication::setWindowIcon(icon);
 }
 
 void FinishAfterFirstPaint(TfrmGame& window) {
-    QObject::connect(&window, &TfrmGame::FirstPaintShown, &window,
-                     [] { ExitIfOnlyTheStartWasAsked(); });
+    QObject::connect(&window, &TfrmGame::FirstPaintShown, &window, [] {
+        ExitIfOnlyTheStartWasAsked();
+        // The large sizes cost more to decode than all the small ones and the first frame needs
+        // none of them.
+        QIcon icon = QApplication::windowIcon();
+        AddIcons(icon, LargeIcons);
+        QApplication::setWindowIcon(icon);
+    });
 }
 
 QIcon ProgramIcon() {

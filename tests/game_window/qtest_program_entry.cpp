@@ -11,9 +11,24 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace tessalume;
 using namespace window_test;
+
+namespace {
+
+// The edge lengths of the square pictures an icon holds, smallest first.
+QList<int> IconSizes(const QIcon& icon) {
+    QList<int> sizes;
+    for (const QSize& size : icon.availableSizes()) {
+        sizes << size.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+} // namespace
 
 class ProgramEntryTest : public QObject {
     Q_OBJECT
@@ -29,6 +44,20 @@ private slots:
         // no display name of its own, the display name follows the application name.
         QCoreApplication::setApplicationName(QStringLiteral("Probe"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
+    }
+
+    void TheLargeIconSizesComeAfterTheFirstPaint() {
+        SetUpApplication();
+        QCOMPARE(IconSizes(QApplication::windowIcon()), (QList<int>{16, 32, 48}));
+        GameHome home;
+        const auto frm = home.StartGame();
+        FinishAfterFirstPaint(*frm);
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const QList<int> all{16, 32, 48, 64, 128, 256};
+        QTRY_COMPARE(IconSizes(QApplication::windowIcon()), all);
+        QCOMPARE(IconSizes(frm->windowIcon()), all);
+        QCOMPARE(IconSizes(ProgramIcon()), all);
     }
 
     void FirstPaintIsToldOnceWhenTheFieldIsOnTheScreen() {
