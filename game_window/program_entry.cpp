@@ -39,8 +39,10 @@ void SetUpApplication() {
 }
 
 void FinishAfterFirstPaint(TfrmGame& window) {
-    QObject::connect(&window, &TfrmGame::FirstPaintShown, &window, [] {
+    QObject::connect(&window, &TfrmGame::FirstPaintShown, &window, [&window] {
         ExitIfOnlyTheStartWasAsked();
+        // Hidden until the info button: nothing can reach it before the player sees the field.
+        window.CreateStatsWindow();
         // The large sizes cost more to decode than all the small ones and the first frame needs
         // none of them.
         QIcon icon = QApplication::windowIcon();

@@ -10,8 +10,9 @@ class TfrmGame;
 // title "Tessalume!" (the name the desktop shows for the program) and the small sizes of the
 // window icon, those a title bar and a task bar draw.
 void SetUpApplication();
-// What waits for the first paint of the game window: the large sizes of the icon join the small
-// ones, and a program that is only timed ends there (first_paint_exit.h).
+// What waits for the first paint of the game window: the hidden statistics window is made and the
+// large sizes of the icon join the small ones; a program that is only timed ends there before
+// (first_paint_exit.h).
 void FinishAfterFirstPaint(TfrmGame& window);
 // The program's icon in all its sizes.
 QIcon ProgramIcon();

@@ -2,7 +2,9 @@
 #include "game_window/first_paint_exit.h"
 #include "game_window/frm_game.h"
 #include "game_window/program_entry.h"
+#include "stats/ui/frm_stats.h"
 #include "support_game_home.h"
+#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +60,19 @@ private slots:
         QTRY_COMPARE(IconSizes(QApplication::windowIcon()), all);
         QCOMPARE(IconSizes(frm->windowIcon()), all);
         QCOMPARE(IconSizes(ProgramIcon()), all);
+    }
+
+    void TheStatisticsWindowIsMadeAfterTheFirstPaint() {
+        GameHome home;
+        TfrmGame frm;
+        FinishAfterFirstPaint(frm);
+        QCOMPARE(frm.StatsWindow(), nullptr);
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QTRY_VERIFY(frm.StatsWindow() != nullptr);
+        QVERIFY(!frm.StatsWindow()->isVisible());
+        frm.bttInfo->click();
+        QVERIFY(frm.StatsWindow()->isVisible());
     }
 
     void FirstPaintIsToldOnceWhenTheFieldIsOnTheScreen() {
