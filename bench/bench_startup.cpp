@@ -3,9 +3,12 @@
 // here, one after the other in turn, on each platform: offscreen, and xcb when a display is
 // there. The game runs as the player starts it (the same executable and entry, icons included)
 // with TESSALUME_EXIT_AFTER_FIRST_PAINT set, on a store that exists, as on every start but the
-// very first.
+// very first. The benchmark and its children keep to the one processor it starts on: spread over
+// the processors of a busy machine, the two programs' times wander apart by several milliseconds
+// from one run to the next.
 //
-//   bench_startup [runs]     runs of each program per platform (default 40)
+//   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
+//                                 executable to time, when not the one built beside this
 #include "game_window/first_paint_exit.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -36,7 +40,7 @@ struct Program {
     const char* Path;
 };
 
-const Program Game{"game", TESSALUME_PROGRAM};
+Program Game{"game", TESSALUME_PROGRAM};
 const Program Reference{"reference", STARTUP_REFERENCE};
 
 // What the children print goes here; the benchmark shows it when one fails.
@@ -143,6 +147,9 @@ bool MeasurePlatform(const char* platform, int runs) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    if (argc > 2) {
+        Game.Path = argv[2];
+    }
     sigset_t childEnded;
     sigemptyset(&childEnded);
     sigaddset(&childEnded, SIGCHLD);
@@ -167,7 +174,16 @@ int main(int argc, char** argv) {
     }
     ChildLog = home / "child.log";
 
-    std::printf("start to the end of the first flush, milliseconds of wall time\n");
+    const int processor = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    if (processor < 0 || sched_setaffinity(0, sizeof one, &one) != 0) {
+        std::perror("bench_startup: keeping to one processor");
+        return EXIT_FAILURE;
+    }
+    std::printf("start to the end of the first flush, milliseconds of wall time, on processor %d\n",
+                processor);
     std::printf("%-10s %-10s %5s %9s %9s %9s\n", "platform", "program", "runs", "min", "median",
                 "max");
     bool ok = MeasurePlatform("offscreen", runs);
