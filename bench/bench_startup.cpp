@@ -1,154 +1,198 @@
-// Start-up of the game up to the first paint of its field, against a bare main window with a
-// status bar started the same way, measured alternately in the same run:
-// - as whole programs: this benchmark starts itself as a child that builds one of the two
-//   windows, shows it and ends at its first paint;
-// - inside one process: the window alone, QApplication and fonts already up.
-#include "game_window/field_box.h"
-#include "game_window/frm_game.h"
+// Start-up of the game to the end of its first flush to the screen, against the bare Qt Widgets
+// program startup_reference that ends the same way. Both are started as whole programs from
+// here, one after the other in turn, on each platform: offscreen, and xcb when a display is
+// there. The game runs as the player starts it (the same executable and entry, icons included)
+// with TESSALUME_EXIT_AFTER_FIRST_PAINT set, on a store that exists, as on every start but the
+// very first. The benchmark and its children keep to the one processor it starts on: spread over
+// the processors of a busy machine, the two programs' times wander apart by several milliseconds
+// from one run to the next.
+//
+//   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
+//                                 executable to time, when not the one built beside this
+#include "game_window/first_paint_exit.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMainWindow>
-#include <QStatusBar>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-using namespace tessalume;
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-constexpr const char* ChildFlag = "--start-child=";
-std::string SelfPath;
+// A child that has not ended by then hangs (a message box, say): the benchmark fails.
+constexpr int ChildTimeoutSeconds = 20;
+constexpr int DefaultRuns = 40;
 
-// Notes the first paint of one widget.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
-    bool Painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            Painted = true;
-        }
-        return false;
-    }
+struct Program {
+    const char* Name;
+    const char* Path;
 };
 
-// Shows the window and handles events until the watched part has been painted; the paint
-// itself runs inside the last round of event handling.
-void ShowUntilPainted(QWidget& window, PaintWatch& watch) {
-    window.show();
-    while (!watch.Painted) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+Program Game{"game", TESSALUME_PROGRAM};
+const Program Reference{"reference", STARTUP_REFERENCE};
+
+// What the children print goes here; the benchmark shows it when one fails.
+std::filesystem::path ChildLog;
+
+void ShowChildLog() {
+    std::FILE* log = std::fopen(ChildLog.c_str(), "r");
+    if (log == nullptr) {
+        return;
     }
+    char line[512];
+    while (std::fgets(line, sizeof line, log) != nullptr) {
+        std::fputs(line, stdout);
+    }
+    std::fclose(log);
 }
 
-void RunReference() {
-    QMainWindow window;
-    auto* central = new QWidget(&window);
-    window.setCentralWidget(central);
-    window.statusBar()->showMessage(QStringLiteral("Lege los!"));
-    window.setFixedSize(203, 391);
-    PaintWatch watch(central);
-    ShowUntilPainted(window, watch);
-}
-
-void RunGame() {
-    TfrmGame window;
-    window.CreateStatsWindow();
-    PaintWatch watch(window.imgMain);
-    ShowUntilPainted(window, watch);
-}
-
-double MsOf(void (*run)()) {
-    QElapsedTimer clock;
-    clock.start();
-    run();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// Starts this program as a child that shows one window and ends at its first paint.
-double ChildMs(const char* which) {
-    const std::string flag = std::string(ChildFlag) + which;
-    char* argv[] = {SelfPath.data(), const_cast<char*>(flag.c_str()), nullptr};
-    QElapsedTimer clock;
-    clock.start();
+// Wall time from the start of the child to its end, in milliseconds; negative when it failed.
+double RunMs(const Program& program) {
+    char* argv[] = {const_cast<char*>(program.Path), nullptr};
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    const auto start = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, ChildLog.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&output, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    if (posix_spawn(&pid, SelfPath.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return 0;
+    const int spawned = posix_spawn(&pid, program.Path, &output, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&output);
+    if (spawned != 0) {
+        return -1;
     }
+    const timespec timeout{ChildTimeoutSeconds, 0};
     int status = 0;
-    waitpid(pid, &status, 0);
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-void Report(benchmark::State& state, double gameTotal, double referenceTotal) {
-    const double n = double(state.iterations());
-    state.counters["game_ms"] = gameTotal / n;
-    state.counters["reference_ms"] = referenceTotal / n;
-    state.counters["ratio"] = gameTotal / referenceTotal;
-}
-
-void BM_ProgramStartToFirstFieldPaint(benchmark::State& state) {
-    double gameTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        const double reference = ChildMs("reference");
-        const double game = ChildMs("game");
-        referenceTotal += reference;
-        gameTotal += game;
-        state.SetIterationTime(game / 1000.0);
+    // SIGCHLD is blocked: it waits here until the child ends, and wakes at once when it does.
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (sigtimedwait(&childEnded, nullptr, &timeout) < 0 && errno == EAGAIN) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
     }
-    Report(state, gameTotal, referenceTotal);
-}
-BENCHMARK(BM_ProgramStartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_WindowStartToFirstFieldPaint(benchmark::State& state) {
-    double gameTotal = 0;
-    double referenceTotal = 0;
-    for (auto _ : state) {
-        const double reference = MsOf(RunReference);
-        const double game = MsOf(RunGame);
-        referenceTotal += reference;
-        gameTotal += game;
-        state.SetIterationTime(game / 1000.0);
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
     }
-    Report(state, gameTotal, referenceTotal);
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
-BENCHMARK(BM_WindowStartToFirstFieldPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+struct Figures {
+    double Min;
+    double Median;
+    double Max;
+};
+
+Figures FiguresOf(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    const double median = n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2.0;
+    return {samples.front(), median, samples.back()};
+}
+
+void PrintRow(const char* platform, const Program& program, const Figures& figures, int runs) {
+    std::printf("%-10s %-10s %5d %9.2f %9.2f %9.2f\n", platform, program.Name, runs, figures.Min,
+                figures.Median, figures.Max);
+}
+
+// False when a child failed.
+bool MeasurePlatform(const char* platform, int runs) {
+    setenv("QT_QPA_PLATFORM", platform, 1);
+    // One start of each first: the store then exists and the files are in the page cache.
+    if (RunMs(Game) < 0 || RunMs(Reference) < 0) {
+        std::printf("%-10s a first start failed:\n", platform);
+        ShowChildLog();
+        return false;
+    }
+    std::vector<double> game;
+    std::vector<double> reference;
+    for (int i = 0; i < runs; ++i) {
+        const double r = RunMs(Reference);
+        const double g = RunMs(Game);
+        if (r < 0 || g < 0) {
+            std::printf("%-10s the %s failed in run %d\n", platform,
+                        r < 0 ? Reference.Name : Game.Name, i + 1);
+            ShowChildLog();
+            return false;
+        }
+        reference.push_back(r);
+        game.push_back(g);
+    }
+    const Figures ofReference = FiguresOf(reference);
+    const Figures ofGame = FiguresOf(game);
+    PrintRow(platform, Reference, ofReference, runs);
+    PrintRow(platform, Game, ofGame, runs);
+    std::printf("%-10s game / reference, medians: %.2f\n", platform,
+                ofGame.Median / ofReference.Median);
+    return true;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strncmp(argv[1], ChildFlag, std::strlen(ChildFlag)) == 0) {
-        const bool game = std::strcmp(argv[1] + std::strlen(ChildFlag), "game") == 0;
-        QApplication app(argc, argv);
-        game ? RunGame() : RunReference();
-        // The first paint is what was measured; tearing down is not part of the start.
-        std::_Exit(0);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    if (argc > 2) {
+        Game.Path = argv[2];
     }
-    SelfPath = argv[0];
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("HOME", home.filePath("home").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    sigprocmask(SIG_BLOCK, &childEnded, nullptr);
+
+    // A store and a home of their own, never the player's.
+    char folder[] = "/tmp/bench_startup.XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        std::perror("bench_startup");
+        return EXIT_FAILURE;
     }
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    // One start first: the store then exists, as on every start but the very first.
-    RunGame();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const std::filesystem::path home(folder);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    setenv("HOME", (home / "home").c_str(), 1);
+    setenv(tessalume::ExitAfterFirstPaintVariable, "1", 1);
+    // As in a desktop session; without it Qt warns at every start.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        const std::filesystem::path runtime = home / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    }
+    ChildLog = home / "child.log";
+
+    const int processor = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    if (processor < 0 || sched_setaffinity(0, sizeof one, &one) != 0) {
+        std::perror("bench_startup: keeping to one processor");
+        return EXIT_FAILURE;
+    }
+    std::printf("start to the end of the first flush, milliseconds of wall time, on processor %d\n",
+                processor);
+    std::printf("%-10s %-10s %5s %9s %9s %9s\n", "platform", "program", "runs", "min", "median",
+                "max");
+    bool ok = MeasurePlatform("offscreen", runs);
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
+    } else {
+        ok = MeasurePlatform("xcb", runs) && ok;
+    }
+    std::filesystem::remove_all(home);
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -380,11 +380,6 @@ void TfrmGame::PlayCursorCell() {
 }
 
 void TfrmGame::imgMainPaint() {
-    if (!soundModuleAsked_) {
-        soundModuleAsked_ = true;
-        // Queued, so that it starts once this paint has been flushed.
-        QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
-    }
     const Board* board = presenter_.ShownBoard();
     if (SettingUpGame || board == nullptr) {
         return;
@@ -623,6 +618,21 @@ void TfrmGame::changeEvent(QEvent* event) {
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
         }
+    }
+}
+
+void TfrmGame::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // The window and all its parts are painted and flushed in one go; a timer of no delay
+        // comes after that.
+        QTimer::singleShot(0, this, [this] {
+            emit FirstPaintShown();
+            // After what else waited for the first paint: the sound module loads on a thread of
+            // its own.
+            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+        });
     }
 }
 

@@ -132,6 +132,12 @@ public:
     void ShowHintsWindow();
     void ShowCurrentStats();
 
+signals:
+    // Once a run, when the window's first paint has been flushed to the screen: what the first
+    // frame does not need waits for this.
+    void FirstPaintShown();
+
+public:
     // The running game; null before the first successful set-up and after a failed one.
     const Game* CurrentGame() const;
     const GamePresenter& Presenter() const { return presenter_; }
@@ -178,6 +184,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The keys of the whole window, before the part that has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -223,8 +230,7 @@ private:
     bool versionNoticeGiven_ = false;
     QPointer<QWindow> lastFocusWindow_;
     bool activatedOnce_ = false;
-    // The sound module is loaded after the window's first paint.
-    bool soundModuleAsked_ = false;
+    bool painted_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;

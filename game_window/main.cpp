@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     tessalume::SetUpApplication();
 
     tessalume::TfrmGame frmGame;
-    frmGame.CreateStatsWindow();
+    tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();
     const int result = QApplication::exec();
     tessalume::CloseWaveOutput();

@@ -1,6 +1,8 @@
 #include "resources/resource_lookup.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace tessalume {
 
@@ -39,7 +41,16 @@ QByteArray ResourceData(const QString& name) {
 
 QImage ResourceImage(const QString& name) {
     const QString path = FindResource(name);
-    return path.isEmpty() ? QImage() : QImage(path);
+    if (path.isEmpty()) {
+        return {};
+    }
+    // Read as the format its extension names. Guessing would first ask every image plugin
+    // installed whether it reads the file, which loads them all: most of a millisecond at the
+    // start, for pictures that Qt's own readers take.
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
+    return reader.read();
 }
 
 } // namespace tessalume

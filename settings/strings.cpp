@@ -3,6 +3,9 @@
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 
+#include <array>
+#include <optional>
+
 namespace tessalume {
 
 namespace {
@@ -32,16 +35,14 @@ QString Unescape(QStringView text) {
     return result;
 }
 
-// Every block is read and parsed once.
-const QHash<int, QString>& Tables() {
-    static const QHash<int, QString> texts = [] {
-        QHash<int, QString> result;
-        for (int block = 0; block < StringBlockCount; ++block) {
-            result.insert(ParseStringBlock(ResourceData(StringBlockName(block)), block));
-        }
-        return result;
-    }();
-    return texts;
+// A block is read and parsed at its first use: a game in one language never reads the others.
+const QHash<int, QString>& Table(int block) {
+    static std::array<std::optional<QHash<int, QString>>, StringBlockCount> tables;
+    std::optional<QHash<int, QString>>& table = tables.at(block);
+    if (!table) {
+        table = ParseStringBlock(ResourceData(StringBlockName(block)), block);
+    }
+    return *table;
 }
 
 } // namespace
@@ -74,7 +75,10 @@ QString StringBlockName(int block) {
 }
 
 QString LoadStr(int id) {
-    return Tables().value(id);
+    if (id < 0 || id >= StringBlockCount * StringBlockSize) {
+        return {};
+    }
+    return Table(id / StringBlockSize).value(id);
 }
 
 QString Text(int n) {

@@ -4,11 +4,14 @@
 #include "tools/pictures_digit_segments.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 #include <QSet>
 #include <QString>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -109,6 +112,25 @@ TEST(PictureLookup, IgnoresCaseAndGivesNothingForAnUnknownName) {
     EXPECT_TRUE(ResourceImage(QStringLiteral("KACHEL5")).isNull());
     EXPECT_TRUE(ResourceImage(QStringLiteral("NO_SUCH_PICTURE")).isNull());
     EXPECT_TRUE(ResourceData(QStringLiteral("NO_SUCH_PICTURE")).isEmpty());
+}
+
+// Each picture is read by the reader its extension names. Guessing would load every image
+// plugin installed to ask it, which costs the start of the game most of a millisecond.
+TEST(PictureLookup, ReadsEveryPictureWithoutAnImagePlugin) {
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        if (file.endsWith(QStringLiteral(".jpg"))) {
+            continue; // the built-in background: raw data for the game's own JPEG decoder
+        }
+        EXPECT_FALSE(ResourceImage(QFileInfo(file).completeBaseName()).isNull())
+            << file.toStdString();
+    }
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        EXPECT_EQ(line.find("/imageformats/"), std::string::npos) << line;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
