@@ -5,6 +5,7 @@
 // window keeps the decoded picture of an unchanged file); and the picture step of the next game
 // of a folder of such photographs. All measured in the same run; the pictures are made by our own
 // generator at the start.
+#include "bench/bench_home.h"
 #include "game_window/background_picture.h"
 #include "game_window/field_renderer.h"
 #include "game_window/frm_game.h"
@@ -18,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -147,17 +147,12 @@ bool WritePhoto(const QString& path, int seed = 20261224) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("HOME", home.filePath("home").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const BenchHome home;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    PhotoPath = home.filePath("photo.jpg");
-    StorePath = home.filePath("store.sqlite").toStdString();
-    FolderPath = home.filePath("photos");
+    PhotoPath = home.FilePath("photo.jpg");
+    StorePath = home.FilePath("store.sqlite").toStdString();
+    FolderPath = home.FilePath("photos");
     QDir().mkpath(FolderPath);
     bool written = WritePhoto(PhotoPath);
     for (int i = 1; i <= 3 && written; ++i) {
@@ -165,7 +160,7 @@ int main(int argc, char** argv) {
     }
     if (!written) {
         std::fprintf(stderr, "bench_picture: cannot write the photographs into %s\n",
-                     qPrintable(home.path()));
+                     qPrintable(home.Path()));
         return 1;
     }
     {

@@ -10,13 +10,13 @@
 // outlines a group of half the board can have), and random boards of five colours and of two
 // colours, the pointer over every cell in turn.
 
+#include "bench/bench_home.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
 #include "settings/store.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -229,12 +229,7 @@ BENCHMARK(BM_RandomTwoColoursEveryCell)
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("HOME", home.filePath("home").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const BenchHome home;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);

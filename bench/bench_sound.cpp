@@ -30,8 +30,8 @@ constexpr const char* LongSound = "SND_WON";
 constexpr const char* ShortSound = "SND_HIT";
 
 double BufferSeconds() {
-    const SoundFormat spec = WaveOutputSpec().value();
-    return static_cast<double>(spec.BufferFrames) / spec.Frequency;
+    const SoundFormat format = WaveOutputSpec().value();
+    return static_cast<double>(format.BufferFrames) / format.Frequency;
 }
 
 // What PlayWave queues for the sound: the most seen right after the call (the audio thread

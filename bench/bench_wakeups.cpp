@@ -7,6 +7,7 @@
 //   device thread wakes once per buffer there, which shows that the count sees it;
 // - idle again, once the sound and the silence after it are over.
 // The goal is 0 wake-ups per second in both idle windows.
+#include "bench/bench_home.h"
 #include "core/game.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
@@ -290,12 +291,7 @@ int main(int argc, char** argv) {
         return RunChild(argc, argv);
     }
     SelfPath = argv[0];
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("HOME", home.filePath("home").toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const BenchHome home;
     {
         // A store of an earlier run: no About window of a first start, no notice of a new layout.
         TSysComp store;

@@ -27,15 +27,15 @@ bool IsSilence(const Bytes& bytes, std::size_t from, std::size_t to, Uint8 silen
 TEST(DiskOutputTest, SecondSoundCutsTheFirstShortWithoutGap) {
     const DiskOutput output;
     ASSERT_TRUE(PlayWave("SND_WON"));
-    const SoundFormat spec = WaveOutputSpec().value();
-    const Bytes won = ConvertedSound("SND_WON", spec);
-    const Bytes hit = ConvertedSound("SND_HIT", spec);
+    const SoundFormat format = WaveOutputSpec().value();
+    const Bytes won = ConvertedSound("SND_WON", format);
+    const Bytes hit = ConvertedSound("SND_HIT", format);
     ASSERT_FALSE(won.empty());
     ASSERT_FALSE(hit.empty());
     ASSERT_GT(won.size(), 4 * hit.size());
 
     const auto deadline = std::chrono::steady_clock::now() + DiskOutput::Patience;
-    while (PendingWaveBytes() + 3 * spec.BufferBytes > won.size()) {
+    while (PendingWaveBytes() + 3 * format.BufferBytes > won.size()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device took nothing";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -43,20 +43,20 @@ TEST(DiskOutputTest, SecondSoundCutsTheFirstShortWithoutGap) {
     const Bytes heard = output.Heard();
 
     // A few milliseconds of each are enough to find it; both begin faded, in the loud part.
-    const std::size_t probe = std::min<std::size_t>(spec.BufferBytes, hit.size() / 4);
+    const std::size_t probe = std::min<std::size_t>(format.BufferBytes, hit.size() / 4);
     const std::size_t wonAt = Find(heard, Bytes(won.begin(), won.begin() + probe));
     ASSERT_NE(wonAt, std::string::npos) << "the fanfare never reached the output";
     const std::size_t hitAt = Find(heard, Bytes(hit.begin(), hit.begin() + probe), wonAt);
     ASSERT_NE(hitAt, std::string::npos) << "the hit never reached the output";
 
     const std::size_t wonHeard = hitAt - wonAt;
-    EXPECT_GE(wonHeard, 3u * spec.BufferBytes);
+    EXPECT_GE(wonHeard, 3u * format.BufferBytes);
     EXPECT_LT(wonHeard, won.size());
     EXPECT_TRUE(std::equal(won.begin(), won.begin() + wonHeard, heard.begin() + wonAt));
     ASSERT_LE(hitAt + hit.size(), heard.size());
     EXPECT_TRUE(std::equal(hit.begin(), hit.end(), heard.begin() + hitAt));
-    EXPECT_TRUE(IsSilence(heard, 0, wonAt, spec.Silence));
-    EXPECT_TRUE(IsSilence(heard, hitAt + hit.size(), heard.size(), spec.Silence));
+    EXPECT_TRUE(IsSilence(heard, 0, wonAt, format.Silence));
+    EXPECT_TRUE(IsSilence(heard, hitAt + hit.size(), heard.size(), format.Silence));
 }
 
 // The names of this process's threads.
@@ -122,21 +122,21 @@ TEST(DiskOutputTest, DeviceClosesAfterTheSilenceAndOpensForTheNextSound) {
         const DiskOutput output;
         EXPECT_TRUE(DeviceThreadEnds());
         EXPECT_EQ(PlayWave(row.first), row.plays);
-        const SoundFormat spec = WaveOutputSpec().value();
+        const SoundFormat format = WaveOutputSpec().value();
         EXPECT_TRUE(DeviceThreadStarts());
 
         ASSERT_TRUE(DeviceClosesByItself());
         EXPECT_TRUE(DeviceThreadEnds());
         const Bytes written = output.Written();
         if (row.plays) {
-            EXPECT_TRUE(Contains(written, ConvertedSound(row.first, spec)));
+            EXPECT_TRUE(Contains(written, ConvertedSound(row.first, format)));
         } else {
-            EXPECT_TRUE(IsSilence(written, 0, written.size(), spec.Silence));
+            EXPECT_TRUE(IsSilence(written, 0, written.size(), format.Silence));
         }
 
         ASSERT_TRUE(PlayWave("SND_NOHIT"));
         EXPECT_TRUE(DeviceThreadStarts());
-        EXPECT_TRUE(Contains(output.Heard(), ConvertedSound("SND_NOHIT", spec)));
+        EXPECT_TRUE(Contains(output.Heard(), ConvertedSound("SND_NOHIT", format)));
     }
     SetSilenceBeforeClose(SilenceBeforeClose);
 }

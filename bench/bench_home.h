@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+namespace tessalume {
+
+// A home of the benchmark's own, set up before anything opens the store: the settings and the
+// desktop folder lie in a temporary folder, never the player's. Offscreen unless the caller
+// asked for a platform.
+class BenchHome {
+public:
+    BenchHome() {
+        qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        qputenv("HOME", home_.filePath("home").toUtf8());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
+    QString Path() const { return home_.path(); }
+    QString FilePath(const QString& name) const { return home_.filePath(name); }
+
+private:
+    QTemporaryDir home_;
+};
+
+} // namespace tessalume
