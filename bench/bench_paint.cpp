@@ -12,6 +12,7 @@
 #include "game_window/jpeg_loader.h"
 #include "resources/picture_names.h"
 #include "settings/load_game_settings.h"
+#include "settings/play_wave.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "stats/ui/frm_stats.h"
@@ -476,6 +477,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // Sounds are off here: the sound module, loaded on a thread of its own after the first
+    // paint, would only take the processor from the moves being timed.
+    UseSoundModule({});
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc == 3 && std::strcmp(argv[1], PeakMemoryChild) == 0) {
         return RunPeakMemoryChild(argv[2]);

@@ -13,6 +13,7 @@
 #include "bench/bench_home.h"
 #include "game_window/field_box.h"
 #include "game_window/frm_game.h"
+#include "settings/play_wave.h"
 #include "settings/store.h"
 
 #include <QApplication>
@@ -231,6 +232,9 @@ BENCHMARK(BM_RandomTwoColoursEveryCell)
 int main(int argc, char** argv) {
     const BenchHome home;
     QApplication app(argc, argv);
+    // Sounds are off here: the sound module, loaded on a thread of its own after the first
+    // paint, would only take the processor from the moves being timed.
+    UseSoundModule({});
     QApplication::setQuitOnLastWindowClosed(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
