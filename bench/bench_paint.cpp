@@ -267,6 +267,15 @@ public:
         return MillisecondsSince(start);
     }
 
+    // The undo button: the last move taken back, until flushed; in milliseconds.
+    double Undo() {
+        watch_.Painted = false;
+        const Clock::time_point start = Clock::now();
+        frm_->bttUndoClick();
+        WaitForFlush();
+        return MillisecondsSince(start);
+    }
+
     // The whole field painted again, until flushed; in milliseconds.
     double FullPaint() {
         watch_.Painted = false;
@@ -355,6 +364,36 @@ void WindowMoves(benchmark::State& state, const WindowBoard& board, int plays,
     state.counters["worst_move_ms"] = *std::max_element(fastest.begin(), fastest.end());
     state.counters["closing_moves"] = closingMoves;
     state.counters["worst_closing_ms"] = worstClosing;
+}
+
+// A game on the board, always the largest group, up to its last move, then every move taken back
+// one by one through the window: the median, the 99th percentile and the maximum of the undos.
+void WindowUndos(benchmark::State& state, const WindowBoard& board) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        GameWindow window(board);
+        // Up to the move that would end the game: taking back a move of a finished game asks
+        // first.
+        while (true) {
+            const std::vector<int> group = LargestGroup(window.CurrentGame().GetBoard());
+            if (group.empty()) {
+                break;
+            }
+            Game next = window.CurrentGame();
+            next.Click(group.front());
+            if (!next.GameRunning()) {
+                break;
+            }
+            window.Click(group.front());
+        }
+        while (window.CurrentGame().CanUndo()) {
+            times.push_back(window.Undo());
+        }
+    }
+    state.counters["undos"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["p99_ms"] = Percentile(times, 0.99);
+    state.counters["max_ms"] = *std::max_element(times.begin(), times.end());
 }
 
 void WindowFullPaint(benchmark::State& state, const WindowBoard& board, int paints) {
@@ -451,6 +490,9 @@ BENCHMARK_CAPTURE(WindowMoves, defaults_10x16_of_20x21, DefaultWindow, 10)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowMoves, huge_1000x1000_of_1x1, HugeTextured, 1, HugeBoardMoves)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WindowUndos, textured_40x40_of_50x50, LargestTextured)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WindowFullPaint, textured_40x40_of_50x50, LargestTextured, 50)

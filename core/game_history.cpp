@@ -3,6 +3,7 @@
 #include "core/text_ids.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace tessalume {
@@ -42,17 +43,23 @@ void Game::ReopenGaps(const std::vector<ColumnGap>& gaps) {
     const auto copyColumn = [&](int to, int from) {
         for (int row = 1; row <= board_.RowCount; ++row) {
             const Stone& source = closed[static_cast<std::size_t>(board_.IndexOfCell(row, from))];
-            Stone& target = board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, to))];
+            const int index = board_.IndexOfCell(row, to);
+            NoteChange(index);
+            Stone& target = board_.Stones[static_cast<std::size_t>(index)];
             target.Kind = source.Kind;
             target.Colour = source.Colour;
             target.Present = source.Present;
         }
     };
+    const auto clear = [this](int row, int column) {
+        const int index = board_.IndexOfCell(row, column);
+        NoteChange(index);
+        board_.Stones[static_cast<std::size_t>(index)].Present = false;
+    };
     for (const ColumnGap& gap : gaps) {
         for (int column = gap.Column; column < gap.Column + gap.Count; ++column) {
             for (int row = 1; row <= board_.RowCount; ++row) {
-                board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))].Present =
-                    false;
+                clear(row, column);
             }
         }
         for (int column = gap.Column + gap.Count; column <= gap.Column + gap.Span; ++column) {
@@ -64,8 +71,7 @@ void Game::ReopenGaps(const std::vector<ColumnGap>& gaps) {
     const int rightmost = last.Column + last.Span;
     for (int column = rightmost + 1; column <= board_.ColumnCount; ++column) {
         for (int row = 1; row <= board_.RowCount; ++row) {
-            board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))].Present =
-                false;
+            clear(row, column);
         }
     }
 }
@@ -79,6 +85,7 @@ void Game::Restore(const HistoryEntry& entry) {
     for (auto t = entry.Throws.rbegin(); t != entry.Throws.rend(); ++t) {
         ReopenGaps(t->Gaps);
         if (board_.Contains(t->Cell)) {
+            NoteChange(t->Cell);
             board_.Stones[static_cast<std::size_t>(t->Cell)].Present = false;
         }
     }
@@ -112,7 +119,9 @@ void Game::Restore(const HistoryEntry& entry) {
         std::size_t nextFallen = 0;
         std::size_t nextTaken = 0;
         for (int row = board_.RowCount; row >= 1; --row) {
-            Stone& stone = board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, c))];
+            const int index = board_.IndexOfCell(row, c);
+            NoteChange(index);
+            Stone& stone = board_.Stones[static_cast<std::size_t>(index)];
             if (nextTaken < taken.size() && taken[nextTaken]->Cell == stone.Index) {
                 stone.Kind = taken[nextTaken]->Kind;
                 stone.Colour = taken[nextTaken]->Colour;
@@ -128,7 +137,6 @@ void Game::Restore(const HistoryEntry& entry) {
             }
         }
     }
-    board_.RecountBoard();
 }
 
 std::vector<Step> Game::TakeBack(bool toStart) {
@@ -160,9 +168,13 @@ std::vector<Step> Game::TakeBack(bool toStart) {
     if (settings_.Sounds) {
         steps.push_back(step::Sound{SoundName::Undo});
     }
+    // The counters follow the cells that changed, and only those are drawn again.
+    Move drawn;
+    DrawChangedStones(drawn, RecountChanges());
     steps.push_back(step::Counts{});
     steps.push_back(step::Message{0});
-    steps.push_back(step::RepaintField{});
+    steps.insert(steps.end(), std::make_move_iterator(drawn.Steps.begin()),
+                 std::make_move_iterator(drawn.Steps.end()));
     return steps;
 }
 

@@ -88,16 +88,13 @@ struct Points {
 struct StopCountDown {};
 // The game has ended: its result goes into the statistics and the best list.
 struct RecordResult {};
-// The whole field is painted again from the board.
-struct RepaintField {};
 // The stones on the ramp are gone.
 struct ClearRamp {};
 } // namespace step
 
-using Step =
-    std::variant<step::DrawCell, step::DrawAll, step::CopyGround, step::DrawBreak, step::Tick,
-                 step::Message, step::Sound, step::Beep, step::Counts, step::Points,
-                 step::StopCountDown, step::RecordResult, step::RepaintField, step::ClearRamp>;
+using Step = std::variant<step::DrawCell, step::DrawAll, step::CopyGround, step::DrawBreak,
+                          step::Tick, step::Message, step::Sound, step::Beep, step::Counts,
+                          step::Points, step::StopCountDown, step::RecordResult, step::ClearRamp>;
 
 // Where a sliding stone stands in step 1..4 of a slide over distance pixels.
 int StepOffset(int distance, int step);

@@ -327,7 +327,6 @@ void GamePresenter::Execute(const Step& s) {
             [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
             [&](const step::StopCountDown&) { session.Clock->Stop(); },
             [&](const step::RecordResult&) { window_.RegisterGameResult(); },
-            [&](const step::RepaintField&) { field.RequestFullPaint(); },
             [&](const step::ClearRamp&) { window_.imgRamp->update(); },
         },
         s);

@@ -61,7 +61,6 @@ struct StepLine {
     }
     std::string operator()(const step::StopCountDown&) const { return "stop-countdown"; }
     std::string operator()(const step::RecordResult&) const { return "register"; }
-    std::string operator()(const step::RepaintField&) const { return "repaint"; }
     std::string operator()(const step::ClearRamp&) const { return "clear-ramp"; }
 };
 

@@ -45,7 +45,12 @@ TEST(Undo, SingleUndoTakesBackTheMoveAndItsPointsOnly) {
     EXPECT_EQ(t.B().Score, 0);
     EXPECT_EQ(t.B().LastMovePoints, 0);
     EXPECT_FALSE(t.G->CanUndo());
-    EXPECT_EQ(t.Events, (Events{"msg 57", "sound SND_UNDO", "counts", "msg 0", "repaint"}));
+    // Drawn again: the cells that changed (0, 1, 3, 4, 6) and their neighbours with contour lines
+    // beside them; cell 8 kept its stone and its neighbours.
+    EXPECT_EQ(t.Events, (Events{"msg 57", "sound SND_UNDO", "counts", "msg 0", "draw 0 dx=0 dy=0",
+                                "draw 1 dx=0 dy=0", "draw 2 dx=0 dy=0", "draw 3 dx=0 dy=0",
+                                "draw 4 dx=0 dy=0", "draw 5 dx=0 dy=0", "draw 6 dx=0 dy=0",
+                                "draw 7 dx=0 dy=0"}));
 }
 
 TEST(Undo, ShiftRestoresTheStartAndEmptiesTheRamp) {
