@@ -2,18 +2,79 @@
 
 #include "core/board.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tessalume {
 
 QRegion FieldOverlay::Area() const {
-    // Pair by pair: adding thousands of rectangles one at a time to one region takes quadratic
-    // time.
-    std::vector<QRegion> parts(Covered.begin(), Covered.end());
-    for (std::size_t step = 1; step < parts.size(); step *= 2) {
-        for (std::size_t i = 0; i + step < parts.size(); i += 2 * step) {
-            parts[i] |= parts[i + step];
-        }
+    // Built at once in the form a region keeps: bands of rows, each a sorted list of rectangles of
+    // the band's height that neither overlap nor touch, and no band like the one right above it.
+    // Joining thousands of rectangles by unions costs many times more.
+    std::vector<int> edges;
+    edges.reserve(2 * Covered.size());
+    for (const QRect& rect : Covered) {
+        edges.push_back(rect.top());
+        edges.push_back(rect.bottom() + 1);
     }
-    return parts.empty() ? QRegion() : parts.front();
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<const QRect*> byTop;
+    byTop.reserve(Covered.size());
+    for (const QRect& rect : Covered) {
+        byTop.push_back(&rect);
+    }
+    std::sort(byTop.begin(), byTop.end(),
+              [](const QRect* a, const QRect* b) { return a->top() < b->top(); });
+
+    std::vector<QRect> bands;
+    std::vector<const QRect*> active;
+    std::vector<std::pair<int, int>> spans;
+    std::vector<std::pair<int, int>> above;
+    std::size_t aboveFirst = 0;
+    int aboveBottom = 0;
+    std::size_t next = 0;
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e];
+        const int bottom = edges[e + 1] - 1;
+        while (next < byTop.size() && byTop[next]->top() <= top) {
+            active.push_back(byTop[next++]);
+        }
+        std::erase_if(active, [top](const QRect* rect) { return rect->bottom() < top; });
+        spans.clear();
+        for (const QRect* rect : active) {
+            spans.emplace_back(rect->left(), rect->right());
+        }
+        std::sort(spans.begin(), spans.end());
+        std::size_t kept = 0;
+        for (const auto& span : spans) {
+            if (kept > 0 && span.first <= spans[kept - 1].second + 1) {
+                spans[kept - 1].second = std::max(spans[kept - 1].second, span.second);
+            } else {
+                spans[kept++] = span;
+            }
+        }
+        spans.resize(kept);
+        if (spans.empty()) {
+            above.clear();
+            continue;
+        }
+        if (spans == above && aboveBottom + 1 == top) {
+            for (std::size_t i = aboveFirst; i < bands.size(); ++i) {
+                bands[i].setBottom(bottom);
+            }
+        } else {
+            aboveFirst = bands.size();
+            for (const auto& [left, right] : spans) {
+                bands.emplace_back(QPoint(left, top), QPoint(right, bottom));
+            }
+            above = spans;
+        }
+        aboveBottom = bottom;
+    }
+    QRegion area;
+    area.setRects(bands.data(), static_cast<int>(bands.size()));
+    return area;
 }
 
 namespace {

@@ -106,9 +106,17 @@ struct ShapeCase {
     int StoneHeight;
 };
 
-// The area repainted when the overlay comes or goes holds every pixel it draws.
+// The area repainted when the overlay comes or goes holds every pixel it draws, and is what its
+// covering rectangles cover together.
 bool CoversItsLines(const FieldOverlay& overlay) {
     const QRegion area = overlay.Area();
+    QRegion covered;
+    for (const QRect& rect : overlay.Covered) {
+        covered |= rect;
+    }
+    if (!area.xored(covered).isEmpty()) {
+        return false;
+    }
     for (const std::vector<QRect>* rects : {&overlay.Dark, &overlay.Light}) {
         for (const QRect& rect : *rects) {
             if (area.intersected(rect) != QRegion(rect)) {
@@ -152,17 +160,19 @@ TEST_P(GroupOutline, IsTheLightEdgeOfTheShapeWithADarkLineInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, GroupOutline,
-    ::testing::Values(ShapeCase{"LoneCellInTheMiddle", {".....", "..#..", "....."}, 6, 5},
-                      ShapeCase{"CornerCellsAtTheFieldsEdges", {"#...#", ".....", "#...#"}, 6, 5},
-                      ShapeCase{"Row", {".....", ".###.", "....."}, 6, 5},
-                      ShapeCase{"CornerTurningInwards", {"#....", "##...", "....."}, 7, 5},
-                      ShapeCase{"U", {"#.#..", "###..", "....."}, 5, 7},
-                      ShapeCase{"TouchingAtACornerOnly", {"#....", ".#...", "..#.."}, 6, 5},
-                      ShapeCase{"RingAroundAHole", {"###..", "#.#..", "###.."}, 6, 5},
-                      ShapeCase{"Comb", {"#####", "#.#.#", "#.#.#"}, 5, 5},
-                      ShapeCase{"TwoPieces", {"##...", ".....", "...##"}, 6, 5},
-                      ShapeCase{"WholeBoard", {"#####", "#####", "#####"}, 6, 5},
-                      ShapeCase{"Nothing", {".....", ".....", "....."}, 6, 5}),
+    ::testing::Values(
+        ShapeCase{"LoneCellInTheMiddle", {".....", "..#..", "....."}, 6, 5},
+        ShapeCase{"CornerCellsAtTheFieldsEdges", {"#...#", ".....", "#...#"}, 6, 5},
+        ShapeCase{"Row", {".....", ".###.", "....."}, 6, 5},
+        ShapeCase{"CornerTurningInwards", {"#....", "##...", "....."}, 7, 5},
+        ShapeCase{"U", {"#.#..", "###..", "....."}, 5, 7},
+        ShapeCase{"TouchingAtACornerOnly", {"#....", ".#...", "..#.."}, 6, 5},
+        ShapeCase{"RingAroundAHole", {"###..", "#.#..", "###.."}, 6, 5},
+        ShapeCase{"Comb", {"#####", "#.#.#", "#.#.#"}, 5, 5},
+        ShapeCase{"TwoPieces", {"##...", ".....", "...##"}, 6, 5},
+        ShapeCase{"Ragged", {"#.##.#", "##.#..", ".###.#", "#..##.", "##.#.#", ".####."}, 6, 5},
+        ShapeCase{"WholeBoard", {"#####", "#####", "#####"}, 6, 5},
+        ShapeCase{"Nothing", {".....", ".....", "....."}, 6, 5}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Every edge of one grid line is one rectangle, however many cells it runs along: a board of one
