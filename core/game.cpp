@@ -12,6 +12,7 @@ namespace tessalume {
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
     : settings_(settings) {
     random.Reseed();
+    number_ = random.NumberOfBoard();
     board_.BuildBoard(settings_, columns, rows, random);
     cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();

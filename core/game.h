@@ -65,6 +65,8 @@ public:
     Game(const GameSettings& settings, Board board);
 
     const Board& GetBoard() const { return board_; }
+    // The number the board was drawn from; none for a board laid out by the caller.
+    std::optional<BoardNumber> Number() const { return number_; }
     const GameSettings& Settings() const { return settings_; }
     // See AdoptLook of the settings.
     void AdoptLook(const GameSettings& saved);
@@ -160,6 +162,7 @@ private:
     void AnimateDrop(Move& move, int cell) const;
 
     GameSettings settings_;
+    std::optional<BoardNumber> number_;
     Board board_;
     std::vector<HistoryEntry> history_;
     std::vector<RampStone> ramp_;
