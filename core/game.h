@@ -3,6 +3,7 @@
 #include "core/board.h"
 #include "core/game_settings.h"
 #include "core/move.h"
+#include "core/played_move.h"
 #include "core/random_source.h"
 
 #include <cstdint>
@@ -98,6 +99,17 @@ public:
     // Takes back the last move, or every move with toStart. The steps are empty when there is
     // nothing to take back, or when the game is over: the caller asks first and re-opens it.
     std::vector<Step> TakeBack(bool toStart);
+    // Makes the move taken back last once more, with the steps of its first time; a game that
+    // ends again by it was counted when it ended first, so no result is due. Refused, with a
+    // message, in auto-drop games (the ramp's stones came by chance) and with nothing taken back.
+    Move Redo();
+    bool CanRedo() const { return !settings_.AutoDrop && running_ && !redo_.empty(); }
+    // The moves that made the board from the board of its number, oldest first, and the cells
+    // that redo would click, the next one last. A new move forgets what could be redone.
+    const std::vector<PlayedMove>& Played() const { return played_; }
+    const std::vector<std::int32_t>& RedoCells() const { return redo_; }
+    // Makes a move of Played() again, as a game read back does; false when the board refuses it.
+    bool Replay(const PlayedMove& move);
     // A finished game accepts moves again (the player takes back a move after its end).
     void Reopen() { running_ = true; }
     // The count-down has run out. True when this ended a running game, whose result is then due.
@@ -139,6 +151,8 @@ private:
     int FindGaps(Move& move) const;
     void Finish(Move& move);
     void RecordHistory();
+    // What undo takes out of the moves played; without auto-drop the clicks go to the redo list.
+    void ForgetTakenBack(bool toStart);
     // Takes the board back to before the entry's move, and recounts it.
     void Restore(const HistoryEntry& entry);
     // Moves the columns that closed up back to the right and empties the gaps again.
@@ -165,6 +179,8 @@ private:
     std::optional<BoardNumber> number_;
     Board board_;
     std::vector<HistoryEntry> history_;
+    std::vector<PlayedMove> played_;
+    std::vector<std::int32_t> redo_;
     std::vector<RampStone> ramp_;
     // The notes of the command being resolved: per cell whether it is noted, out of the
     // counters, or to be drawn again; the looks noted, and the cells out of the counters.

@@ -216,7 +216,10 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(HelpBack, 611)                                                                            \
     TEXT(HelpForward, 612)                                                                         \
     TEXT(HelpContents, 613)                                                                        \
-    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                          \
+    /* Redo, board numbers and the game kept across a restart. */                                  \
+    TEXT(RedoNotInAutoDrop, 700)                                                                   \
+    TEXT(NothingToRedo, 701)
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;
