@@ -50,13 +50,14 @@ fuzz:
 	@scripts/install-deps fuzz
 	@cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_kept_game
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.
 fuzz-seeds: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds
+	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds make_kept_game_seeds
 	./$(BUILD)/tools/make_fuzz_seeds tests/fuzz/corpus
+	./$(BUILD)/tests/fuzz/make_kept_game_seeds tests/fuzz/corpus/fuzz_kept_game
 
 # Redraws every picture and sound in resources/ with our own generators.
 resources: configure

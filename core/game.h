@@ -133,7 +133,7 @@ public:
     bool RampPlaceFree(int x) const;
     // The first other stone that stone i would hit when it moved by step; -1 when none.
     int FindRampCollision(int i, int step) const;
-    // A stone for the ramp, for tests that lay out a ramp of their own.
+    // A stone for the ramp: of a game read back, or of a test's own ramp.
     void PutOnRamp(const RampStone& stone) { ramp_.push_back(stone); }
 
 private:
