@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/kept_game.h"
+
+namespace tessalume {
+
+class TSysComp;
+
+// The game in progress lies in the store as one text value, so that one statement writes it
+// whole: a program killed at any moment leaves the value of before or the one of after.
+inline constexpr const char* KeptGameSection = "Spielstand";
+inline constexpr const char* KeptGameName = "Laufendes Spiel";
+
+void SaveKeptGame(TSysComp& store, const KeptGame& kept);
+void DiscardKeptGame(TSysComp& store);
+
+struct StoredKeptGame {
+    enum class State : std::uint8_t { None, Damaged, Read };
+    State Found = State::None;
+    KeptGame Game;
+};
+StoredKeptGame ReadKeptGame(TSysComp& store);
+
+} // namespace tessalume
