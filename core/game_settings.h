@@ -51,10 +51,13 @@ struct GameSettings {
     std::int32_t DropStoneOffset = 5;
     // The group under the pointer or the keyboard cursor is outlined and told on the message line.
     bool Preview = true;
+    // The game in progress is kept at the end of the program and continued at the next start.
+    bool ResumeGame = true;
 };
 
 // What a saved configuration changes in a running game without a new board: sounds, animations,
-// the look of the stones, and where the next game finds its background.
+// the look of the stones, where the next game finds its background, and whether the game is kept
+// at the end of the program.
 inline void AdoptLook(GameSettings& running, const GameSettings& saved) {
     running.FitWindow = saved.FitWindow;
     running.BackPicture = saved.BackPicture;
@@ -64,6 +67,7 @@ inline void AdoptLook(GameSettings& running, const GameSettings& saved) {
     running.Voyeur = saved.Voyeur;
     running.DrawRect = saved.DrawRect;
     running.Animations = saved.Animations;
+    running.ResumeGame = saved.ResumeGame;
 }
 
 } // namespace tessalume

@@ -52,6 +52,7 @@ std::vector<SettingValue> BuildTable() {
         {ConfigSection, "Interval Drop", &S::DropInterval},
         {ConfigSection, "DropStone Offset", &S::DropStoneOffset},
         {ConfigSection, "Vorschau", &S::Preview},
+        {ConfigSection, "Spiel fortsetzen", &S::ResumeGame},
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;

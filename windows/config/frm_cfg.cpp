@@ -1,20 +1,20 @@
 #include "windows/config/frm_cfg.h"
 
 #include "core/text_ids.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/status_bar.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "windows/config/frm_sel_colors.h"
-#include "windows/config/spin_edit.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "ui/colour_key.h"
 #include "ui/message_boxes.h"
+#include "windows/config/frm_sel_colors.h"
+#include "windows/config/spin_edit.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,6 +84,7 @@ constexpr const char* SavedNames[] = {
     "Undo-Infos",
     "Low-Score",
     "Vorschau",
+    "Spiel fortsetzen",
 };
 
 QLabel* Title(QWidget* page, int top, int width = WideWidth) {
@@ -314,7 +315,8 @@ void TfrmCfg::BuildSpecialPage() {
     int top = 6;
     chkBackup = new QCheckBox(page);
     chkPreview = new QCheckBox(page);
-    for (QCheckBox* check : {chkBackup, chkPreview}) {
+    chkResumeGame = new QCheckBox(page);
+    for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
         check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
         top += LineHeight;
     }
@@ -427,6 +429,8 @@ void TfrmCfg::ProcStrings() {
     chkBackup->setToolTip(Text(TextId::CfgUndoHint));
     chkPreview->setText(Text(TextId::CfgPreview));
     chkPreview->setToolTip(Text(TextId::CfgPreviewHint));
+    chkResumeGame->setText(Text(TextId::CfgResumeGame));
+    chkResumeGame->setToolTip(Text(TextId::CfgResumeGameHint));
     lblCStats->setText(Text(TextId::CfgCountMode));
     lblCStats->setToolTip(Text(TextId::CfgCountModeHint));
     radioHigh->setText(Text(TextId::CfgHighScore));
@@ -489,6 +493,7 @@ void TfrmCfg::FormCreate() {
     chkBackup->setChecked(settings.UndoInfos);
     // Saving puts the preview in force without a new game, so the window knows it best.
     chkPreview->setChecked(game_.Preview().On());
+    chkResumeGame->setChecked(settings.ResumeGame);
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -653,6 +658,7 @@ void TfrmCfg::bttRestoreClick() {
     spinSecs->setValue(defaults.PlayTime);
     chkBackup->setChecked(defaults.UndoInfos);
     chkPreview->setChecked(defaults.Preview);
+    chkResumeGame->setChecked(defaults.ResumeGame);
     radioLow->setChecked(defaults.LowScore);
     SetBackMode();
 }
@@ -688,6 +694,7 @@ GameSettings TfrmCfg::Edited(const GameSettings& running) const {
     edited.UndoInfos = chkBackup->isChecked();
     edited.LowScore = radioLow->isChecked();
     edited.Preview = chkPreview->isChecked();
+    edited.ResumeGame = chkResumeGame->isChecked();
     return edited;
 }
 

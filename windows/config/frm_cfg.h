@@ -127,6 +127,7 @@ public:
 
     QCheckBox* chkBackup = nullptr;
     QCheckBox* chkPreview = nullptr;
+    QCheckBox* chkResumeGame = nullptr;
     QLabel* lblCStats = nullptr;
     QRadioButton* radioHigh = nullptr;
     QRadioButton* radioLow = nullptr;
