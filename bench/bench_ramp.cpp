@@ -76,8 +76,7 @@ void BM_ThrowWithRedraw(benchmark::State& state) {
         for (const Step& s : move.Steps) {
             if (const auto* draw = std::get_if<step::DrawCell>(&s)) {
                 const Board& board = move.BoardOf(draw->Board, game.GetBoard());
-                renderer.DrawStone(canvas, board.Stones[static_cast<std::size_t>(draw->Cell)],
-                                   draw->Dx, draw->Dy, board, draw->Flags);
+                renderer.DrawStone(canvas, board, draw->Cell, draw->Dx, draw->Dy, draw->Flags);
             }
         }
         benchmark::ClobberMemory();

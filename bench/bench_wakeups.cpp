@@ -86,16 +86,19 @@ private:
 // there is none.
 bool ClickGroup(TfrmGame& frm) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    for (const Stone& stone : board.Stones) {
+    const FieldGeometry& field = frm.CurrentGame()->Field();
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
+        const std::array<std::int32_t, 4> around = board.Neighbours(cell);
         const bool grouped =
-            stone.Present &&
-            std::any_of(stone.Neighbours.begin(), stone.Neighbours.end(), [&](int n) {
+            stone.Present && std::any_of(around.begin(), around.end(), [&](int n) {
                 return n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour;
             });
         if (!grouped) {
             continue;
         }
-        const QPointF at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
+        const QPointF at(field.CellLeft(cell) + field.StoneWidth / 2,
+                         field.CellTop(cell) + field.StoneHeight / 2);
         const QPointF global = frm.imgMain->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);

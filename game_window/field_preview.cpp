@@ -42,7 +42,7 @@ void FieldPreview::PointerMoved(int x, int y) {
     }
     pointer_ = at;
     const Game* game = LiveGame();
-    const std::optional<int> cell = game != nullptr ? game->CellAt(x, y) : std::nullopt;
+    const std::optional<int> cell = game != nullptr ? game->Field().CellAt(x, y) : std::nullopt;
     if (!cursorShown_ && cell == pointerCell_) {
         return;
     }
@@ -82,9 +82,9 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
         MoveCursor(0, 0);
         return std::nullopt;
     }
-    const Board& board = game->GetBoard();
-    return QPoint((cursor_.Column - 1) * board.StoneWidth + board.StoneWidth / 2,
-                  (cursor_.Row - 1) * board.StoneHeight + board.StoneHeight / 2);
+    const FieldGeometry& field = game->Field();
+    return QPoint((cursor_.Column - 1) * field.StoneWidth + field.StoneWidth / 2,
+                  (cursor_.Row - 1) * field.StoneHeight + field.StoneHeight / 2);
 }
 
 const Game* FieldPreview::LiveGame() const {
@@ -108,16 +108,16 @@ void FieldPreview::Refresh() {
         cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
         const int cursorCell = board.IndexOfCell(cursor_.Row, cursor_.Column);
         if (pointer_) {
-            pointerCell_ = game->CellAt(pointer_->x(), pointer_->y());
+            pointerCell_ = game->Field().CellAt(pointer_->x(), pointer_->y());
         }
         const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
         if (on_ && subject && !window_.Presenter().Busy()) {
             preview = game->PreviewClick(*subject);
-            AddGroupOutline(board, preview.Cells, overlay);
+            AddGroupOutline(game->Field(), preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
         }
         if (cursorShown_) {
-            AddCellFrame(board, cursorCell, overlay);
+            AddCellFrame(game->Field(), cursorCell, overlay);
         }
     }
     window_.imgMain->SetOverlay(std::move(overlay));

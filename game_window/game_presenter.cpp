@@ -62,7 +62,7 @@ void GamePresenter::FieldReleased(MouseButton button, int x, int y) {
 void GamePresenter::Click(MouseButton button, int x, int y) {
     Game& game = *session_->Play;
     window_.SetFieldTooltips(false);
-    const std::optional<int> cell = game.CellAt(x, y);
+    const std::optional<int> cell = game.Field().CellAt(x, y);
     if (!cell) {
         window_.SetMessage(TextId::ClickOnField);
         return;
@@ -294,42 +294,41 @@ void GamePresenter::Execute(const Step& s) {
     const Board& final = session.Play->GetBoard();
     TFieldBox& field = *window_.imgMain;
     FieldRenderer& renderer = session.Renderer;
-    std::visit(
-        Overloaded{
-            [&](const step::DrawCell& d) {
-                stage_ = d.Board;
-                const Board& board = shown_.BoardOf(d.Board, final);
-                frameDrawn_.Add(renderer.DrawStone(field.Canvas(),
-                                                   board.Stones[static_cast<std::size_t>(d.Cell)],
-                                                   d.Dx, d.Dy, board, d.Flags));
-            },
-            [&](const step::DrawAll& d) {
-                stage_ = d.Board;
-                renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
-                frameDrawn_.Add(field.Canvas().rect());
-            },
-            [&](const step::CopyGround& g) {
-                frameDrawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
-            },
-            [&](const step::DrawBreak& b) {
-                frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
-            },
-            [&](const step::Tick&) {},
-            [&](const step::Message& m) {
-                window_.SetMessage(m.TextId);
-                if (showing_ == Showing::Throw && m.TextId != 0) {
-                    window_.RepaintStatusNow();
-                }
-            },
-            [&](const step::Sound& m) { PlayWave(m.Name); },
-            [&](const step::Beep&) { QApplication::beep(); },
-            [&](const step::Counts&) { window_.UpdateStatusCounts(); },
-            [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
-            [&](const step::StopCountDown&) { session.Clock->Stop(); },
-            [&](const step::RecordResult&) { window_.RegisterGameResult(); },
-            [&](const step::ClearRamp&) { window_.imgRamp->update(); },
-        },
-        s);
+    std::visit(Overloaded{
+                   [&](const step::DrawCell& d) {
+                       stage_ = d.Board;
+                       const Board& board = shown_.BoardOf(d.Board, final);
+                       frameDrawn_.Add(
+                           renderer.DrawStone(field.Canvas(), board, d.Cell, d.Dx, d.Dy, d.Flags));
+                   },
+                   [&](const step::DrawAll& d) {
+                       stage_ = d.Board;
+                       renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
+                       frameDrawn_.Add(field.Canvas().rect());
+                   },
+                   [&](const step::CopyGround& g) {
+                       frameDrawn_.Add(
+                           renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
+                   },
+                   [&](const step::DrawBreak& b) {
+                       frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
+                   },
+                   [&](const step::Tick&) {},
+                   [&](const step::Message& m) {
+                       window_.SetMessage(m.TextId);
+                       if (showing_ == Showing::Throw && m.TextId != 0) {
+                           window_.RepaintStatusNow();
+                       }
+                   },
+                   [&](const step::Sound& m) { PlayWave(m.Name); },
+                   [&](const step::Beep&) { QApplication::beep(); },
+                   [&](const step::Counts&) { window_.UpdateStatusCounts(); },
+                   [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
+                   [&](const step::StopCountDown&) { session.Clock->Stop(); },
+                   [&](const step::RecordResult&) { window_.RegisterGameResult(); },
+                   [&](const step::ClearRamp&) { window_.imgRamp->update(); },
+               },
+               s);
 }
 
 bool GamePresenter::IsDrawing(const Step& s) {

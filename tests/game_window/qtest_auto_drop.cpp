@@ -108,24 +108,25 @@ private slots:
         QVERIFY(game.RampStones().size() >= 2);
         // The ramp: the picture's colour, a black bottom line, the stones on it.
         const QImage ramp = frm->imgRamp->grab().toImage();
-        QCOMPARE(ramp.size(), QSize(game.RampWidth(), board.StoneHeight + 2));
+        QCOMPARE(ramp.size(), QSize(game.RampWidth(), game.Field().StoneHeight + 2));
         for (int x = 0; x < ramp.width(); ++x) {
             QCOMPARE(ramp.pixel(x, ramp.height() - 1), qRgb(0, 0, 0));
         }
         for (const RampStone& stone : game.RampStones()) {
-            const int middle = stone.Left + board.StoneWidth / 2;
+            const int middle = stone.Left + game.Field().StoneWidth / 2;
             if (middle >= 0 && middle < ramp.width()) {
-                QVERIFY(ramp.pixel(middle, board.StoneHeight / 2) != ramp.pixel(middle, 0));
+                QVERIFY(ramp.pixel(middle, game.Field().StoneHeight / 2) != ramp.pixel(middle, 0));
             }
         }
         Save(*frm, QStringLiteral("ramp"));
 
         // Column 1 leaves the field; a stone pressed over the empty column 6 falls into it.
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
         QCOMPARE(board.StonesLeft, 30);
         int pressX = -1;
         for (const RampStone& stone : game.RampStones()) {
-            if ((stone.Left + board.StoneWidth / 2 - 1) / board.StoneWidth + 1 == 6) {
+            const int width = game.Field().StoneWidth;
+            if ((stone.Left + width / 2 - 1) / width + 1 == 6) {
                 pressX = stone.Left + 1;
             }
         }
@@ -184,7 +185,7 @@ private slots:
         const Game& game = *frm->CurrentGame();
         QVERIFY(clocks.Seconds->Tick());
         const Board& board = game.GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[0]));
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 0));
         QCOMPARE(board.StonesLeft, 0);
         QVERIFY(!game.GameRunning());
         QCOMPARE(Message(*frm), LoadStr(TextId::YouWon));

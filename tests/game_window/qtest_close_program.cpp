@@ -30,15 +30,17 @@ private slots:
         const Game* game = frm->CurrentGame();
         const Board& board = game->GetBoard();
         std::optional<int> cell;
-        for (const Stone& stone : board.Stones) {
+        for (int index = 0; index < board.TotalStones; ++index) {
+            const Stone& stone = board.Stones[static_cast<std::size_t>(index)];
             if (stone.Present && stone.SameColourNeighbours > 0) {
-                cell = stone.Index;
+                cell = index;
                 break;
             }
         }
         QVERIFY(cell.has_value());
-        const Stone& stone = board.Stones[*cell];
-        const QPoint at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
+        const FieldGeometry& field = game->Field();
+        const QPoint at(field.CellLeft(*cell) + field.StoneWidth / 2,
+                        field.CellTop(*cell) + field.StoneHeight / 2);
         bool moveRan = false;
         QTimer::singleShot(0, frm.get(), [&] {
             QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, at);

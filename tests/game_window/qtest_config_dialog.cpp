@@ -332,7 +332,8 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
     cfg.show();
     const std::string key = game->Stats().Key;
 
-    QTest::mouseClick(game->imgMain, Qt::LeftButton, {}, CellCentre(board, *playable));
+    QTest::mouseClick(game->imgMain, Qt::LeftButton, {},
+                      CellCentre(*game->CurrentGame(), CellOf(board, *playable)));
     QVERIFY(ticks.Tick());
     QVERIFY(game->Presenter().Busy());
     cfg.chkTextured->setChecked(false);

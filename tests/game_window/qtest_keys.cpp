@@ -61,7 +61,7 @@ ConfigValues Config(bool autoDrop, bool undo) {
 // Takes the first column's group.
 void MakeAMove(TfrmGame& frm) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(*frm.CurrentGame(), 30));
 }
 
 QWidget* Part(TfrmGame& frm, const QString& name) {

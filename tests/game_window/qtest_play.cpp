@@ -28,14 +28,10 @@ namespace {
 std::optional<int> PlayableCell(const Board& board) {
     for (const Stone& stone : board.Stones) {
         if (IsPlayable(stone)) {
-            return stone.Index;
+            return CellOf(board, stone);
         }
     }
     return std::nullopt;
-}
-
-QPoint CellCentre(const Board& board, int index) {
-    return window_test::CellCentre(board, board.Stones[index]);
 }
 
 // A game window whose animations tick only when the test says so.
@@ -101,7 +97,8 @@ private slots:
         int moves = 0;
         while (const std::optional<int> cell = PlayableCell(board)) {
             const int before = board.StonesLeft;
-            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {},
+                              CellCentre(*frm->CurrentGame(), *cell));
             ticked.Ticks->RunOut();
             QVERIFY(!frm->Presenter().Busy());
             QVERIFY2(frm->CurrentGame() == game, "a click must not start another game");
@@ -151,7 +148,7 @@ private slots:
         const Game* first = frm->CurrentGame();
         const std::optional<int> cell = PlayableCell(first->GetBoard());
         QVERIFY(cell.has_value());
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(first->GetBoard(), *cell));
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*first, *cell));
         QVERIFY(frm->Presenter().Busy());
         ticked.Ticks->Tick();
         QTest::mouseClick(frm->bttNew, Qt::LeftButton);
@@ -179,7 +176,7 @@ private slots:
         const Board& board = game->GetBoard();
         const std::optional<int> cell = PlayableCell(board);
         QVERIFY(cell.has_value());
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), *cell));
         ticked.Ticks->Tick();
         QVERIFY(frm->Presenter().Busy());
         frm->close();
@@ -191,7 +188,7 @@ private slots:
         const QString fault = Inconsistency(board);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Nothing the window gets after closing starts another move.
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), *cell));
         QVERIFY(!frm->Presenter().Busy());
         ticked.Frm.reset();
     }

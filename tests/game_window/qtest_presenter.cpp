@@ -52,8 +52,8 @@ struct PairsGame {
     }
     const Board& B() const { return Frm->CurrentGame()->GetBoard(); }
     void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-        const Stone& stone = B().Stones[B().IndexOfCell(row, column)];
-        QTest::mouseClick(Frm->imgMain, button, {}, CellCentre(B(), stone));
+        QTest::mouseClick(Frm->imgMain, button, {},
+                          CellCentre(*Frm->CurrentGame(), B().IndexOfCell(row, column)));
     }
     QString Message() const { return Frm->statusMain->PanelText(PanelMessage); }
     // Which of the four pairs are still on the field.

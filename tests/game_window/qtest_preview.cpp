@@ -73,9 +73,8 @@ Window Start(GameHome& home) {
 }
 
 QPoint Centre(const TfrmGame& frm, int row, int column) {
-    const Board& board = frm.CurrentGame()->GetBoard();
-    return {(column - 1) * board.StoneWidth + board.StoneWidth / 2,
-            (row - 1) * board.StoneHeight + board.StoneHeight / 2};
+    const Game& game = *frm.CurrentGame();
+    return CellCentre(game, game.GetBoard().IndexOfCell(row, column));
 }
 
 // The pointer comes to rest over the cell, as the window system tells it.
@@ -181,8 +180,9 @@ PlayedGame PlayByClicks(const ConfigValues& config, const std::vector<std::strin
         if (stone == board.Stones.end()) {
             break;
         }
-        game.Cells.push_back(stone->Index);
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *stone));
+        game.Cells.push_back(CellOf(board, *stone));
+        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
+                          CellCentre(*frm.CurrentGame(), CellOf(board, *stone)));
         do {
             QCoreApplication::processEvents();
             game.Frames.push_back(frm.imgMain->Canvas());
@@ -213,8 +213,7 @@ void PlayByKeys(const ConfigValues& config, const std::vector<std::string>& layo
     };
     for (std::size_t move = 0; move < clicked.Cells.size(); ++move) {
         if (move % 3 == 1) {
-            const QPoint at =
-                CellCentre(board, board.Stones[static_cast<std::size_t>(clicked.Cells[move - 1])]);
+            const QPoint at = CellCentre(*frm.CurrentGame(), clicked.Cells[move - 1]);
             QMouseEvent pointer(QEvent::MouseMove, at, frm.imgMain->mapToGlobal(at), Qt::NoButton,
                                 Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(frm.imgMain, &pointer);

@@ -44,7 +44,7 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
             const Stone& stone =
                 board.Stones[static_cast<std::size_t>(board.IndexOfCell(row, column))];
             if (IsPlayable(stone)) {
-                return stone.Index;
+                return board.IndexOfCell(row, column);
             }
         }
     }
@@ -113,8 +113,7 @@ private slots:
             while (const std::optional<int> cell = BottomLeftPlayable(board)) {
                 Game copy = *game;
                 closings += copy.Click(*cell).Gaps.empty() ? 0 : 1;
-                const Stone& stone = board.Stones[static_cast<std::size_t>(*cell)];
-                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, stone));
+                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*game, *cell));
                 ++moves;
                 check(QStringLiteral("seed %1, move %2").arg(seed).arg(moves));
                 if (QTest::currentTestFailed()) {

@@ -5,6 +5,7 @@
 #include "game_window/frm_game.h"
 #include "game_window/status_bar.h"
 #include "stats/ui/frm_stats.h"
+#include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 
@@ -56,10 +57,9 @@ QImage Shot(TfrmGame& frm) {
 
 // Clicks a cell and keeps the picture of the window at every frame of the move.
 QList<QImage> FramesOfMove(TfrmGame& frm, ManualTicker& ticks, int row, int column) {
-    const Board& board = frm.CurrentGame()->GetBoard();
-    const Stone& stone = board.Stones[board.IndexOfCell(row, column)];
+    const Game& game = *frm.CurrentGame();
     QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
-                      QPoint(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2));
+                      CellCentre(game, game.GetBoard().IndexOfCell(row, column)));
     QList<QImage> frames;
     while (frm.Presenter().Busy()) {
         frames.push_back(Shot(frm));
@@ -157,8 +157,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         const Board& stones = frm->CurrentGame()->GetBoard();
         const auto pointAt = [&](int row, int column) {
-            const QPoint at(stones.Stones[stones.IndexOfCell(row, column)].Left + 10,
-                            stones.Stones[stones.IndexOfCell(row, column)].Top + 10);
+            const FieldGeometry& field = frm->CurrentGame()->Field();
+            const QPoint at(field.CellLeft(stones.IndexOfCell(row, column)) + 10,
+                            field.CellTop(stones.IndexOfCell(row, column)) + 10);
             QMouseEvent move(QEvent::MouseMove, at, frm->imgMain->mapToGlobal(at), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(frm->imgMain, &move);

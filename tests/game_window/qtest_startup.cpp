@@ -29,11 +29,12 @@ namespace {
 // Present normal stones with at least one same-coloured present neighbour, counted afresh.
 int CountGroupStones(const Board& board) {
     int count = 0;
-    for (const Stone& stone : board.Stones) {
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         if (!stone.Present || stone.Kind != StoneKind::Normal) {
             continue;
         }
-        for (int n : stone.Neighbours) {
+        for (int n : board.Neighbours(cell)) {
             if (n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour) {
                 ++count;
                 break;
@@ -99,8 +100,8 @@ private slots:
         const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
-        QCOMPARE(board.FieldWidth(), frm->imgMain->width());
-        QCOMPARE(board.FieldHeight(), frm->imgMain->height());
+        QCOMPARE(frm->CurrentGame()->Field().Width(), frm->imgMain->width());
+        QCOMPARE(frm->CurrentGame()->Field().Height(), frm->imgMain->height());
         QCOMPARE(board.StonesLeft, board.TotalStones);
         const bool lowScore = game->Settings().LowScore;
         const int third = lowScore ? CountGroupStones(board) : 0;

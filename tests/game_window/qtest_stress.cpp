@@ -75,18 +75,21 @@ struct SeenState {
 };
 
 // Mostly a stone that makes a move, otherwise anywhere on the field or a little outside it.
-QPoint RandomPoint(const Board& board, std::mt19937& random) {
+QPoint RandomPoint(const Game& game, std::mt19937& random) {
+    const Board& board = game.GetBoard();
     std::vector<QPoint> playable;
     for (const Stone& stone : board.Stones) {
         if (IsPlayable(stone)) {
-            playable.push_back(CellCentre(board, stone));
+            playable.push_back(CellCentre(game, CellOf(board, stone)));
         }
     }
     if (!playable.empty() && std::uniform_int_distribution<int>(0, 9)(random) < 7) {
         return playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
     }
-    std::uniform_int_distribution<int> x(-OutsideMargin, board.FieldWidth() + OutsideMargin);
-    std::uniform_int_distribution<int> y(-OutsideMargin, board.FieldHeight() + OutsideMargin);
+    const auto width = static_cast<int>(game.Field().Width());
+    const auto height = static_cast<int>(game.Field().Height());
+    std::uniform_int_distribution<int> x(-OutsideMargin, width + OutsideMargin);
+    std::uniform_int_distribution<int> y(-OutsideMargin, height + OutsideMargin);
     return {x(random), y(random)};
 }
 
@@ -189,7 +192,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             const Qt::MouseButton button = action == Action::LeftClick    ? Qt::LeftButton
                                            : action == Action::RightClick ? Qt::RightButton
                                                                           : Qt::MiddleButton;
-            QTest::mouseClick(frm->imgMain, button, {}, RandomPoint(game->GetBoard(), random));
+            QTest::mouseClick(frm->imgMain, button, {}, RandomPoint(*game, random));
             break;
         }
         case Action::Undo:

@@ -25,16 +25,19 @@ struct Setting {
 };
 
 std::optional<int> PlayableCell(const Board& board) {
-    for (const Stone& stone : board.Stones)
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         if (stone.Present && (IsActionStone(stone.Kind) ||
                               (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0)))
-            return stone.Index;
+            return cell;
+    }
     return std::nullopt;
 }
 
-QPoint CellCentre(const Board& board, int index) {
-    const Stone& stone = board.Stones[index];
-    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+QPoint CellCentre(const Game& game, int index) {
+    const FieldGeometry& field = game.Field();
+    return {field.CellLeft(index) + field.StoneWidth / 2,
+            field.CellTop(index) + field.StoneHeight / 2};
 }
 
 // A store for a quick game without animations and sounds; nothing the game writes beside its
@@ -62,7 +65,7 @@ void PlayToTheEnd(TfrmGame& frm) {
     const Board& board = game->GetBoard();
     int moves = 0;
     while (const std::optional<int> cell = PlayableCell(board)) {
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(*game, *cell));
         QVERIFY(++moves <= board.TotalStones);
     }
     QVERIFY(game->IsGameOver());
