@@ -6,15 +6,15 @@
 // least.
 
 #include "core/game.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
 #include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "sound/play_wave.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
@@ -241,7 +241,7 @@ public:
         frm_ = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
         frm_->CreateStatsWindow();
         frm_->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
-        frm_->imgMain->installEventFilter(&watch_);
+        frm_->FieldBox()->installEventFilter(&watch_);
         watch_.Painted = false;
         frm_->show();
         WaitForFlush();
@@ -256,11 +256,11 @@ public:
         // middle is inside the cell for stones of one pixel too.
         const QPointF at(field.CellLeft(cell) + field.StoneWidth / 2 + 1,
                          field.CellTop(cell) + field.StoneHeight / 2 + 1);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->imgMain->mapToGlobal(at),
+        QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->FieldBox()->mapToGlobal(at),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         watch_.Painted = false;
         const Clock::time_point start = Clock::now();
-        QCoreApplication::sendEvent(frm_->imgMain, &release);
+        QCoreApplication::sendEvent(frm_->FieldBox(), &release);
         WaitForFlush();
         return MillisecondsSince(start);
     }
@@ -278,7 +278,7 @@ public:
     double FullPaint() {
         watch_.Painted = false;
         const Clock::time_point start = Clock::now();
-        frm_->imgMain->RequestFullPaint();
+        frm_->FieldBox()->RequestFullPaint();
         WaitForFlush();
         return MillisecondsSince(start);
     }

@@ -65,7 +65,7 @@ void PlayToTheEnd(TfrmGame& frm) {
     const Board& board = game->GetBoard();
     int moves = 0;
     while (const std::optional<int> cell = PlayableCell(board)) {
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(*game, *cell));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, CellCentre(*game, *cell));
         QVERIFY(++moves <= board.TotalStones);
     }
     QVERIFY(game->IsGameOver());
@@ -128,7 +128,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // A click on the finished game records nothing more.
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, QPoint(2, 2));
 
         const std::string stats = "Stats" + key.toStdString();
         const std::string score = "Score" + key.toStdString();
@@ -209,14 +209,14 @@ private slots:
                 [](const std::string&) -> std::optional<std::string> { return "Gesperrt"; });
             frm.show();
             QVERIFY(QTest::qWaitForWindowExposed(&frm));
-            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::GoAhead));
+            QCOMPARE(frm.StatusBar()->PanelText(PanelMessage), LoadStr(TextId::GoAhead));
 
             PlayToTheEnd(frm);
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
+            QCOMPARE(frm.StatusBar()->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
             // The line shows it whole at the window's usual width.
-            QCOMPARE(frm.statusMain->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
+            QCOMPARE(frm.StatusBar()->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
             QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
             QVERIFY(frm.SysComp().HasKeptWrites());
             SaveShot(frm, "game-store-locked.png");

@@ -1,9 +1,9 @@
 // The program's own way of ending: the main loop runs, the window is closed in the middle of an
 // animated move, and the main loop must return with the move finished.
 #include "core/game.h"
+#include "support_game_home.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "support_game_home.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,14 +43,14 @@ private slots:
                         field.CellTop(*cell) + field.StoneHeight / 2);
         bool moveRan = false;
         QTimer::singleShot(0, frm.get(), [&] {
-            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, at);
+            QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, at);
             moveRan = true;
         });
         QTimer::singleShot(50, frm.get(), [&] { frm->close(); });
         QApplication::exec();
         QVERIFY(moveRan);
         QVERIFY(frm->Closing());
-        QVERIFY(!frm->Presenter().Busy());
+        QVERIFY(!frm->Director().Busy());
         QVERIFY(board.StonesLeft < board.TotalStones);
         frm.reset();
         QCOMPARE(ReadRootValue(home.StoreFile(), "Version").Data, QStringLiteral("3"));

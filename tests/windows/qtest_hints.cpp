@@ -3,16 +3,16 @@
 // states are saved there in the three languages.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,7 +57,7 @@ ConfigValues Config(bool lowScore) {
 
 void RightClick(TfrmGame& frm, int cell) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    QTest::mouseClick(frm.imgMain, Qt::RightButton, {}, CellCentre(*frm.CurrentGame(), cell));
+    QTest::mouseClick(frm.FieldBox(), Qt::RightButton, {}, CellCentre(*frm.CurrentGame(), cell));
 }
 
 QStringList Rows(const TfrmHints& hints) {
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         // The corner group goes; its cells are empty afterwards.
         const Board& board = frm->CurrentGame()->GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
         QVERIFY(!board.Stones[0].Present);
         RightClick(*frm, 0);
         QCOMPARE(Rows(*frm->ExistingHintsWindow()),
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         RightClick(*frm, 0);
         const Board& board = frm->CurrentGame()->GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 31));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 31));
         QCOMPARE(board.StonesLeft, 31);
         QCOMPARE(Rows(*frm->ExistingHintsWindow()),
                  (QStringList{"Stein 32", "normal", "Gruppe", "5", "Punkte", "14"}));

@@ -3,11 +3,11 @@
 // move is played all the same.
 
 #include "core/game.h"
+#include "settings/store.h"
+#include "sound/sound_module_loader.h"
+#include "tests/sound/disk_audio.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "sound/sound_module_loader.h"
-#include "settings/store.h"
-#include "tests/sound/disk_audio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -95,7 +95,7 @@ private slots:
             QSKIP("this random field has no such stone");
         }
         const int stonesBefore = board.StonesLeft;
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {},
                           QPoint(field.CellLeft(*cell) + field.StoneWidth / 2,
                                  field.CellTop(*cell) + field.StoneHeight / 2));
         QCOMPARE(board.StonesLeft < stonesBefore, onGroup);

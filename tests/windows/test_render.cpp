@@ -1,9 +1,9 @@
 #include "core/board.h"
 #include "core/game_settings.h"
-#include "windows/game/field_renderer.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/field_renderer.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "windows/game/field_preview.h"
 
 #include "core/text_ids.h"
+#include "settings/strings.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_overlay.h"
 #include "windows/game/frm_game.h"
-#include "settings/strings.h"
 
 #include <algorithm>
 
@@ -89,7 +89,7 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
 
 const Game* FieldPreview::LiveGame() const {
     const Game* game = window_.CurrentGame();
-    if (game == nullptr || window_.SettingUpGame || window_.Presenter().GamePaused() ||
+    if (game == nullptr || window_.SettingUpGame() || window_.Director().GamePaused() ||
         !game->GameRunning()) {
         return nullptr;
     }
@@ -111,7 +111,7 @@ void FieldPreview::Refresh() {
             pointerCell_ = game->Field().CellAt(pointer_->x(), pointer_->y());
         }
         const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
-        if (on_ && subject && !window_.Presenter().Busy()) {
+        if (on_ && subject && !window_.Director().Busy()) {
             preview = game->PreviewClick(*subject);
             AddGroupOutline(game->Field(), preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
@@ -120,7 +120,7 @@ void FieldPreview::Refresh() {
             AddCellFrame(game->Field(), cursorCell, overlay);
         }
     }
-    window_.imgMain->SetOverlay(std::move(overlay));
+    window_.FieldBox()->SetOverlay(std::move(overlay));
     window_.SetPreviewText(text);
     shown_ = std::move(preview);
 }

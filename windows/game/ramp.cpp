@@ -1,8 +1,8 @@
 #include "windows/game/ramp.h"
 
 #include "core/game.h"
-#include "windows/game/field_renderer.h"
 #include "ui/message_boxes.h"
+#include "windows/game/field_renderer.h"
 
 #include <QPainter>
 #include <QTimer>
