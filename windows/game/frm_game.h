@@ -55,6 +55,9 @@ struct GameSources {
     // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
     std::unique_ptr<Ticker> DropTicks;
     std::unique_ptr<Ticker> SecondTicks;
+    // The board the first game is drawn from (tessalume --board N); none: a kept game goes on,
+    // or the clock picks a number.
+    std::optional<BoardNumber> FirstBoard;
 };
 
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
@@ -86,6 +89,19 @@ public:
     // The running game takes over the settings that need no new game, and shows them.
     void AdoptLook(const GameSettings& saved);
     void bttUndoClick();
+    // Ctrl+Y, Ctrl+Shift+Z.
+    void RedoPressed();
+    // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
+    // a number that is none is told and changes nothing.
+    void CopyBoardNumber();
+    void AskBoardNumber();
+    // A new game on the board of the number (also a double click on a best-list entry).
+    void PlayBoard(BoardNumber number);
+    // "Brett Nr. N" of the running game; empty without a numbered game.
+    QString BoardNumberText() const;
+    // The game in progress into the store (after every move, and at the end of the program), or
+    // out of it when it cannot be continued or "Spiel fortsetzen" is off.
+    void KeepGameInStore();
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
@@ -202,6 +218,12 @@ private:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult() override;
     void SetUpNewGame() override;
+    void GameProgressed() override { KeepGameInStore(); }
+    void KeepAtSessionEnd();
+    // The first game of a run goes on with the game kept at the end of the last one.
+    enum class Continued { No, Yes, Refused };
+    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
+                               std::unique_ptr<RandomSource>& random);
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -227,6 +249,12 @@ private:
     QTimer* TimerDrop = nullptr;
     QTimer* TimerCD = nullptr;
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    // The board the next game is drawn from, when the player asked for one.
+    std::optional<BoardNumber> askedBoard_;
+    // Only the first game of a run may go on with a kept one.
+    bool keptGameChecked_ = false;
+    // The store may hold a kept game (at the start: one of the last run).
+    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
