@@ -296,19 +296,43 @@ void TfrmGame::SetUpNewGame() {
     FormCreate();
 }
 
-void TfrmGame::AdoptLook(const GameSettings& saved) {
-    Game* game = director_.CurrentGame();
-    if (!game_ || game == nullptr) {
-        return;
+void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
+    // The preview needs no new game and waits for no move.
+    preview_.SetOn(saved.Preview);
+    director_.Saved(saved);
+}
+
+void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    TfrmStats* stats = statsWindow_.get();
+    if (effects.CountModeChanged && stats != nullptr) {
+        stats->ApplyCountMode(saved, versionChanged_);
     }
-    const GameSettings before = game->Settings();
-    game->AdoptLook(saved);
-    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
-        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+    if (effects.ConfigKeyChanged) {
+        stats_->BuildConfigKey(saved);
+        if (stats != nullptr) {
+            stats->ApplyCountMode();
+            stats->LoadBestList(versionChanged_);
+            stats->ShowCurrentStats();
+        }
+    }
+    // A count-down window is made at the first paint of the next auto-drop game.
+    if (!saved.AutoDrop) {
+        ReleaseCountDownWindow();
+    }
+}
+
+void TfrmGame::EndForRestart() {
+    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    terminate_();
+}
+
+void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
+    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
+                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
         return;
     }
     try {
-        game_->Renderer.Restyle(saved, *director_.Random());
+        game_->Renderer.Restyle(now, *director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
     }
