@@ -1,6 +1,7 @@
 #include "windows/config/frm_cfg.h"
 
 #include "core/text_ids.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
@@ -8,7 +9,6 @@
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "ui/colour_key.h"
 #include "ui/game_window_layout.h"
 #include "ui/message_boxes.h"
 #include "windows/config/frm_sel_colors.h"
