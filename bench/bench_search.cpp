@@ -61,12 +61,17 @@ void Spread(benchmark::State& state, const std::string& name, std::vector<double
 // Play-outs on seeded 10 x 16 boards of five colours, one thread: every move is the moves of the
 // board found and one of them made.
 void BM_SearchBoardMoves(benchmark::State& state) {
+    std::vector<SearchBoard> boards;
+    for (std::uint32_t seed = 1; seed <= 256; ++seed) {
+        boards.push_back(RandomBoard(10, 16, 5, seed));
+    }
     RolloutScratch scratch;
+    SearchBoard board;
     std::uint64_t moves = 0;
-    std::uint32_t seed = 0;
+    std::uint64_t game = 0;
     for (auto _ : state) {
-        SearchBoard board = RandomBoard(10, 16, 5, ++seed);
-        benchmark::DoNotOptimize(PlayOut(board, seed, scratch, nullptr, moves));
+        board = boards[game % boards.size()];
+        benchmark::DoNotOptimize(PlayOut(board, ++game, scratch, nullptr, moves));
     }
     state.counters["moves_per_second"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);

@@ -111,8 +111,62 @@ void SearchBoard::Reach(int cell, BoardScratch& scratch) const {
     }
 }
 
+namespace {
+
+int Root(std::vector<std::int32_t>& parent, int cell) {
+    while (parent[static_cast<std::size_t>(cell)] != cell) {
+        // Halves the path on the way up.
+        const int up = parent[static_cast<std::size_t>(cell)];
+        parent[static_cast<std::size_t>(cell)] = parent[static_cast<std::size_t>(up)];
+        cell = up;
+    }
+    return cell;
+}
+
+void Join(std::vector<std::int32_t>& parent, std::vector<std::int32_t>& size, int a, int b) {
+    a = Root(parent, a);
+    b = Root(parent, b);
+    if (a == b) {
+        return;
+    }
+    if (size[static_cast<std::size_t>(a)] < size[static_cast<std::size_t>(b)]) {
+        std::swap(a, b);
+    }
+    parent[static_cast<std::size_t>(b)] = a;
+    size[static_cast<std::size_t>(a)] += size[static_cast<std::size_t>(b)];
+}
+
+} // namespace
+
+// The groups are joined in one sweep (each stone with the one below it and the one to its left),
+// then each is named by the first of its stones the cell order meets.
 void SearchBoard::Moves(std::vector<SearchMove>& moves, BoardScratch& scratch) const {
     moves.clear();
+    if (scratch.Parent.size() < cells_.size()) {
+        scratch.Parent.assign(cells_.size(), 0);
+        scratch.Size.assign(cells_.size(), 0);
+    }
+    std::vector<std::int32_t>& parent = scratch.Parent;
+    std::vector<std::int32_t>& size = scratch.Size;
+    for (int c = 0; c < used_; ++c) {
+        const int height = heights_[static_cast<std::size_t>(c)];
+        const int left = c > 0 ? heights_[static_cast<std::size_t>(c) - 1] : 0;
+        for (int r = 0; r < height; ++r) {
+            const int cell = c * rows_ + r;
+            const CellCode code = cells_[static_cast<std::size_t>(cell)];
+            if (!IsColour(code)) {
+                continue;
+            }
+            parent[static_cast<std::size_t>(cell)] = cell;
+            size[static_cast<std::size_t>(cell)] = 1;
+            if (r > 0 && cells_[static_cast<std::size_t>(cell) - 1] == code) {
+                Join(parent, size, cell, cell - 1);
+            }
+            if (r < left && cells_[static_cast<std::size_t>(cell - rows_)] == code) {
+                Join(parent, size, cell, cell - rows_);
+            }
+        }
+    }
     const std::uint32_t mark = NextMark(scratch, cells_.size());
     for (int c = 0; c < used_; ++c) {
         const int height = heights_[static_cast<std::size_t>(c)];
@@ -120,12 +174,14 @@ void SearchBoard::Moves(std::vector<SearchMove>& moves, BoardScratch& scratch) c
             const int cell = c * rows_ + r;
             const CellCode code = cells_[static_cast<std::size_t>(cell)];
             if (IsColour(code)) {
-                if (scratch.Label[static_cast<std::size_t>(cell)] == mark) {
+                const int root = Root(parent, cell);
+                if (scratch.Label[static_cast<std::size_t>(root)] == mark) {
                     continue;
                 }
-                Flood(cell, scratch, mark);
-                if (scratch.Taken.size() >= 2) {
-                    moves.push_back({cell, static_cast<std::int32_t>(scratch.Taken.size())});
+                scratch.Label[static_cast<std::size_t>(root)] = mark;
+                const int stones = size[static_cast<std::size_t>(root)];
+                if (stones >= 2) {
+                    moves.push_back({cell, stones});
                 }
             } else if (IsFiring(code)) {
                 Reach(cell, scratch);

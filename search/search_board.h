@@ -37,6 +37,8 @@ struct SearchMove {
 // The labels and stacks the move generator works in, kept by each thread so that a move costs no
 // allocation.
 struct BoardScratch {
+    std::vector<std::int32_t> Parent;
+    std::vector<std::int32_t> Size;
     std::vector<std::uint32_t> Label;
     std::vector<std::int32_t> Stack;
     std::vector<std::int32_t> Taken;
