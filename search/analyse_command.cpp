@@ -115,6 +115,9 @@ void PrintResult(const SearchBoard& board, Aim aim, const SearchResult& result, 
     if (result.Line.empty()) {
         out << "(no move)\n";
     }
+    if (!result.Finished) {
+        out << "(the search was stopped before the end of this line)\n";
+    }
     out << "Result: " << result.Points << " points, " << result.StonesLeft << " stones left\n";
     out << "Best possible: " << (result.Proven ? "yes, proven" : "not proven") << "\n";
     out << "Positions searched: " << result.Positions << "\n";

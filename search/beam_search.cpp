@@ -46,7 +46,12 @@ void BeamSearch::Expand(int index, Scratch& scratch) {
         scratch.PlayedOut = scratch.Child;
         scratch.Line.clear();
         const std::int64_t more =
-            PlayOut(scratch.PlayedOut, seed_, scratch.Rollout, &scratch.Line, positions);
+            PlayOut(scratch.PlayedOut, seed_, scratch.Rollout, &scratch.Line, positions, control_);
+        if (control_->OutOfTime()) {
+            // The play-out may have stopped short of its end.
+            stopped_ = true;
+            return;
+        }
         const std::int64_t value = LineValue(aim_, points + more, scratch.PlayedOut.StonesLeft());
         children.push_back({value, scratch.Child.Hash(), index, move.Cell, move.Stones});
         if (!line.Found || value > line.Value) {

@@ -34,10 +34,15 @@ CellCode MostFrequentColour(const SearchBoard& board) {
 } // namespace
 
 std::int64_t PlayOut(SearchBoard& board, std::uint64_t seed, RolloutScratch& scratch,
-                     std::vector<std::int32_t>* line, std::uint64_t& positions) {
+                     std::vector<std::int32_t>* line, std::uint64_t& positions,
+                     const SearchControl* control) {
     const CellCode kept = MostFrequentColour(board);
     std::int64_t points = 0;
-    for (;;) {
+    for (int moves = 1;; ++moves) {
+        // The clock costs more than a move of a small board.
+        if (control != nullptr && moves % 16 == 0 && control->OutOfTime()) {
+            return points;
+        }
         board.Moves(scratch.Moves, scratch.Board);
         if (scratch.Moves.empty()) {
             return points;

@@ -44,6 +44,9 @@ SearchResult DescribeLine(const SearchBoard& board, const std::vector<std::int32
         result.Points += points;
     }
     result.StonesLeft = played.StonesLeft();
+    std::vector<SearchMove> moves;
+    played.Moves(moves, scratch);
+    result.Finished = moves.empty();
     return result;
 }
 
@@ -81,7 +84,7 @@ SearchResult Search::Run(const SearchBoard& board, Aim aim, const SearchLimits& 
         RolloutScratch scratch;
         SearchBoard played = board;
         const std::int64_t points =
-            PlayOut(played, RoundSeed(limits.Seed, 0), scratch, &best.Cells, positions);
+            PlayOut(played, RoundSeed(limits.Seed, 0), scratch, &best.Cells, positions, &control);
         best.Value = LineValue(aim, points, played.StonesLeft());
         tell();
     }

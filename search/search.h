@@ -22,7 +22,9 @@ public:
     SearchResult Run(const SearchBoard& board, Aim aim, const SearchLimits& limits,
                      const Improved& improved = {}, const Progress& progress = {});
     // From any thread: the running search (or the next one) stops within a fraction of a
-    // millisecond, frees what it holds, and Run returns the best line found so far.
+    // millisecond, frees what it holds, and Run returns the best line found so far. A search
+    // stopped before its first line reached the end returns the moves of that line so far, not
+    // Finished.
     void Cancel() { cancel_ = true; }
 
 private:

@@ -37,6 +37,8 @@ struct SearchResult {
     std::vector<LineMove> Line;
     std::int64_t Points = 0;
     std::int32_t StonesLeft = 0;
+    // The line ends with no move left; only a search stopped during its first line ends short.
+    bool Finished = true;
     // No line from this board does better.
     bool Proven = false;
     std::uint64_t Positions = 0;

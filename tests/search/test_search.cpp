@@ -188,6 +188,18 @@ TEST(Search, CancelDuringTheExhaustiveSearchLeavesTheFirstLine) {
     EXPECT_EQ(ReplayDifference(rows, result), "");
 }
 
+TEST(Search, NoTimeOnALargeFieldGivesTheStartOfTheFirstLine) {
+    const std::vector<std::string> rows = RandomRows(40, 40, 5, 0, 1);
+    SearchLimits limits = TestLimits();
+    limits.Seconds = 0;
+    Search search;
+    const SearchResult result = search.Run(SearchBoardOf(rows), Aim::HighScore, limits);
+    EXPECT_FALSE(result.Finished);
+    EXPECT_FALSE(result.Proven);
+    EXPECT_FALSE(result.Line.empty());
+    EXPECT_EQ(ReplayDifference(rows, result), "the game goes on after the line");
+}
+
 TEST(Search, TooLittleMemoryForTheTableIsNoProof) {
     // Some ten thousand boards to remember.
     const std::vector<std::string> rows = RandomRows(6, 6, 3, 0, 2);
