@@ -21,43 +21,62 @@ std::size_t BeamSearch::MaxWidth(std::size_t memoryBytes) const {
     return std::max<std::size_t>(1, memoryBytes / perBoard);
 }
 
-void BeamSearch::Expand(int index, Scratch& scratch) {
+namespace {
+
+// The children one task plays out.
+constexpr std::size_t ChildrenPerTask = 8;
+
+} // namespace
+
+void BeamSearch::Widen(int index, Scratch& scratch) {
     const Node& node = beam_[static_cast<std::size_t>(index)];
     std::vector<Child>& children = children_[static_cast<std::size_t>(index)];
-    TaskLine& line = lines_[static_cast<std::size_t>(index)];
-    std::uint64_t& positions = taskPositions_[static_cast<std::size_t>(index)];
+    TaskLine& end = ends_[static_cast<std::size_t>(index)];
     children.clear();
-    line.Found = false;
-    line.PlayedOut.clear();
+    end.Found = false;
     node.Board.Moves(scratch.Moves, scratch.Rollout.Board);
     if (scratch.Moves.empty()) {
-        line = {true, LineValue(aim_, node.Points, node.Board.StonesLeft()), -1, {}};
+        end = {true, LineValue(aim_, node.Points, node.Board.StonesLeft()), index, -1, {}};
         return;
     }
     for (const SearchMove& move : scratch.Moves) {
-        if (stopped_.load(std::memory_order_relaxed) || control_->OutOfTime()) {
-            stopped_ = true;
-            return;
-        }
         scratch.Child = node.Board;
         scratch.Child.Play(move.Cell, scratch.Rollout.Board);
+        children.push_back({0, scratch.Child.Hash(), index, move.Cell, move.Stones});
+    }
+}
+
+void BeamSearch::Judge(int index, Scratch& scratch) {
+    TaskLine& line = lines_[static_cast<std::size_t>(index)];
+    std::uint64_t& positions = taskPositions_[static_cast<std::size_t>(index)];
+    line.Found = false;
+    line.PlayedOut.clear();
+    const std::size_t first = static_cast<std::size_t>(index) * ChildrenPerTask;
+    const std::size_t last = std::min(distinct_.size(), first + ChildrenPerTask);
+    for (std::size_t i = first; i < last; ++i) {
+        if (stopped_.load(std::memory_order_relaxed)) {
+            return;
+        }
+        Child& child = distinct_[i];
+        const Node& parent = beam_[static_cast<std::size_t>(child.Parent)];
+        scratch.Child = parent.Board;
+        scratch.Child.Play(child.Cell, scratch.Rollout.Board);
         ++positions;
-        const std::int64_t points = node.Points + MovePoints(move.Stones);
-        scratch.PlayedOut = scratch.Child;
+        const std::int64_t points = parent.Points + MovePoints(child.Stones);
         scratch.Line.clear();
         const std::int64_t more =
-            PlayOut(scratch.PlayedOut, seed_, scratch.Rollout, &scratch.Line, positions, control_);
+            PlayOut(scratch.Child, seed_, scratch.Rollout, &scratch.Line, positions, control_);
         if (control_->OutOfTime()) {
             // The play-out may have stopped short of its end.
             stopped_ = true;
             return;
         }
-        const std::int64_t value = LineValue(aim_, points + more, scratch.PlayedOut.StonesLeft());
-        children.push_back({value, scratch.Child.Hash(), index, move.Cell, move.Stones});
-        if (!line.Found || value > line.Value) {
+        child.Value = LineValue(aim_, points + more, scratch.Child.StonesLeft());
+        if (!line.Found || child.Value > line.Value) {
             line.Found = true;
-            line.Value = value;
-            line.Cell = move.Cell;
+            line.Value = child.Value;
+            line.Parent = child.Parent;
+            line.Cell = child.Cell;
             line.PlayedOut.swap(scratch.Line);
         }
     }
@@ -74,6 +93,19 @@ std::vector<std::int32_t> BeamSearch::PathTo(int index) const {
     return path;
 }
 
+bool BeamSearch::Take(const TaskLine& line, FoundLine& best) const {
+    if (!line.Found || line.Value <= best.Value) {
+        return false;
+    }
+    best.Value = line.Value;
+    best.Cells = PathTo(line.Parent);
+    if (line.Cell >= 0) {
+        best.Cells.push_back(line.Cell);
+        best.Cells.insert(best.Cells.end(), line.PlayedOut.begin(), line.PlayedOut.end());
+    }
+    return true;
+}
+
 bool BeamSearch::Run(std::size_t width, std::uint64_t seed, const SearchControl& control,
                      FoundLine& best, std::uint64_t& positions,
                      const std::function<void(bool)>& afterDepth) {
@@ -82,56 +114,56 @@ bool BeamSearch::Run(std::size_t width, std::uint64_t seed, const SearchControl&
     stopped_ = false;
     beam_.assign(1, Node{root_, 0});
     links_.clear();
-    std::vector<Child> all;
     std::vector<Node> next;
     std::unordered_set<std::uint64_t> seen;
+    const auto runTasks = [this](std::size_t count, auto task) {
+        pool_.Run(static_cast<int>(count), [this, task](int index, int worker) {
+            (this->*task)(index, scratch_[static_cast<std::size_t>(worker)]);
+        });
+    };
     while (!beam_.empty()) {
         if (control.OutOfTime() || control.OutOfPositions(positions)) {
             return false;
         }
         const std::size_t count = beam_.size();
         children_.resize(count);
-        lines_.resize(count);
-        taskPositions_.assign(count, 0);
-        pool_.Run(static_cast<int>(count), [this](int index, int worker) {
-            Expand(index, scratch_[static_cast<std::size_t>(worker)]);
-        });
+        ends_.resize(count);
+        runTasks(count, &BeamSearch::Widen);
+        distinct_.clear();
+        seen.clear();
+        for (const std::vector<Child>& children : children_) {
+            positions += children.size();
+            for (const Child& child : children) {
+                if (seen.insert(child.Hash).second) {
+                    distinct_.push_back(child);
+                }
+            }
+        }
+        const std::size_t tasks = (distinct_.size() + ChildrenPerTask - 1) / ChildrenPerTask;
+        lines_.resize(tasks);
+        taskPositions_.assign(tasks, 0);
+        runTasks(tasks, &BeamSearch::Judge);
         if (stopped_) {
             return false;
         }
         bool better = false;
-        for (std::size_t i = 0; i < count; ++i) {
+        for (const TaskLine& end : ends_) {
+            better = Take(end, best) || better;
+        }
+        for (std::size_t i = 0; i < tasks; ++i) {
             positions += taskPositions_[i];
-            const TaskLine& line = lines_[i];
-            if (line.Found && line.Value > best.Value) {
-                best.Value = line.Value;
-                best.Cells = PathTo(static_cast<int>(i));
-                if (line.Cell >= 0) {
-                    best.Cells.push_back(line.Cell);
-                    best.Cells.insert(best.Cells.end(), line.PlayedOut.begin(),
-                                      line.PlayedOut.end());
-                }
-                better = true;
-            }
+            better = Take(lines_[i], best) || better;
         }
         afterDepth(better);
 
-        all.clear();
-        for (const std::vector<Child>& children : children_) {
-            all.insert(all.end(), children.begin(), children.end());
-        }
         // Children met in board order, so ties fall the same way on every run.
-        std::stable_sort(all.begin(), all.end(),
+        std::stable_sort(distinct_.begin(), distinct_.end(),
                          [](const Child& a, const Child& b) { return a.Value > b.Value; });
-        seen.clear();
         next.clear();
         std::vector<Link>& links = links_.emplace_back();
-        for (const Child& child : all) {
+        for (const Child& child : distinct_) {
             if (next.size() == width) {
                 break;
-            }
-            if (!seen.insert(child.Hash).second) {
-                continue;
             }
             const Node& parent = beam_[static_cast<std::size_t>(child.Parent)];
             Node& node = next.emplace_back(parent);

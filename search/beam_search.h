@@ -18,10 +18,11 @@ struct FoundLine {
     std::int64_t Value = 0;
 };
 
-// Beam search: the boards of one depth are widened by every move, each child is judged by
-// playing it out (PlayOut), and the best children, one per distinct board, make the next depth.
-// Every play-out is a complete line, the best of which is kept. The children of each board are a
-// task of their own and are merged in board order, so the result does not depend on the threads.
+// Beam search: the boards of one depth are widened by every move, the children that are the same
+// board are kept once, each is judged by playing it out (PlayOut), and the best make the next
+// depth. Every play-out is a complete line, the best of which is kept. The work is split into
+// numbered tasks (a board to widen, a fixed run of children to judge) merged in number order, so
+// the result does not depend on the threads.
 class BeamSearch {
 public:
     BeamSearch(const SearchBoard& root, Aim aim, WorkerPool& pool);
@@ -46,24 +47,30 @@ private:
         std::int32_t Cell = 0;
         std::int32_t Stones = 0;
     };
-    // The best line a board's task found: its child, and the moves played out after it.
+    // The best line a task found: the board of the beam, the child, the moves played out after
+    // it.
     struct TaskLine {
         bool Found = false;
         std::int64_t Value = 0;
+        std::int32_t Parent = 0;
         std::int32_t Cell = -1; // -1: the board itself has no move
         std::vector<std::int32_t> PlayedOut;
     };
     struct Scratch {
         RolloutScratch Rollout;
         SearchBoard Child;
-        SearchBoard PlayedOut;
         std::vector<SearchMove> Moves;
         std::vector<std::int32_t> Line;
     };
-    // The children of beam board index, into children_[index] and lines_[index].
-    void Expand(int index, Scratch& scratch);
+    // The children of beam board index, into children_[index]; a board without a move is a
+    // line of its own, in ends_[index].
+    void Widen(int index, Scratch& scratch);
+    // Plays out the children of run index of distinct_.
+    void Judge(int index, Scratch& scratch);
     // The cells from the root to board index of the current depth.
     std::vector<std::int32_t> PathTo(int index) const;
+    // Takes the line when it is better than best.
+    bool Take(const TaskLine& line, FoundLine& best) const;
 
     SearchBoard root_;
     Aim aim_;
@@ -73,6 +80,8 @@ private:
     std::vector<Scratch> scratch_;
     std::vector<Node> beam_;
     std::vector<std::vector<Child>> children_;
+    std::vector<TaskLine> ends_;
+    std::vector<Child> distinct_;
     std::vector<TaskLine> lines_;
     std::vector<std::uint64_t> taskPositions_;
     // Per depth, for each board of the beam: the board of the depth before it came from, and the
