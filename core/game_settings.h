@@ -55,19 +55,4 @@ struct GameSettings {
     bool ResumeGame = true;
 };
 
-// What a saved configuration changes in a running game without a new board: sounds, animations,
-// the look of the stones, where the next game finds its background, and whether the game is kept
-// at the end of the program.
-inline void AdoptLook(GameSettings& running, const GameSettings& saved) {
-    running.FitWindow = saved.FitWindow;
-    running.BackPicture = saved.BackPicture;
-    running.BackFolder = saved.BackFolder;
-    running.Sounds = saved.Sounds;
-    running.Textured = saved.Textured;
-    running.Voyeur = saved.Voyeur;
-    running.DrawRect = saved.DrawRect;
-    running.Animations = saved.Animations;
-    running.ResumeGame = saved.ResumeGame;
-}
-
 } // namespace tessalume

@@ -186,7 +186,7 @@ ContinuedGame ContinueGame(const KeptGame& kept, const GameSettings& settings,
         !FillRamp(*game, kept.Ramp, settings)) {
         return result;
     }
-    game->AdoptLook(settings);
+    game->TakeLook(settings);
     result.Fault = KeptGameFault::None;
     result.Play = std::move(game);
     result.SecondsLeft = kept.SecondsLeft;
