@@ -255,8 +255,7 @@ void TfrmGame::BuildGame() {
     statusMainResize();
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
-    // With the number of the new board.
-    SetFieldTooltips(fieldTooltips_);
+    ShowBoardNumber();
     ReportStoreLocked();
 }
 
@@ -385,6 +384,8 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
+    statsWindow_->OnPlayBoard = [this](BoardNumber number) { PlayBoard(number); };
+    ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {

@@ -225,6 +225,8 @@ private:
     void ShowLook(const GameSettings& before, const GameSettings& now) override;
     void GameProgressed() override { KeepGameInStore(); }
     void KeepAtSessionEnd();
+    // The field's tooltip and the statistics window show the number of the board in play.
+    void ShowBoardNumber();
     // The first game of a run goes on with the game kept at the end of the last one.
     enum class Continued { No, Yes, Refused };
     Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,

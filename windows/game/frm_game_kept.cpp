@@ -6,6 +6,7 @@
 #include "ui/message_boxes.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -95,6 +96,13 @@ void TfrmGame::AskBoardNumber() {
 void TfrmGame::PlayBoard(BoardNumber number) {
     askedBoard_ = number;
     bttStartClick();
+}
+
+void TfrmGame::ShowBoardNumber() {
+    SetFieldTooltips(fieldTooltips_);
+    if (statsWindow_) {
+        statsWindow_->ShowBoardNumber(BoardNumberText());
+    }
 }
 
 QString TfrmGame::BoardNumberText() const {
