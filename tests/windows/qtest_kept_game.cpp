@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFrame>
 #include <QLabel>
 #include <QTest>
 
@@ -57,6 +59,16 @@ ConfigValues Small(bool autoDrop) {
             {"Klänge", false},       {"Animationen", false},  {"Fenster anpassen", false},
             {"Anzahl Spalten", 8},   {"Anzahl Zeilen", 8},    {"Farben", 3},
             {"Actions", true},       {"Action-Häufigkeit", 9}};
+}
+
+// With TESSALUME_SHOTS set to a folder, the window's picture is saved there for a person to look
+// at.
+void SaveShot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        window.grab().save(folder + QStringLiteral("/kept-%1.png").arg(name));
+    }
 }
 
 QString Message(const TfrmGame& frm) {
@@ -164,6 +176,7 @@ private slots:
         QCOMPARE(SeenOf(game), before);
         QCOMPARE(Inconsistency(game.GetBoard()), QString());
         QCOMPARE(again->UndoButton()->isEnabled(), game.CanUndo());
+        SaveShot(*again, QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         if (!autoDrop) {
             QCOMPARE(Message(*again), LoadStr(TextId::GameContinued));
             // Redo goes on from where it stood.
@@ -309,7 +322,8 @@ private slots:
         const BoardNumber number = *frm->CurrentGame()->Number();
         const QString shown = LoadStr(TextId::BoardNumberShown).arg(number);
         QVERIFY(frm->FieldBox()->toolTip().endsWith(shown));
-        QCOMPARE(frm->StatsWindow()->lblBoard->text(), shown);
+        QCOMPARE(frm->StatsWindow()->lblTitle->toolTip(), shown);
+        QCOMPARE(frm->StatsWindow()->panelScore->toolTip(), shown);
 
         QTest::keyClick(frm.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(number));
@@ -342,7 +356,7 @@ private slots:
                 QCOMPARE(frm->CurrentGame()->GetBoard().Stones, first);
             }
         }
-        QCOMPARE(frm->StatsWindow()->lblBoard->text(),
+        QCOMPARE(frm->StatsWindow()->lblTitle->toolTip(),
                  LoadStr(TextId::BoardNumberShown).arg(31337));
     }
 

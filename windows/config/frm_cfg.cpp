@@ -292,32 +292,35 @@ void TfrmCfg::BuildActionPage() {
 
 void TfrmCfg::BuildSpecialPage() {
     QWidget* page = tsSpecial;
-    int top = 6;
+    // Three switches, the count mode and the language share the page: its lines stand closer
+    // than on the others, so that the translator's line stays above the buttons.
+    constexpr int Line = LineHeight - 2;
+    int top = 4;
     chkBackup = new QCheckBox(page);
     chkPreview = new QCheckBox(page);
     chkResumeGame = new QCheckBox(page);
     for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
-        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
-        top += LineHeight;
+        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, Line);
+        top += Line;
     }
-    top += 6;
+    top += 4;
     lblCStats = Title(page, top);
-    top += LineHeight;
+    top += Line;
     radioHigh = new QRadioButton(page);
-    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
+    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     bttHints = new QPushButton(page);
     bttHints->setAutoDefault(false);
     bttHints->setGeometry(SecondColumn, top, 90, ButtonHeight - 1);
-    top += LineHeight;
+    top += Line;
     radioLow = new QRadioButton(page);
-    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
-    top += LineHeight + 6;
+    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
+    top += Line + 4;
     lblLang = Title(page, top);
-    top += LineHeight;
+    top += Line;
     comboLang = new QComboBox(page);
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
-    top += RowHeight + 4;
+    top += RowHeight + 2;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
 
     for (QRadioButton* radio : {radioHigh, radioLow})

@@ -174,9 +174,6 @@ void TfrmStats::BuildParts() {
     bttClose->setGeometry(InnerWidth - BigButtonSize - ButtonTop - 2, ButtonTop, BigButtonSize,
                           BigButtonSize);
     connect(bttClose, &QToolButton::clicked, this, &TfrmStats::bttCloseClick);
-    lblBoard = Label(panelBottom, false, Qt::AlignHCenter);
-    lblBoard->setGeometry(0, ButtonTop + BigButtonSize, InnerWidth,
-                          BottomHeight - ButtonTop - BigButtonSize);
     for (TTextColumn* column : {listNms, listNames, listPts}) {
         column->installEventFilter(this);
     }

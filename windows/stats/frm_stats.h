@@ -55,7 +55,8 @@ public:
                             const GameResult& result);
     // The points of one move; the shown best move follows a new maximum.
     void ReportMovePoints(int points);
-    // "Brett Nr. N" of the game being played, under the buttons; empty for none.
+    // "Brett Nr. N" of the game being played, in the tooltip of the header and the results (the
+    // window's rows leave no line free); empty for none.
     void ShowBoardNumber(const QString& text);
     // A double click on a best-list entry that knows its board asks to play that board again.
     std::function<void(BoardNumber)> OnPlayBoard;
@@ -94,7 +95,6 @@ public:
     TSpeedButton* bttAbout = nullptr;
     QPushButton* bttClear = nullptr;
     TSpeedButton* bttClose = nullptr;
-    QLabel* lblBoard = nullptr;
 
     bool ShowPlayers() const { return showPlayers_; }
 

@@ -5,6 +5,7 @@
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
 
+#include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,7 +14,8 @@
 namespace tessalume {
 
 void TfrmStats::ShowBoardNumber(const QString& text) {
-    lblBoard->setText(text);
+    lblTitle->setToolTip(text);
+    panelScore->setToolTip(text);
 }
 
 std::optional<BoardNumber> TfrmStats::BoardAt(QObject* column, int y) const {
