@@ -1,13 +1,13 @@
 #include "core/game.h"
 #include "core/text_ids.h"
+#include "settings/strings.h"
+#include "support/store_processes.h"
+#include "support_stats_store.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "settings/strings.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
-#include "support/store_processes.h"
-#include "support_stats_store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,9 +35,11 @@ std::optional<int> PlayableCell(const Board& board) {
 }
 
 QPoint CellCentre(const Game& game, int index) {
-    const FieldGeometry& field = game.Field();
-    return {field.CellLeft(index) + field.StoneWidth / 2,
-            field.CellTop(index) + field.StoneHeight / 2};
+    // The window draws the game's cells at the configured stone size.
+    const GameSettings& settings = game.Settings();
+    const CellPos at = game.GetBoard().CellOfIndex(index);
+    return {(at.Column - 1) * settings.StoneWidth + settings.StoneWidth / 2,
+            (at.Row - 1) * settings.StoneHeight + settings.StoneHeight / 2};
 }
 
 // A store for a quick game without animations and sounds; nothing the game writes beside its
