@@ -29,9 +29,10 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     bool RanOut() const { return ranOut_; }
-    // A header may point past the end; that is the end of the file, and no warning.
+    // A header may point past the end or before the start; either is the end of the file, and
+    // no warning.
     bool seek(qint64 pos) override {
-        if (pos > size()) {
+        if (pos < 0 || pos > size()) {
             ranOut_ = true;
             return false;
         }

@@ -17,8 +17,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <sys/stat.h>
 
 using namespace tessalume;
@@ -69,7 +71,17 @@ QByteArray FlatBitmap(QRgb colour) {
     return Bitmap(picture);
 }
 
-enum class Kind { Jpeg, Bitmap, JpegNamedBitmap, Garbage, CutJpeg, CutBitmap, Folder, Pipe };
+enum class Kind {
+    Jpeg,
+    Bitmap,
+    JpegNamedBitmap,
+    Garbage,
+    CutJpeg,
+    CutBitmap,
+    BitmapPixelsBeforeStart,
+    Folder,
+    Pipe
+};
 
 // One entry of a picture folder; a picture's colour comes from the first part of its name.
 struct Entry {
@@ -102,6 +114,12 @@ void Make(const QDir& dir, const Entry& entry) {
     case Kind::CutBitmap: {
         const QByteArray whole = FlatBitmap(0xFF808000);
         return Write(path, whole.left(whole.size() / 2));
+    }
+    case Kind::BitmapPixelsBeforeStart: {
+        // The file header's offset of the pixels, a signed 32-bit number, far below 0.
+        QByteArray bytes = FlatBitmap(0xFF808000);
+        qToLittleEndian<qint32>(-985249461, bytes.data() + 10);
+        return Write(path, bytes);
     }
     case Kind::Folder:
         QVERIFY(dir.mkdir(entry.Name));
@@ -214,6 +232,8 @@ private slots:
         QVERIFY(frm->CurrentRenderer());
         builtIn_ = Background(*frm);
     }
+    // A hostile picture is refused quietly: nothing of its reading reaches the player's terminal.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QBuffer"))); }
 
     void FolderInTurn_data() {
         QTest::addColumn<FolderCase>("c");
@@ -313,6 +333,8 @@ private slots:
         QTest::newRow("garbage") << SingleCase{{"bad.jpg", Kind::Garbage}, {}, BuiltIn};
         QTest::newRow("jpeg cut short") << SingleCase{{"cut.jpg", Kind::CutJpeg}, {}, BuiltIn};
         QTest::newRow("bitmap cut short") << SingleCase{{"cut.bmp", Kind::CutBitmap}, {}, BuiltIn};
+        QTest::newRow("bitmap's pixels before its start")
+            << SingleCase{{"before.bmp", Kind::BitmapPixelsBeforeStart}, {}, BuiltIn};
         QTest::newRow("named .bmp, holds a jpeg")
             << SingleCase{{"fake.bmp", Kind::JpegNamedBitmap}, {}, BuiltIn};
         QTest::newRow("a folder") << SingleCase{{"dir.jpg", Kind::Folder}, {}, BuiltIn};
