@@ -367,6 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return b;
                     }},
         NotOursCase{"OneByteShort", OneByteShortBytes},
+        // Too short for a page, so SQLite sees a database without tables in it.
+        NotOursCase{"ShorterThanAPage", [] { return SoundStoreBytes().substr(0, 427); }},
+        NotOursCase{"HeaderOnly", [] { return SoundStoreBytes().substr(0, 100); }},
+        NotOursCase{"TextShorterThanAPage", [] { return std::string(300, 'x'); }},
         // Each write would empty the store.
         NotOursCase{"WithTriggers",
                     [] {

@@ -1,27 +1,28 @@
 #include "windows/game/frm_game.h"
 
-#include "core/text_ids.h"
-#include "windows/game/background_picture.h"
 #include "app/desktop_launcher.h"
+#include "app/window_hooks.h"
+#include "core/text_ids.h"
+#include "resources/picture_names.h"
+#include "resources/resource_lookup.h"
+#include "settings/language.h"
+#include "settings/load_game_settings.h"
+#include "settings/strings.h"
+#include "sound/play_wave.h"
+#include "stats/stats_sections.h"
+#include "stats/stats_state.h"
+#include "ui/colour_key.h"
+#include "ui/message_boxes.h"
+#include "ui/speed_button.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
-#include "app/window_hooks.h"
-#include "resources/picture_names.h"
-#include "resources/resource_lookup.h"
-#include "settings/language.h"
-#include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
-#include "settings/strings.h"
-#include "stats/stats_state.h"
-#include "windows/count_down/frm_count_down.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
-#include "ui/colour_key.h"
-#include "ui/message_boxes.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
@@ -39,6 +41,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
+// How often writes the store could not take (a full disk) are tried again.
+constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     TSpeedButton* TfrmGame::*Button;
@@ -95,6 +99,19 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     sysComp_.OnLocked = [this] {
         storeLocked_ = true;
         ReportStoreLocked();
+    };
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
+    sysComp_.OnNotSaved = [this] {
+        retryTimer_->start();
+        savingMessage_ = TextId::NotSavedYet;
+        ReportSaving();
+    };
+    sysComp_.OnSaved = [this] {
+        retryTimer_->stop();
+        savingMessage_ = TextId::SavedNow;
+        ReportSaving();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
@@ -209,7 +226,7 @@ void TfrmGame::BuildGame() {
     // The pictures are made empty with the session.
     auto session = std::make_unique<GameSession>(newRandom_());
     GameSettings& settings = session->Settings;
-    LoadGameSettings(sysComp_, settings, VersionChanged);
+    LoadGameSettings(sysComp_, settings, VersionChanged, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -253,6 +270,7 @@ void TfrmGame::BuildGame() {
     SettingUpGame = false;
     preview_.SetOn(game_->Settings.Preview);
     ReportStoreLocked();
+    ReportSaving();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -476,6 +494,13 @@ void TfrmGame::ReportStoreLocked() {
     }
     storeLockedShown_ = true;
     SetMessage(TextId::StoreLocked);
+}
+
+void TfrmGame::ReportSaving() {
+    if (savingMessage_ == 0 || SettingUpGame || statusMain == nullptr) {
+        return;
+    }
+    SetMessage(std::exchange(savingMessage_, 0));
 }
 
 bool TfrmGame::MessageShows(int textId) const {
