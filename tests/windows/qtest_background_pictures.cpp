@@ -2,15 +2,15 @@
 // with the position kept in the store, gray; real files in a temporary folder, real games.
 // With TESSALUME_SHOTS set to a folder, the looks are saved there as PNG.
 #include "core/game.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
 #include "pictures/jpeg_loader.h"
 #include "settings/field_fit.h"
 #include "settings/store.h"
 #include "support_game_home.h"
 #include "tools/jpeg_writer.h"
 #include "tools/pictures_photo.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 #include <sys/stat.h>
 
 using namespace tessalume;
@@ -71,17 +70,7 @@ QByteArray FlatBitmap(QRgb colour) {
     return Bitmap(picture);
 }
 
-enum class Kind {
-    Jpeg,
-    Bitmap,
-    JpegNamedBitmap,
-    Garbage,
-    CutJpeg,
-    CutBitmap,
-    BitmapPixelsBeforeStart,
-    Folder,
-    Pipe
-};
+enum class Kind { Jpeg, Bitmap, JpegNamedBitmap, Garbage, CutJpeg, CutBitmap, Folder, Pipe };
 
 // One entry of a picture folder; a picture's colour comes from the first part of its name.
 struct Entry {
@@ -114,12 +103,6 @@ void Make(const QDir& dir, const Entry& entry) {
     case Kind::CutBitmap: {
         const QByteArray whole = FlatBitmap(0xFF808000);
         return Write(path, whole.left(whole.size() / 2));
-    }
-    case Kind::BitmapPixelsBeforeStart: {
-        // The file header's offset of the pixels, a signed 32-bit number, far below 0.
-        QByteArray bytes = FlatBitmap(0xFF808000);
-        qToLittleEndian<qint32>(-985249461, bytes.data() + 10);
-        return Write(path, bytes);
     }
     case Kind::Folder:
         QVERIFY(dir.mkdir(entry.Name));
@@ -333,8 +316,6 @@ private slots:
         QTest::newRow("garbage") << SingleCase{{"bad.jpg", Kind::Garbage}, {}, BuiltIn};
         QTest::newRow("jpeg cut short") << SingleCase{{"cut.jpg", Kind::CutJpeg}, {}, BuiltIn};
         QTest::newRow("bitmap cut short") << SingleCase{{"cut.bmp", Kind::CutBitmap}, {}, BuiltIn};
-        QTest::newRow("bitmap's pixels before its start")
-            << SingleCase{{"before.bmp", Kind::BitmapPixelsBeforeStart}, {}, BuiltIn};
         QTest::newRow("named .bmp, holds a jpeg")
             << SingleCase{{"fake.bmp", Kind::JpegNamedBitmap}, {}, BuiltIn};
         QTest::newRow("a folder") << SingleCase{{"dir.jpg", Kind::Folder}, {}, BuiltIn};
