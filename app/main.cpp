@@ -1,12 +1,14 @@
-#include "windows/game/frm_game.h"
+#include "app/end_signals.h"
 #include "app/program_entry.h"
 #include "sound/play_wave.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tessalume::SetUpApplication();
+    tessalume::EndOnSignals();
 
     tessalume::TfrmGame frmGame;
     tessalume::FinishAfterFirstPaint(frmGame);

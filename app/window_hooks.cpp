@@ -1,9 +1,9 @@
 #include "app/window_hooks.h"
 
+#include "windows/about/frm_about.h"
+#include "windows/config/frm_cfg.h"
 #include "windows/game/frm_game.h"
 #include "windows/help/help_viewer.h"
-#include "windows/config/frm_cfg.h"
-#include "windows/about/frm_about.h"
 
 #include <QApplication>
 #include <QCoreApplication>
