@@ -560,6 +560,8 @@ TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> bod
 
 void TSysComp::AddJournalKind(const std::string& kind, JournalKind apply) {
     kinds_[kind] = std::move(apply);
+    // Journals left for want of this kind are looked for again at the next operation.
+    journalsClaimed_ = false;
 }
 
 TSysComp::WriteResult TSysComp::WriteAs(const std::string& kind, std::vector<std::string> fields) {

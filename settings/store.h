@@ -94,8 +94,9 @@ public:
     WriteResult WriteTogether(std::function<void(TSysComp&)> body);
 
     // A kind of write that can outlive the run: apply carries it out from its fields, through the
-    // store it is given, as one WriteTogether body would. The kinds must be added before the
-    // store's first operation, which puts in what earlier runs left in the journal.
+    // store it is given, as one WriteTogether body would. The next operation puts in what earlier
+    // runs left in their journals with the kinds known by then (every operation of the store
+    // that reads something the journals may change must come after the kinds are added).
     using JournalKind = std::function<void(TSysComp&, const std::vector<std::string>& fields)>;
     void AddJournalKind(const std::string& kind, JournalKind apply);
     // A write of a kind added before, with the root key of now; as WriteTogether.

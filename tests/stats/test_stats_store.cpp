@@ -7,12 +7,16 @@
 #include "support/store_processes.h"
 #include "support_stats_store.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tessalume;
@@ -459,6 +463,17 @@ std::vector<std::string> SeededNames() {
     return {"Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8", "Old9"};
 }
 
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 NamePrompt Answer(const std::string& name) {
     return [name](const std::string&) { return std::optional<std::string>(name); };
 }
@@ -701,6 +716,139 @@ INSTANTIATE_TEST_SUITE_P(Store, TwoInstancesAcrossTheLayoutChange, ::testing::Bo
                          [](const auto& info) {
                              return info.param ? "BothReadTheOlderMarker" : "OneAfterTheOther";
                          });
+
+// The journals of kept writes beside the store.
+std::vector<fs::path> Journals(const fs::path& file) {
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(file.filename().string() + "-kept-", 0) == 0 && !name.ends_with(".new"))
+            found.push_back(e.path());
+    }
+    return found;
+}
+
+// The statistics as the next start of the game reads them.
+GameStatistics NextStartReads(const fs::path& file) {
+    TSysComp store(file);
+    store.SetProgRoot(TessalumeRoot);
+    StatsState state(store);
+    state.LoadStatistics(Mode(true), false);
+    return state.Statistics;
+}
+
+// The disk fills up (a size limit on the files the game writes, which the kernel enforces as it
+// does a full disk): two games are kept, the player is told once, and once there is room again
+// both go in and the player is told that.
+TEST_F(StatsStore, AFullDiskKeepsTheGamesTellsAndWritesThemWhenThereIsRoom) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        int notSaved = 0;
+        int saved = 0;
+        store.OnNotSaved = [&] { ++notSaved; };
+        store.OnSaved = [&] { ++saved; };
+        StatsState state(store);
+        state.LoadStatistics(Mode(true), false);
+        state.LoadBestList(false);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit tight{2048, limit.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &tight) != 0)
+            _exit(20);
+        state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+        state.RegisterGameResult(Mode(true), false, Result(45), Answer("Zwei"));
+        if (!store.HasKeptWrites() || notSaved != 1 || saved != 0)
+            _exit(11);
+        // Shown as played, whatever the store holds yet.
+        if (state.Statistics.GamesPlayed != 43)
+            _exit(12);
+        store.RetryKeptWrites();
+        if (!store.HasKeptWrites())
+            _exit(13);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.RetryKeptWrites();
+        if (store.HasKeptWrites() || notSaved != 1 || saved != 1)
+            _exit(14);
+        _exit(0);
+    }
+    const int code = Join(child);
+    if (code == 20)
+        GTEST_SKIP() << "no file-size limit can be set here";
+    ASSERT_EQ(code, 0) << "11 not kept or not told, 12 not shown, 13 written without room, "
+                          "14 not written or not told";
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Games, 43);
+    EXPECT_EQ(after.StonesLeft, 480);
+    EXPECT_EQ(after.Names, (std::vector<std::string>{"Old0", "Old1", "Old2", "Neu", "Old3", "Zwei",
+                                                     "Old4", "Old5", "Old6", "Old7"}));
+    EXPECT_TRUE(Journals(file).empty());
+}
+
+// The game is held back by another program's lock, and the program dies (killed, or its display
+// gone) before the lock ends: the next start puts the game in before it reads the statistics,
+// and only once.
+TEST_F(StatsStore, AGameHeldBackWhenTheProgramDiesIsPutInByTheNextStartOnce) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    {
+        LockingProcess holder(file, LockingProcess::Lock::Writing);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TSysComp store(file);
+            store.SetProgRoot(TessalumeRoot);
+            StatsState state(store);
+            state.LoadStatistics(Mode(true), false);
+            state.LoadBestList(false);
+            state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+            raise(SIGKILL);
+        }
+        EXPECT_EQ(Join(child), -1);
+        EXPECT_EQ(Journals(file).size(), 1U);
+        EXPECT_TRUE(holder.Release());
+    }
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    EXPECT_TRUE(Journals(file).empty());
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Names, NamesWithNeu());
+    EXPECT_EQ(after.LastWinner, "Neu");
+}
+
+// A journal that outlived its game (the program died between putting the game in and removing
+// the journal) does not count the game twice.
+TEST_F(StatsStore, AJournalWhoseGameIsInAlreadyAddsNothing) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    std::string journalBytes;
+    fs::path journal;
+    {
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        StatsState state(store);
+        state.LoadStatistics(Mode(true), false);
+        {
+            LockingProcess holder(file, LockingProcess::Lock::Writing);
+            state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+            ASSERT_EQ(Journals(file).size(), 1U);
+            journal = Journals(file).front();
+            journalBytes = FileText(journal);
+            EXPECT_TRUE(holder.Release());
+        }
+        store.RetryKeptWrites();
+        EXPECT_FALSE(store.HasKeptWrites());
+        EXPECT_TRUE(Journals(file).empty());
+    }
+    WriteText(journal, journalBytes);
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    EXPECT_TRUE(Journals(file).empty());
+}
 
 // The game is killed just before its n-th write to the store's files, for every n until a record
 // runs to its end: each time the store is whole, and holds the game with its name or not at all.
