@@ -116,10 +116,10 @@ Look CheckStore(sqlite3* db) {
                        Column(schema.get(), 2) + "|" + Column(schema.get(), 3));
     if (rc != SQLITE_DONE)
         return Failure(rc);
-    if (rows.empty())
-        return {IsBlank(db) ? StoreFileState::Empty : StoreFileState::Foreign, SQLITE_OK};
+    if (rows.empty() && !IsBlank(db))
+        return {StoreFileState::Foreign, SQLITE_OK};
     std::sort(rows.begin(), rows.end());
-    if (rows != OurSchema())
+    if (!rows.empty() && rows != OurSchema())
         return {StoreFileState::Foreign, SQLITE_OK};
 
     // A file cut short or overwritten in part may still pass a quick check while its index no
@@ -131,8 +131,11 @@ Look CheckStore(sqlite3* db) {
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW)
         return Failure(rc);
-    const bool whole = Column(check.get(), 0) == "ok";
-    return {whole ? StoreFileState::Ours : StoreFileState::Foreign, SQLITE_OK};
+    // An empty schema is checked too: its first page may be damaged, and the first write to it
+    // would rewrite that page before anything noticed.
+    if (Column(check.get(), 0) != "ok")
+        return {StoreFileState::Foreign, SQLITE_OK};
+    return {rows.empty() ? StoreFileState::Empty : StoreFileState::Ours, SQLITE_OK};
 }
 
 void Configure(sqlite3* db, LockWaiter waiter, void* context) {
