@@ -47,13 +47,19 @@ void ShowConfigWindow(QWidget* parent, bool countModePage) {
         TfrmGame* game = GameWindow(parent);
         if (game == nullptr)
             return;
-        configWindow = new TfrmCfg(*game, game);
+        configWindow = new TfrmCfg(game->SysComp(), game);
+        WireConfigDialog(*configWindow, *game);
     }
     if (countModePage)
         configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
     configWindow->show();
     configWindow->raise();
     configWindow->activateWindow();
+}
+
+void WireConfigDialog(TfrmCfg& dialog, TfrmGame& game) {
+    dialog.OnSaved([&game](const GameSettings& saved) { game.ConfigurationSaved(saved); });
+    dialog.OnHintsWanted([&game] { game.ShowHintsWindow(); });
 }
 
 TfrmCfg* ConfigWindow() {
