@@ -694,8 +694,9 @@ TEST_P(TwoInstancesAcrossTheLayoutChange, LoseNoGame) {
             holder.emplace(file, LockingProcess::Lock::Writing);
         a.Start();
         b.Start();
-        if (holder)
+        if (holder) {
             EXPECT_TRUE(holder->Release());
+        }
     }
     b.Win('B', 35);
     a.Win('A', 45);

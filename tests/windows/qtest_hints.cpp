@@ -56,7 +56,6 @@ ConfigValues Config(bool lowScore) {
 }
 
 void RightClick(TfrmGame& frm, int cell) {
-    const Board& board = frm.CurrentGame()->GetBoard();
     QTest::mouseClick(frm.FieldBox(), Qt::RightButton, {}, CellCentre(*frm.CurrentGame(), cell));
 }
 

@@ -60,7 +60,6 @@ ConfigValues Config(bool autoDrop, bool undo) {
 
 // Takes the first column's group.
 void MakeAMove(TfrmGame& frm) {
-    const Board& board = frm.CurrentGame()->GetBoard();
     QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, CellCentre(*frm.CurrentGame(), 30));
 }
 
