@@ -22,14 +22,14 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(ProductName, 1)                                                                           \
     TEXT(AboutProgramLine, 2)                                                                      \
     TEXT(AboutAuthor, 3)                                                                           \
-    TEXT(AboutPostcard, 4) /* empty in German: the flashing line shows nothing */                  \
+    TEXT(AboutPostcard, 4) /* the flashing line */                                                 \
     TEXT(AboutAddress, 5)                                                                          \
     TEXT(AboutMailButton, 6)                                                                       \
     TEXT(AboutWebButton, 7)                                                                        \
     TEXT(AboutOkButton, 8)                                                                         \
     TEXT(AboutWebAddress, 9) /* absolute */                                                        \
     TEXT(AboutMailLink, 10) /* absolute */                                                         \
-    TEXT(BrowserMissing, 11) /* absolute */                                                        \
+    TEXT(BrowserMissing, 11)                                                                       \
     TEXT(AboutPortraitHint, 20)                                                                    \
     TEXT(AboutPostcardHint, 21)                                                                    \
     TEXT(AboutAddressHint, 22)                                                                     \
@@ -263,9 +263,6 @@ inline constexpr std::array<int, Detail::GermanTextCount> AllTextIds = [] {
     }
     return ids;
 }();
-
-// Texts that exist in German but are empty on purpose.
-inline constexpr int EmptyGermanTextIds[] = {AboutPostcard};
 
 } // namespace TextId
 

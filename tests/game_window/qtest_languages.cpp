@@ -8,11 +8,16 @@
 #include "game_window/help_viewer.h"
 #include "game_window/paint_box.h"
 #include "game_window/status_bar.h"
+#include "game_window/window_hooks.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/ui/frm_cfg.h"
+#include "settings/ui/frm_sel_colors.h"
+#include "stats/ui/frm_about.h"
 #include "stats/ui/frm_stats.h"
 #include "support_game_home.h"
+#include "tests/ui/alt_keys.h"
 #include "tests/ui/text_fit.h"
 #include "ui/message_boxes.h"
 #include "ui/speed_button.h"
@@ -188,6 +193,46 @@ private slots:
         QCOMPARE(frm->imgRamp->toolTip(), QString());
         frm->bttStartClick();
         QCOMPARE(frm->imgMain->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
+    }
+
+    // Every window and every page of the configuration dialog, in each language: no Alt key is
+    // marked twice among the texts shown together.
+    void EachAltKeyOncePerPage_data() {
+        QTest::addColumn<int>("offset");
+        for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
+            QTest::newRow(LanguageTag(offset)) << offset;
+        }
+    }
+    void EachAltKeyOncePerPage() {
+        QFETCH(int, offset);
+        GameHome home;
+        const auto frm = StartIn(home, offset);
+        QCOMPARE(home.StartMessage(), QString());
+        ShowConfigWindow(frm.get());
+        QVERIFY(ConfigWindow() != nullptr);
+        ShowAboutWindow(frm.get());
+        QVERIFY(AboutWindow() != nullptr);
+        QTest::mouseClick(frm->bttHelp, Qt::LeftButton);
+        TfrmHelp* viewer = VisibleHelpViewer();
+        QVERIFY(viewer != nullptr);
+        TfrmSelColors colours(frm->SysComp(), *frm->CurrentSettings());
+        const std::vector<std::pair<const char*, QWidget*>> windows{
+            {"game", frm.get()},
+            {"configuration", ConfigWindow()},
+            {"statistics", frm->StatsWindow()},
+            {"About", AboutWindow()},
+            {"help", viewer},
+            {"colours", &colours}};
+        QStringList clashes;
+        for (const auto& [name, window] : windows) {
+            for (const QString& clash : alt_keys::Clashes(*window)) {
+                clashes << QString::fromLatin1(name) + QStringLiteral(": ") + clash;
+            }
+        }
+        QCOMPARE(clashes.join(u'\n'), QString());
+        viewer->close();
+        ConfigWindow()->hide();
+        AboutWindow()->hide();
     }
 
     void NoTextIsCut_data() {

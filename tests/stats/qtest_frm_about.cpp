@@ -104,9 +104,11 @@ private slots:
     void germanTexts() {
         TfrmAbout window;
         QCOMPARE(window.windowTitle(), QString("Tessalume!"));
-        QCOMPARE(window.lblInfo1->text(), QString("Tessalume! для Win 95/98/NT/ХР"));
+        QCOMPARE(window.lblInfo1->text(), QString("Tessalume! für Linux"));
         QCOMPARE(window.lblInfo2->text(), QString("Autor: Ansgar Varnholt"));
-        QCOMPARE(window.lblInfo3->text(), QString());
+        QCOMPARE(window.lblInfo3->text(),
+                 QString("Tessalume! ist freie Software unter der GNU GPL, Version 3 oder "
+                         "später. Über eine Postkarte freue ich mich trotzdem!"));
         QCOMPARE(window.lblInfo3->toolTip(), QString("Bitte nicht vergessen!"));
         QCOMPARE(window.lblInfo4->text(),
                  QString("Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"));
