@@ -216,7 +216,20 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(HelpBack, 611)                                                                            \
     TEXT(HelpForward, 612)                                                                         \
     TEXT(HelpContents, 613)                                                                        \
-    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                          \
+    /* The titles of the game's boxes. */                                                          \
+    TEXT(BoxWarningTitle, 620)                                                                     \
+    TEXT(BoxErrorTitle, 621)                                                                       \
+    TEXT(BoxInformationTitle, 622)                                                                 \
+    /* The tooltips of the status bar's counters. */                                               \
+    TEXT(StatusTotalHint, 623)                                                                     \
+    TEXT(StatusLeftHint, 624)                                                                      \
+    TEXT(StatusGroupsHint, 625)                                                                    \
+    TEXT(StatusPointsHint, 626)                                                                    \
+    /* The desktop launcher. */                                                                    \
+    TEXT(LauncherNoDesktop, 627) /* %1: the folder */                                              \
+    TEXT(LauncherPathNotUtf8, 628) /* %1: the program's path as far as it can be shown */          \
+    TEXT(LauncherPathControl, 629) /* %1: the program's path */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

@@ -4,6 +4,7 @@
 #include "settings/settings_limits.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "settings/toolkit_language.h"
 
 namespace tessalume {
 
@@ -31,6 +32,7 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
     BringIntoLimits(settings);
 
     LanguageOffset = LanguageOffsetForCode(WindowsLanguageCode(store));
+    FollowLanguageInToolkit(LanguageOffset);
 }
 
 } // namespace tessalume

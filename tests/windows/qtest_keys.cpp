@@ -5,10 +5,12 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "windows/game/status_bar.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "windows/config/frm_cfg.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
@@ -222,6 +224,51 @@ private slots:
         QVERIFY(frm->Presenter().GamePaused());
         frm->showNormal();
         QVERIFY(!frm->Presenter().GamePaused());
+    }
+
+    // Every window of the program on screen goes with the game window and comes back with it;
+    // one the player had closed stays closed.
+    void BossKeyTakesEveryWindowAlong() {
+        GameHome home(Config(true, true));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QTest::keyClick(frm.get(), Qt::Key_S);
+        QTest::keyClick(frm.get(), Qt::Key_H);
+        QTest::keyClick(frm.get(), Qt::Key_A);
+        QTest::keyClick(frm.get(), Qt::Key_F1);
+        QTest::keyClick(frm.get(), Qt::Key_C);
+        ConfigWindow()->hide();
+        QWidgetList shown;
+        QStringList titles;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != frm.get() && window->isVisible()) {
+                shown << window;
+                titles << window->windowTitle();
+            }
+        }
+        titles.sort();
+        // The statistics, the count-down, the hints, About and the help viewer.
+        QCOMPARE(titles, QStringList({"Count down", "Statistik", "Tessalume!", "Tessalume! Hilfe",
+                                      "Tips"}));
+
+        frm->imgMain->setFocus();
+        QTest::keyClick(frm->imgMain, Qt::Key_Escape);
+        QVERIFY(frm->isMinimized());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!window->isVisible() || window == frm.get(),
+                     qPrintable(window->windowTitle()));
+        }
+
+        frm->showNormal();
+        for (QWidget* window : shown) {
+            QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        }
+        QVERIFY(!ConfigWindow()->isVisible());
+        // A plain minimise takes them along as well.
+        frm->showMinimized();
+        QVERIFY(!frm->StatsWindow()->isVisible());
+        frm->showNormal();
+        QVERIFY(frm->StatsWindow()->isVisible());
     }
 
     void MinimiseWithoutTheBossKeyStaysPaused() {

@@ -7,6 +7,7 @@
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "stats/winner_name.h"
 #include "windows/about/frm_about.h"
 #include "windows/config/frm_cfg.h"
 #include "windows/config/frm_sel_colors.h"
@@ -26,6 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +197,45 @@ private slots:
         QCOMPARE(frm->imgMain->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
     }
 
+    // The three counters of the status bar say in a tooltip what they count, in the game's
+    // language and its count mode, and follow a change of language; the message panel keeps
+    // the message as its tooltip.
+    void CountersSayWhatTheyCount_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("lowScore");
+        QTest::addColumn<QStringList>("hints");
+        QTest::newRow("de, Low-Score") << GermanOffset << true
+                                       << QStringList{"Steine im Spiel", "Verbleibende Steine",
+                                                      "Steine in Gruppen (entfernbar)"};
+        QTest::newRow("en, High-Score")
+            << EnglishOffset << false << QStringList{"Stones in the game", "Stones left", "Points"};
+        QTest::newRow("fr, Low-Score")
+            << FrenchOffset << true
+            << QStringList{"Pierres en jeu", "Pierres restantes", "Pierres en groupes (à enlever)"};
+    }
+    void CountersSayWhatTheyCount() {
+        QFETCH(int, offset);
+        QFETCH(bool, lowScore);
+        QFETCH(QStringList, hints);
+        GameHome home(ConfigValues{{"Low-Score", lowScore}});
+        const auto frm = StartIn(home, offset == GermanOffset ? EnglishOffset : GermanOffset);
+        QCOMPARE(home.StartMessage(), QString());
+        SwitchLanguage(frm->SysComp(), offset);
+        const TStatusBar& bar = *frm->statusMain;
+        QStringList shown;
+        for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore}) {
+            shown << bar.ToolTipAt(bar.PanelRect(panel).center());
+        }
+        QCOMPARE(shown, hints);
+        frm->SetMessage(TextId::Thinking);
+        const QPointF inMessage(bar.PanelRect(PanelMessage).center());
+        QMouseEvent move(QEvent::MouseMove, inMessage, bar.mapToGlobal(inMessage), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frm->statusMain, &move);
+        QCOMPARE(bar.ToolTipAt(bar.PanelRect(PanelMessage).center()),
+                 LoadStr(offset + TextId::Thinking));
+    }
+
     // Every window and every page of the configuration dialog, in each language: no Alt key is
     // marked twice among the texts shown together.
     void EachAltKeyOncePerPage_data() {
@@ -310,7 +351,7 @@ private slots:
         QCOMPARE(ClippedInDialog(
                      [&] {
                          AskForText(&stats, Text(TextId::NewRecord), Text(TextId::EnterBestList),
-                                    QString());
+                                    QString(), int(MaxWinnerNameLength));
                      },
                      QStringLiteral("lang-%1-box-record").arg(tag)),
                  QString());

@@ -142,7 +142,7 @@ private slots:
             {frm->bttUndo,
              {36, 2, 25, 27},
              "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
-            {frm->bttInfo, {64, 2, 27, 27}, "Statistik über die bisheringen Spiele anzeigen..."},
+            {frm->bttInfo, {64, 2, 27, 27}, "Statistik über die bisherigen Spiele anzeigen..."},
             {frm->bttCfg, {94, 2, 27, 27}, "Tessalume! konfigurieren"},
             {frm->bttAbout, {124, 2, 27, 27}, "Über Tessalume!"},
             {frm->bttHelp, {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
@@ -231,7 +231,7 @@ private slots:
             QVERIFY(box.Seen());
             QCOMPARE(box.Text, LoadStr(101));
             QCOMPARE(box.Text, QStringLiteral("Während des Starts ist ein Fehler aufgetreten. "
-                                              "Bitte die Konfiguration zurücksezten."));
+                                              "Bitte die Konfiguration zurücksetzen."));
             QCOMPARE(box.Title, QStringLiteral("Fehler"));
             QCOMPARE(box.Icon, int(QMessageBox::Critical));
         }

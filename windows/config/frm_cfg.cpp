@@ -749,7 +749,7 @@ void TfrmCfg::PutInForce(const GameSettings& edited) {
         }
     }
     if (undoChanged) {
-        ShowMessage(this, Text(TextId::CfgRestartNeeded));
+        ShowInformation(this, Text(TextId::CfgRestartNeeded));
         Terminate();
     }
     // A count-down window is made at the first paint of the next auto-drop game.

@@ -441,6 +441,7 @@ void TfrmGame::ProcStrings() {
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
@@ -588,6 +589,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -614,9 +619,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/ticker.h"
+#include "ui/windows_aside.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -222,6 +223,8 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
     int helpContext_ = 0;
     bool busyCursor_ = false;
     bool closing_ = false;
