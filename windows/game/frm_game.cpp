@@ -413,7 +413,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
