@@ -328,7 +328,7 @@ private slots:
             QVERIFY(QDir(home.DesktopFolder()).removeRecursively());
         }
         const auto frm = home.StartGame();
-        QVERIFY(frm->VersionChanged);
+        QVERIFY(frm->VersionChanged());
         MessageBoxCatcher box;
         frm->FormActivate();
         QTest::qWait(50);
