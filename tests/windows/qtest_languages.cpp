@@ -355,6 +355,17 @@ private slots:
                      },
                      QStringLiteral("lang-%1-box-record").arg(tag)),
                  QString());
+        QCOMPARE(ClippedInDialog(
+                     [&] {
+                         ShowError(frm.get(), Text(TextId::LauncherNoDesktop)
+                                                  .arg(QStringLiteral("/home/spieler/Desktop")));
+                     },
+                     QStringLiteral("lang-%1-box-no-desktop").arg(tag)),
+                 QString());
+        QCOMPARE(
+            ClippedInDialog([&] { ShowInformation(frm.get(), Text(TextId::CfgRestartNeeded)); },
+                            QStringLiteral("lang-%1-box-restart").arg(tag)),
+            QString());
         QTemporaryDir nowhere;
         QVERIFY(nowhere.isValid());
         QCOMPARE(ClippedInDialog(
