@@ -62,7 +62,7 @@ private slots:
             store.SaveRegStr("Konfiguration", "Hintergrund-Verzeichnis", folder.toStdString());
         }
         const auto game = home.StartGame();
-        TfrmCfg cfg(*game);
+        TfrmCfg cfg(game->SysComp());
         for (QLabel* label : {cfg.lblPic, cfg.lblDir}) {
             const QString full = label == cfg.lblPic ? picture : folder;
             const QString shown = label->text();

@@ -3,6 +3,7 @@
 #include "app/desktop_launcher.h"
 #include "app/window_hooks.h"
 #include "core/text_ids.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
@@ -10,15 +11,14 @@
 #include "settings/strings.h"
 #include "sound/play_wave.h"
 #include "stats/stats_state.h"
-#include "ui/colour_key.h"
 #include "ui/message_boxes.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
-#include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
@@ -296,19 +296,43 @@ void TfrmGame::SetUpNewGame() {
     FormCreate();
 }
 
-void TfrmGame::AdoptLook(const GameSettings& saved) {
-    Game* game = director_.CurrentGame();
-    if (!game_ || game == nullptr) {
-        return;
+void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
+    // The preview needs no new game and waits for no move.
+    preview_.SetOn(saved.Preview);
+    director_.Saved(saved);
+}
+
+void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    TfrmStats* stats = statsWindow_.get();
+    if (effects.CountModeChanged && stats != nullptr) {
+        stats->ApplyCountMode(saved, versionChanged_);
     }
-    const GameSettings before = game->Settings();
-    game->AdoptLook(saved);
-    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
-        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+    if (effects.ConfigKeyChanged) {
+        stats_->BuildConfigKey(saved);
+        if (stats != nullptr) {
+            stats->ApplyCountMode();
+            stats->LoadBestList(versionChanged_);
+            stats->ShowCurrentStats();
+        }
+    }
+    // A count-down window is made at the first paint of the next auto-drop game.
+    if (!saved.AutoDrop) {
+        ReleaseCountDownWindow();
+    }
+}
+
+void TfrmGame::EndForRestart() {
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
+    terminate_();
+}
+
+void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
+    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
+                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
         return;
     }
     try {
-        game_->Renderer.Restyle(saved, *director_.Random());
+        game_->Renderer.Restyle(now, *director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
     }

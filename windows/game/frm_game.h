@@ -7,12 +7,14 @@
 #include "midend/game_view.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
+#include "ui/game_window_layout.h"
 #include "ui/ticker.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_preview.h"
 #include "ui/windows_aside.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -64,7 +66,7 @@ struct GameSources {
 class TfrmGame : public QWidget, private GameView {
     Q_OBJECT
 public:
-    static constexpr int ToolBarHeight = 33;
+    static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
     // The bevel of the panel around ramp and field.
     static constexpr int BevelWidth = 1;
     // The window's client area is this much larger than the field in each direction: the bevel
@@ -82,10 +84,10 @@ public:
     // Ends the running game and frees everything it created.
     void Reset();
     void bttStartClick();
-    // A saved configuration takes effect between moves: now, or after the move being shown.
-    void BetweenMoves(std::function<void()> task) { director_.BetweenMoves(std::move(task)); }
-    // The running game takes over the settings that need no new game, and shows them.
-    void AdoptLook(const GameSettings& saved);
+    // The configuration dialog has stored these settings.
+    void ConfigurationSaved(const GameSettings& saved);
+    // Ends the program after message 312; by default the application's event loop ends.
+    void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
     void bttInfoClick();
     void bttCfgClick();
@@ -203,6 +205,9 @@ private:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult() override;
     void SetUpNewGame() override;
+    void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
+    void EndForRestart() override;
+    void ShowLook(const GameSettings& before, const GameSettings& now) override;
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -244,6 +249,7 @@ private:
     std::unique_ptr<GameSession> game_;
     // The program's other windows while this one is minimised.
     WindowsAside windowsAside_;
+    std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
     int helpContext_ = 0;
