@@ -151,7 +151,7 @@ private slots:
              "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
             {frm->InfoButton(),
              {64, 2, 27, 27},
-             "Statistik über die bisheringen Spiele anzeigen..."},
+             "Statistik über die bisherigen Spiele anzeigen..."},
             {frm->CfgButton(), {94, 2, 27, 27}, "Tessalume! konfigurieren"},
             {frm->AboutButton(), {124, 2, 27, 27}, "Über Tessalume!"},
             {frm->HelpButton(), {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
@@ -239,7 +239,7 @@ private slots:
             QVERIFY(box.Seen());
             QCOMPARE(box.Text, LoadStr(101));
             QCOMPARE(box.Text, QStringLiteral("Während des Starts ist ein Fehler aufgetreten. "
-                                              "Bitte die Konfiguration zurücksezten."));
+                                              "Bitte die Konfiguration zurücksetzen."));
             QCOMPARE(box.Title, QStringLiteral("Fehler"));
             QCOMPARE(box.Icon, int(QMessageBox::Critical));
         }

@@ -340,7 +340,7 @@ void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEff
 }
 
 void TfrmGame::EndForRestart() {
-    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
     terminate_();
 }
 
@@ -508,7 +508,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
@@ -536,6 +536,7 @@ void TfrmGame::ProcStrings() {
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
@@ -690,6 +691,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -716,9 +721,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_preview.h"
+#include "ui/windows_aside.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -249,6 +250,8 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
     std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
