@@ -1,4 +1,5 @@
 #include "app/board_argument.h"
+#include "app/end_signals.h"
 #include "app/program_entry.h"
 #include "search/analyse_command.h"
 #include "sound/play_wave.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tessalume::SetUpApplication();
+    tessalume::EndOnSignals();
 
     tessalume::GameSources sources;
     sources.FirstBoard = tessalume::BoardArgument(args, std::cerr);

@@ -49,12 +49,23 @@ std::optional<std::vector<std::uint8_t>> FromHex(const std::string& text) {
 
 } // namespace
 
-void SaveKeptGame(TSysComp& store, const KeptGame& kept) {
-    store.SaveRegStr(KeptGameSection, KeptGameName, ToHex(EncodeKeptGame(kept)));
+void SaveKeptGame(TSysComp& store, const KeptGame& kept, bool surely) {
+    std::string text = ToHex(EncodeKeptGame(kept));
+    if (surely) {
+        store.SaveRegStr(KeptGameSection, KeptGameName, text);
+        return;
+    }
+    store.WriteNowOrDrop([text = std::move(text)](TSysComp& s) {
+        s.SaveRegStr(KeptGameSection, KeptGameName, text);
+    });
 }
 
-void DiscardKeptGame(TSysComp& store) {
-    store.RemoveKey(KeptGameSection);
+void DiscardKeptGame(TSysComp& store, bool surely) {
+    if (surely) {
+        store.RemoveKey(KeptGameSection);
+        return;
+    }
+    store.WriteNowOrDrop([](TSysComp& s) { s.RemoveKey(KeptGameSection); });
 }
 
 StoredKeptGame ReadKeptGame(TSysComp& store) {

@@ -11,8 +11,10 @@ class TSysComp;
 inline constexpr const char* KeptGameSection = "Spielstand";
 inline constexpr const char* KeptGameName = "Laufendes Spiel";
 
-void SaveKeptGame(TSysComp& store, const KeptGame& kept);
-void DiscardKeptGame(TSysComp& store);
+// surely: kept and written later when the store cannot take it now (at the end of the program);
+// otherwise done now or not at all (after every move, which the next move writes anew).
+void SaveKeptGame(TSysComp& store, const KeptGame& kept, bool surely = true);
+void DiscardKeptGame(TSysComp& store, bool surely = true);
 
 struct StoredKeptGame {
     enum class State : std::uint8_t { None, Damaged, Read };

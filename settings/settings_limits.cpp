@@ -1,7 +1,6 @@
 #include "settings/settings_limits.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace tessalume {
 
@@ -23,6 +22,10 @@ void BringIntoLimits(GameSettings& settings) {
     settings.ColourCount = std::clamp<std::uint8_t>(settings.ColourCount, 1, StoneColourCount);
     settings.ActionFrequency = std::max(settings.ActionFrequency, 1);
     settings.NewStoneEvery = std::max(settings.NewStoneEvery, 1);
+    // An unknown mode would prepare no picture at all, and every start would fail until the
+    // dialog is saved; the dialog shows such a store as the built-in picture too.
+    if (settings.BackMode > bmGray)
+        settings.BackMode = bmStandard;
     // The folder rotation steps on from this index before using it: -1 still leads to the
     // first picture, anything lower would point before it.
     settings.FolderPosition = std::max(settings.FolderPosition, -1);
@@ -34,11 +37,6 @@ void BringIntoLimits(GameSettings& settings) {
         if ((settings.StoneColours[i] & ~ColourBits) != 0 || settings.StoneColours[i] == Black ||
             settings.StoneColours[i] == White)
             settings.StoneColours[i] = DefaultStoneColours[i];
-}
-
-void CheckFieldGeometry(const FieldGeometry& field) {
-    if (!field.Fits())
-        throw std::runtime_error("a field that cannot be built");
 }
 
 } // namespace tessalume

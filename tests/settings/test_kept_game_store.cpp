@@ -66,6 +66,34 @@ TEST_F(KeptGameStore, AValueThatIsNoKeptGameIsDamaged) {
     EXPECT_EQ(ReadKeptGame(store).Found, StoredKeptGame::State::None);
 }
 
+// After every move the game is written only when the store takes it at once: a store another
+// program holds locked keeps nothing back and tells nothing, and the next move writes anew.
+TEST_F(KeptGameStore, AWriteAfterAMoveIsDroppedWhileTheStoreIsLocked) {
+    const KeptGame before = Kept(77, 2);
+    const KeptGame after = Kept(77, 3);
+    SaveKeptGame(store, before);
+    int told = 0;
+    store.OnLocked = [&told] { ++told; };
+    store.OnNotSaved = [&told] { ++told; };
+    {
+        LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Writing);
+        SaveKeptGame(store, after, false);
+        DiscardKeptGame(store, false);
+        EXPECT_FALSE(store.HasKeptWrites());
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(ReadKeptGame(store).Game, before);
+        // Surely: kept until the store takes it, and told.
+        SaveKeptGame(store, after);
+        EXPECT_TRUE(store.HasKeptWrites());
+        EXPECT_EQ(told, 1);
+        ASSERT_TRUE(holder.Release());
+    }
+    store.RetryKeptWrites();
+    EXPECT_EQ(ReadKeptGame(store).Game, after);
+    SaveKeptGame(store, before, false);
+    EXPECT_EQ(ReadKeptGame(store).Game, before);
+}
+
 // The game is killed just before its n-th write to the store's files, for every n until the
 // save runs to its end: the store always holds the game of before or the one of after, whole.
 TEST_F(KeptGameStore, ASaveKilledAtAnyWriteLeavesTheGameOfBeforeOrOfAfter) {

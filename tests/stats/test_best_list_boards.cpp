@@ -1,4 +1,5 @@
 #include "settings/language.h"
+#include "stats/record_journal.h"
 #include "stats/stats_state.h"
 #include "support_stats_store.h"
 
@@ -74,6 +75,33 @@ TEST_F(BestListBoards, EntriesWithoutAValidNumberHaveNone) {
     EXPECT_EQ(StoredBoard(5), 99);
     // The number that stood at position 5 moved on with its entry.
     EXPECT_EQ(StoredBoard(4), 0);
+}
+
+// A record the store could not take waits in the journal with its board; journals of older runs,
+// without boards, still go in.
+TEST(RecordJournal, KeepsTheBoardOfTheRecord) {
+    GameRecord record;
+    record.StatsSection = "Stats101650000000";
+    record.ScoreSection = "Score101650000000";
+    record.Result = {12, 0, 160, 4711};
+    for (const std::optional<std::string>& name :
+         {std::optional<std::string>("Anna"), std::optional<std::string>()}) {
+        record.Name = name;
+        const std::optional<GameRecord> back = RecordFromFields(RecordFields(record));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(back->Result.Board, 4711u);
+        EXPECT_EQ(back->Name, name);
+        EXPECT_EQ(back->Result.StonesLeft, 12);
+    }
+    const std::vector<std::string> older{
+        "Stats101650000000", "Score101650000000", "1", "12", "0", "160", "0", "Bert"};
+    const std::optional<GameRecord> old = RecordFromFields(older);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_EQ(old->Name, std::optional<std::string>("Bert"));
+    EXPECT_EQ(old->Result.Board, 0u);
+    std::vector<std::string> badBoard = RecordFields(record);
+    badBoard[7] = "-4";
+    EXPECT_FALSE(RecordFromFields(badBoard).has_value());
 }
 
 } // namespace

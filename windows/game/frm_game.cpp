@@ -10,6 +10,7 @@
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "sound/play_wave.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
@@ -17,6 +18,7 @@
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
+#include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
@@ -39,6 +42,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
+// How often writes the store could not take (a full disk) are tried again.
+constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     QRect Geometry;
@@ -94,6 +99,19 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     sysComp_.OnLocked = [this] {
         storeLocked_ = true;
         ReportStoreLocked();
+    };
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
+    sysComp_.OnNotSaved = [this] {
+        retryTimer_->start();
+        savingMessage_ = TextId::NotSavedYet;
+        ReportSaving();
+    };
+    sysComp_.OnSaved = [this] {
+        retryTimer_->stop();
+        savingMessage_ = TextId::SavedNow;
+        ReportSaving();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
@@ -181,6 +199,10 @@ FieldRenderer* TfrmGame::CurrentRenderer() {
     return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
+const FieldGeometry* TfrmGame::CurrentField() const {
+    return game_ && CurrentGame() != nullptr ? &game_->Field : nullptr;
+}
+
 const GameSettings* TfrmGame::CurrentSettings() const {
     const Game* game = CurrentGame();
     return game != nullptr ? &game->Settings() : nullptr;
@@ -212,7 +234,7 @@ void TfrmGame::BuildGame() {
         boardAsked ? std::make_unique<NumberedRandom>(*askedBoard_) : newRandom_();
     askedBoard_.reset();
     GameSettings settings;
-    LoadGameSettings(sysComp_, settings, versionChanged_);
+    LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -229,6 +251,7 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
+    session->Field = field;
     session->Renderer.Prepare(settings, columns, rows, picture, *random);
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
@@ -257,6 +280,7 @@ void TfrmGame::BuildGame() {
     preview_.SetOn(settings.Preview);
     ShowBoardNumber();
     ReportStoreLocked();
+    ReportSaving();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -336,7 +360,7 @@ void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEff
 }
 
 void TfrmGame::EndForRestart() {
-    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
     terminate_();
 }
 
@@ -395,14 +419,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    const Game* game = CurrentGame();
-    if (settingUpGame_ || game == nullptr) {
+    const FieldGeometry* field = CurrentField();
+    if (settingUpGame_ || field == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    director_.FieldReleased(which, game->Field().CellAt(x, y));
+    director_.FieldReleased(which, field->CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -423,22 +447,28 @@ void TfrmGame::imgMainPaint() {
 void TfrmGame::imgRampPaint(QPainter& painter) {
     const Game* game = CurrentGame();
     if (game_ && game != nullptr && game->Settings().AutoDrop) {
-        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer);
+        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Field,
+                              game_->Renderer);
     }
 }
 
 void TfrmGame::Draw(const Step& drawing, const Board& board) {
     QImage& canvas = imgMain->Canvas();
     FieldRenderer& renderer = game_->Renderer;
+    const FieldGeometry& field = game_->Field;
     if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, d->Dx, d->Dy, d->Flags));
+        const QPoint slide = SlideOffset(field, *d);
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, slide.x(), slide.y(), d->Flags));
     } else if (std::holds_alternative<step::DrawAll>(drawing)) {
         renderer.PaintAll(canvas, board, {});
         frameDrawn_.Add(canvas.rect());
     } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
-        frameDrawn_.Add(renderer.CopyGround(canvas, g->X, g->Y, g->Width, g->Height));
+        const QRect ground = GroundRect(field, *g);
+        frameDrawn_.Add(
+            renderer.CopyGround(canvas, ground.x(), ground.y(), ground.width(), ground.height()));
     } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, b->X, b->Y));
+        const QPoint corner = BreakCorner(field, *b);
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, corner.x(), corner.y()));
     }
 }
 
@@ -506,7 +536,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
@@ -535,6 +565,7 @@ void TfrmGame::ProcStrings() {
     bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
@@ -574,6 +605,13 @@ void TfrmGame::ReportStoreLocked() {
     }
     storeLockedShown_ = true;
     SetMessage(TextId::StoreLocked);
+}
+
+void TfrmGame::ReportSaving() {
+    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
+        return;
+    }
+    SetMessage(std::exchange(savingMessage_, 0));
 }
 
 bool TfrmGame::MessageShows(int textId) const {
@@ -687,6 +725,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -713,9 +755,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }
@@ -739,7 +783,7 @@ void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     director_.Closing();
     // With the ramp and the seconds of this moment.
-    KeepGameInStore();
+    KeepGameInStore(true);
     event->accept();
 }
 

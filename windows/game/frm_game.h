@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "midend/game_director.h"
@@ -9,8 +8,10 @@
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
+#include "ui/windows_aside.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 
 #include <QCoreApplication>
@@ -101,9 +102,10 @@ public:
     void PlayBoard(BoardNumber number);
     // "Brett Nr. N" of the running game; empty without a numbered game.
     QString BoardNumberText() const;
-    // The game in progress into the store (after every move, and at the end of the program), or
-    // out of it when it cannot be continued or "Spiel fortsetzen" is off.
-    void KeepGameInStore();
+    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
+    // fortsetzen" is off: surely at the end of the program, after every move only when the store
+    // takes it at once (the next move writes it anew).
+    void KeepGameInStore(bool surely);
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
@@ -163,6 +165,8 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // Where the running game's cells lie on the field; null when there is none.
+    const FieldGeometry* CurrentField() const;
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
@@ -223,7 +227,7 @@ private:
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
     void ShowLook(const GameSettings& before, const GameSettings& now) override;
-    void GameProgressed() override { KeepGameInStore(); }
+    void GameProgressed() override { KeepGameInStore(false); }
     void KeepAtSessionEnd();
     // The field's tooltip and the statistics window show the number of the board in play.
     void ShowBoardNumber();
@@ -250,6 +254,9 @@ private:
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
+    // The store could not take a write (a full disk), or took every write it had to keep since:
+    // the message line says so once each, as soon as no set-up holds the line.
+    void ReportSaving();
     void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
@@ -276,6 +283,8 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
     std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
@@ -295,6 +304,10 @@ private:
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;
     bool storeLockedShown_ = false;
+    // The message of ReportSaving still to be shown; 0 when none.
+    int savingMessage_ = 0;
+    // Tries the writes the store could not take again, while there are any.
+    QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
     QString previewText_;

@@ -11,12 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSessionManager>
-#include <functional>
-#include <utility>
 
 namespace tessalume {
 
-void TfrmGame::KeepGameInStore() {
+void TfrmGame::KeepGameInStore(bool surely) {
     const GameSettings* settings = CurrentSettings();
     std::optional<KeptGame> kept;
     if (settings != nullptr && settings->ResumeGame) {
@@ -26,24 +24,20 @@ void TfrmGame::KeepGameInStore() {
     if (kept && kept->Played.empty() && kept->Redo.empty()) {
         kept.reset();
     }
-    // A store locked by another program holds this write back like any other; the next one
-    // replaces it. The player hears of the lock from the game's own records, not from the
-    // keeping that runs after every move.
-    const std::function<void()> onLocked = std::exchange(sysComp_.OnLocked, nullptr);
     if (kept) {
-        SaveKeptGame(sysComp_, *kept);
+        SaveKeptGame(sysComp_, *kept, surely);
         keptInStore_ = true;
     } else if (keptInStore_) {
-        DiscardKeptGame(sysComp_);
-        keptInStore_ = false;
+        DiscardKeptGame(sysComp_, surely);
+        // A discard the store dropped is tried again the next time.
+        keptInStore_ = !surely && sysComp_.SectionExists(KeptGameSection);
     }
-    sysComp_.OnLocked = onLocked;
 }
 
 void TfrmGame::KeepAtSessionEnd() {
     // Logging out ends the program without a close: the session manager asks first.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { KeepGameInStore(); });
+            [this](QSessionManager&) { KeepGameInStore(true); });
 }
 
 TfrmGame::Continued TfrmGame::ContinueKeptGame(const GameSettings& settings, int columns, int rows,
@@ -80,8 +74,11 @@ void TfrmGame::CopyBoardNumber() {
 }
 
 void TfrmGame::AskBoardNumber() {
+    // Room for every number of the range and a few blanks around it.
+    constexpr int TypedLength = 20;
     const std::optional<QString> typed =
-        AskForText(this, Text(TextId::PlayBoardCaption), Text(TextId::PlayBoardPrompt), QString());
+        AskForText(this, Text(TextId::PlayBoardCaption), Text(TextId::PlayBoardPrompt), QString(),
+                   TypedLength);
     if (!typed) {
         return;
     }
