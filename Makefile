@@ -54,7 +54,8 @@ fuzz:
 		cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJPEG_INCLUDE_DIR="$$jpeg/include" \
 		-DJPEG_LIBRARY="$$jpeg/lib/libjpeg.a" >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store \
+		fuzz_exact_buffer
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.
