@@ -1,3 +1,4 @@
+#include "app/end_signals.h"
 #include "app/program_entry.h"
 #include "search/analyse_command.h"
 #include "sound/play_wave.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     tessalume::SetUpApplication();
+    tessalume::EndOnSignals();
 
     tessalume::TfrmGame frmGame;
     tessalume::FinishAfterFirstPaint(frmGame);
