@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "midend/game_director.h"
@@ -14,6 +13,7 @@
 #include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 #include "ui/windows_aside.h"
 
@@ -160,6 +160,8 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // Where the running game's cells lie on the field; null when there is none.
+    const FieldGeometry* CurrentField() const;
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
