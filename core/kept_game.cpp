@@ -179,6 +179,7 @@ ContinuedGame ContinueGame(const KeptGame& kept, const GameSettings& settings,
     quiet.Sounds = false;
     NumberedRandom random(kept.Number);
     auto game = std::make_unique<Game>(quiet, columns, rows, random);
+    Board start = game->GetBoard();
     result.Fault = KeptGameFault::DoesNotReplay;
     if (!Replay(*game, kept, settings) || game->GetBoard().Score != kept.Score ||
         !SameBoard(game->GetBoard(), kept.Cells, settings) ||
@@ -189,6 +190,8 @@ ContinuedGame ContinueGame(const KeptGame& kept, const GameSettings& settings,
     game->TakeLook(settings);
     result.Fault = KeptGameFault::None;
     result.Play = std::move(game);
+    result.Start = std::move(start);
+    result.HintUsed = kept.HintUsed;
     result.SecondsLeft = kept.SecondsLeft;
     return result;
 }

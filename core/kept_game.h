@@ -30,6 +30,8 @@ struct KeptGame {
     // The cells redo would click, the next one last.
     std::vector<std::int32_t> Redo;
     bool AutoDrop = false;
+    // A hint was used: the game has no place in the best list.
+    bool HintUsed = false;
     std::int32_t SecondsLeft = 0;
     std::vector<RampStone> Ramp;
 
@@ -62,6 +64,9 @@ enum class KeptGameFault : std::uint8_t {
 struct ContinuedGame {
     KeptGameFault Fault = KeptGameFault::None;
     std::unique_ptr<Game> Play;
+    // The board the game started from, the board of its number.
+    Board Start;
+    bool HintUsed = false;
     std::int32_t SecondsLeft = 0;
 };
 

@@ -9,6 +9,7 @@ namespace {
 constexpr std::uint8_t Magic[] = {'T', 'K', 'G'};
 constexpr std::uint8_t Version = 1;
 constexpr std::uint8_t AutoDropFlag = 1;
+constexpr std::uint8_t HintUsedFlag = 2;
 // A configuration key is 12 or 13 characters; this leaves room and stops a damaged length.
 constexpr std::uint64_t MaxKeyLength = 64;
 
@@ -150,7 +151,8 @@ std::vector<std::uint8_t> EncodeKeptGame(const KeptGame& kept) {
     }
     out.Signed(kept.Columns);
     out.Signed(kept.Rows);
-    out.Byte(kept.AutoDrop ? AutoDropFlag : 0);
+    out.Byte(static_cast<std::uint8_t>((kept.AutoDrop ? AutoDropFlag : 0) |
+                                       (kept.HintUsed ? HintUsedFlag : 0)));
     out.Signed(kept.Score);
     for (const std::uint8_t cell : kept.Cells) {
         out.Byte(cell);
@@ -211,10 +213,11 @@ std::optional<KeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes) {
     }
     std::uint8_t flags = 0;
     if (!in.Int(kept.Columns, 1, MaxInt) || !in.Int(kept.Rows, 1, MaxInt) || !in.Byte(flags) ||
-        (flags & ~AutoDropFlag) != 0 || !in.Int(kept.Score, 0, MaxInt)) {
+        (flags & ~(AutoDropFlag | HintUsedFlag)) != 0 || !in.Int(kept.Score, 0, MaxInt)) {
         return std::nullopt;
     }
     kept.AutoDrop = (flags & AutoDropFlag) != 0;
+    kept.HintUsed = (flags & HintUsedFlag) != 0;
     const std::uint64_t cells = static_cast<std::uint64_t>(kept.Columns) * kept.Rows;
     if (cells > in.Left()) {
         return std::nullopt;

@@ -41,6 +41,8 @@ void GameDirector::Start(const GameSettings& settings, int columns, int rows,
     End();
     random_ = std::move(random);
     game_ = std::make_unique<Game>(settings, columns, rows, *random_);
+    start_ = game_->GetBoard();
+    hintUsed_ = false;
     MakeClock(settings);
     view_.RefreshPreview();
     view_.GameProgressed();
@@ -50,6 +52,8 @@ void GameDirector::StartKept(ContinuedGame kept, std::unique_ptr<RandomSource> r
     End();
     random_ = std::move(random);
     game_ = std::move(kept.Play);
+    start_ = std::move(kept.Start);
+    hintUsed_ = kept.HintUsed;
     MakeClock(game_->Settings());
     if (game_->Settings().AutoDrop) {
         keptSeconds_ = kept.SecondsLeft;
@@ -75,7 +79,11 @@ std::optional<KeptGame> GameDirector::Kept(std::string_view configKey) const {
     // was kept with.
     const std::int32_t seconds =
         clockPending_ ? keptSeconds_.value_or(game_->Settings().PlayTime) : clock_->SecondsLeft();
-    return KeepGame(*game_, configKey, seconds);
+    std::optional<KeptGame> kept = KeepGame(*game_, configKey, seconds);
+    if (kept) {
+        kept->HintUsed = hintUsed_;
+    }
+    return kept;
 }
 
 void GameDirector::End() {
@@ -339,9 +347,30 @@ void GameDirector::TimeIsUp() {
     if (game_->Settings().Sounds) {
         view_.PlaySound(SoundName::End);
     }
-    view_.RegisterGameResult();
+    RecordResult();
     view_.RefreshPreview();
     view_.GameProgressed();
+}
+
+void GameDirector::RecordResult() {
+    view_.RegisterGameResult(!hintUsed_);
+    if (hintUsed_) {
+        view_.SetMessage(TextId::HintNoBestList);
+    }
+}
+
+void GameDirector::HintPressed() {
+    if (!game_ || closing_ || paused_ || busy_ || !game_->GameRunning()) {
+        return;
+    }
+    if (game_->Settings().AutoDrop) {
+        view_.SetMessage(TextId::HintNotOffered);
+        return;
+    }
+    hintUsed_ = true;
+    // A game continued after a restart keeps it from the best list too.
+    view_.GameProgressed();
+    view_.FindHint(game_->GetBoard());
 }
 
 void GameDirector::Suspend() {
@@ -428,7 +457,7 @@ void GameDirector::Execute(const Step& s) {
                    [&](const step::Counts&) { view_.ShowCounts(); },
                    [&](const step::Points& p) { view_.ReportMovePoints(p.Value); },
                    [&](const step::StopCountDown&) { clock_->Stop(); },
-                   [&](const step::RecordResult&) { view_.RegisterGameResult(); },
+                   [&](const step::RecordResult&) { RecordResult(); },
                    [&](const step::ClearRamp&) { view_.RefreshRamp(); },
                },
                s);

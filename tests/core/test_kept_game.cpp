@@ -293,6 +293,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, SpoiltKeptGame, testing::ValuesIn(Faults), [](c
     return name;
 });
 
+// A game played with a hint has no place in the best list, after a restart too; the board it
+// started from comes back with it.
+TEST(KeptGame, KeepsTheHintAndTheStartingBoard) {
+    KeptGame kept = Sample(false);
+    kept.HintUsed = true;
+    const std::optional<KeptGame> decoded = DecodeKeptGame(EncodeKeptGame(kept));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_TRUE(decoded->HintUsed);
+    const ContinuedGame continued = ContinueGame(*decoded, Settings(false), Key, Columns, Rows);
+    ASSERT_EQ(continued.Fault, KeptGameFault::None);
+    EXPECT_TRUE(continued.HintUsed);
+    NumberedRandom random(kept.Number);
+    const Game fresh(Settings(false), Columns, Rows, random);
+    EXPECT_EQ(StateOf(continued.Start), StateOf(fresh.GetBoard()));
+    EXPECT_NE(StateOf(continued.Start), StateOf(continued.Play->GetBoard()));
+}
+
 TEST(KeptGameBytes, EveryCutValueIsDamaged) {
     for (const bool autoDrop : {false, true}) {
         const std::vector<std::uint8_t> bytes = EncodeKeptGame(Sample(autoDrop));

@@ -41,7 +41,8 @@ public:
     void ShowHints(int) override {}
     void DescribeHint(int) override {}
     void ReportMovePoints(int) override {}
-    void RegisterGameResult() override { ++Results; }
+    void RegisterGameResult(bool) override { ++Results; }
+    void FindHint(const Board&) override {}
     void FollowSavedConfiguration(const GameSettings&, const SaveEffects&) override {}
     void EndForRestart() override {}
     void ShowLook(const GameSettings&, const GameSettings&) override {}
