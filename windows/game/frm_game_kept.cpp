@@ -5,7 +5,6 @@
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "windows/game/frm_game.h"
-#include "windows/game/status_bar.h"
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
