@@ -421,7 +421,7 @@ private slots:
         TSysComp store(home.StoreFile());
         store.SetProgRoot(TessalumeRoot);
         BackgroundPictures backgrounds;
-        const ScaledPicture picture = backgrounds.Load(settings, store);
+        const ScaledPicture picture = backgrounds.Load(settings, store).Shown;
         QCOMPARE(picture.Size, QSize(Width, Height));
         QCOMPARE(picture.Pixels.size(), held);
     }

@@ -1,27 +1,27 @@
 #include "windows/game/frm_game.h"
 
-#include "core/text_ids.h"
-#include "windows/game/background_picture.h"
 #include "app/desktop_launcher.h"
+#include "app/window_hooks.h"
+#include "core/text_ids.h"
+#include "resources/picture_names.h"
+#include "resources/resource_lookup.h"
+#include "settings/language.h"
+#include "settings/load_game_settings.h"
+#include "settings/strings.h"
+#include "sound/play_wave.h"
+#include "stats/stats_state.h"
+#include "ui/colour_key.h"
+#include "ui/message_boxes.h"
+#include "ui/speed_button.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
-#include "app/window_hooks.h"
-#include "resources/picture_names.h"
-#include "resources/resource_lookup.h"
-#include "settings/language.h"
-#include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
-#include "settings/strings.h"
-#include "stats/stats_state.h"
-#include "windows/count_down/frm_count_down.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
-#include "ui/colour_key.h"
-#include "ui/message_boxes.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +101,11 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
+    // Called on the worker thread; the window takes the picture on its own.
+    backgroundPictures_.OnDecoded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { PictureArrived(); }, Qt::QueuedConnection);
+    };
     FormCreate();
 }
 
@@ -214,11 +219,11 @@ void TfrmGame::BuildGame() {
     FollowLanguage();
     LoadGlyphs(*session);
 
-    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
-    if (picture.IsNull()) {
+    const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.Shown.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field = FieldForPicture(settings, picture.Size);
+    const FieldGeometry field = FieldForPicture(settings, picture.Shown.Size);
     const int columns = field.Columns;
     const int rows = field.Rows;
 
@@ -226,7 +231,8 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
-    session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
+    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *session->Random);
+    session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, VersionChanged);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
@@ -253,6 +259,29 @@ void TfrmGame::BuildGame() {
     SettingUpGame = false;
     preview_.SetOn(game_->Settings.Preview);
     ReportStoreLocked();
+    PreloadSounds(game_->Settings);
+}
+
+bool TfrmGame::PictureOnItsWay() const {
+    return game_ && game_->PictureComing.valid();
+}
+
+void TfrmGame::PictureArrived() {
+    if (!PictureOnItsWay() ||
+        game_->PictureComing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    const ScaledPicture picture = game_->PictureComing.get();
+    game_->PictureComing = {};
+    game_->Renderer.ShowPicture(picture);
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
+void TfrmGame::PreloadSounds(const GameSettings& settings) {
+    if (painted_ && settings.Sounds) {
+        PreloadWaveOutput();
+    }
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -307,6 +336,7 @@ void TfrmGame::AdoptLook(const GameSettings& saved) {
         return;
     }
     tessalume::AdoptLook(game_->Settings, saved);
+    PreloadSounds(saved);
     if (!game_->Play) {
         return;
     }
@@ -629,9 +659,14 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
         // comes after that.
         QTimer::singleShot(0, this, [this] {
             emit FirstPaintShown();
+            backgroundPictures_.StartWorkers();
             // After what else waited for the first paint: the sound module loads on a thread of
-            // its own.
-            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+            // its own, if there are sounds to play.
+            QTimer::singleShot(0, this, [this] {
+                if (game_) {
+                    PreloadSounds(game_->Settings);
+                }
+            });
         });
     }
 }

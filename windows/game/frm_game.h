@@ -3,12 +3,12 @@
 #include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_preview.h"
-#include "windows/game/game_presenter.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/ticker.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_preview.h"
+#include "windows/game/game_presenter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -152,6 +152,8 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // The running game's picture is still being decoded; the field shows its fill colour.
+    bool PictureOnItsWay() const;
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
@@ -198,6 +200,10 @@ private:
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
     void PlaceParts(const FieldGeometry& field, int rampHeight);
+    // A picture decoded on the worker is ready: the running game shows it if it is its own.
+    void PictureArrived();
+    // The sound module is loaded ahead once the first paint is out, while sounds are on.
+    void PreloadSounds(const GameSettings& settings);
     void imgMainPaint();
     // Shows the count-down window beside the game window, which comes back to the front.
     void ShowCountDownWindow();

@@ -9,6 +9,7 @@
 #include "windows/game/ramp.h"
 
 #include <QImage>
+#include <future>
 #include <memory>
 
 namespace tessalume {
@@ -24,6 +25,9 @@ struct GameSession {
     GameSettings Settings;
     std::unique_ptr<RandomSource> Random;
     FieldRenderer Renderer;
+    // The background picture while it is decoded on a worker; the renderer shows its
+    // placeholder until then.
+    std::shared_future<ScaledPicture> PictureComing;
     QImage ArrowUpBitmap;
     QImage ArrowDownBitmap;
     std::unique_ptr<Game> Play;

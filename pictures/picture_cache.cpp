@@ -1,0 +1,136 @@
+#include "pictures/picture_cache.h"
+
+#include "pictures/jpeg_loader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <array>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace tessalume {
+
+namespace {
+
+constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '1', '\n'};
+
+// What the entry was made from and what it holds; the key and the pixels follow it.
+struct Header {
+    std::array<char, 8> Magic;
+    qint64 FileBytes;
+    qint64 ModifiedNs;
+    qint32 FullWidth;
+    qint32 FullHeight;
+    qint32 HeldWidth;
+    qint32 HeldHeight;
+    qint64 KeyBytes;
+};
+
+struct FileStamp {
+    qint64 Bytes;
+    qint64 ModifiedNs;
+};
+
+std::optional<FileStamp> StampOf(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {};
+    }
+    return FileStamp{qint64(info.st_size),
+                     qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec)};
+}
+
+QByteArray KeyOf(const QString& path, const QByteArray& variant) {
+    return path.toUtf8() + '\0' + variant;
+}
+
+qint64 PixelBytes(qint32 width, qint32 height) {
+    return qint64(width) * qint64(height) * qint64(sizeof(QRgb));
+}
+
+bool Plausible(const Header& h, const FileStamp& stamp, qint64 keyBytes) {
+    return h.Magic == Magic && h.FileBytes == stamp.Bytes && h.ModifiedNs == stamp.ModifiedNs &&
+           h.KeyBytes == keyBytes && h.HeldWidth > 0 && h.HeldHeight > 0 &&
+           h.HeldWidth <= h.FullWidth && h.HeldHeight <= h.FullHeight &&
+           qint64(h.HeldWidth) * h.HeldHeight <= MaxJpegPixels;
+}
+
+} // namespace
+
+PictureCache::PictureCache(QString folder) : folder_(std::move(folder)) {}
+
+QString PictureCache::EntryPath(const QString& path, const QByteArray& variant) const {
+    const QByteArray name =
+        QCryptographicHash::hash(KeyOf(path, variant), QCryptographicHash::Sha1).toHex();
+    return QDir(folder_).filePath(QString::fromLatin1(name));
+}
+
+std::optional<ScaledPicture> PictureCache::Find(const QString& path,
+                                                const QByteArray& variant) const {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    QFile entry(EntryPath(path, variant));
+    if (!stamp || !entry.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray key = KeyOf(path, variant);
+    Header header{};
+    if (entry.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        !Plausible(header, *stamp, key.size()) ||
+        entry.size() !=
+            qint64(sizeof header) + key.size() + PixelBytes(header.HeldWidth, header.HeldHeight) ||
+        entry.read(key.size()) != key) {
+        return {};
+    }
+    QImage pixels(header.HeldWidth, header.HeldHeight, QImage::Format_RGB32);
+    if (pixels.isNull()) {
+        return {};
+    }
+    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (entry.read(reinterpret_cast<char*>(pixels.scanLine(y)), rowBytes) != rowBytes) {
+            return {};
+        }
+    }
+    return ScaledPicture(std::move(pixels), QSize(header.FullWidth, header.FullHeight));
+}
+
+void PictureCache::Keep(const QString& path, const QByteArray& variant,
+                        const ScaledPicture& picture) const {
+    const std::optional<FileStamp> stamp = StampOf(path);
+    if (!stamp || picture.IsNull() || !QDir().mkpath(folder_)) {
+        return;
+    }
+    const QImage pixels = picture.Pixels.convertToFormat(QImage::Format_RGB32);
+    const QByteArray key = KeyOf(path, variant);
+    Header header{};
+    header.Magic = Magic;
+    header.FileBytes = stamp->Bytes;
+    header.ModifiedNs = stamp->ModifiedNs;
+    header.FullWidth = picture.Size.width();
+    header.FullHeight = picture.Size.height();
+    header.HeldWidth = pixels.width();
+    header.HeldHeight = pixels.height();
+    header.KeyBytes = key.size();
+    // Written aside and renamed over the old entry, so that a reader never meets half of one.
+    QSaveFile entry(EntryPath(path, variant));
+    if (!entry.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    entry.write(reinterpret_cast<const char*>(&header), sizeof header);
+    entry.write(key);
+    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
+    for (int y = 0; y < pixels.height(); ++y) {
+        entry.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+    }
+    entry.commit();
+}
+
+QString PictureCacheFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Varnholt/Tessalume/pictures");
+}
+
+} // namespace tessalume
