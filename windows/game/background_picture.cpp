@@ -75,8 +75,9 @@ QByteArray StampOf(const QString& path, const GameSettings& settings) {
 // The picture's size with the colour of its pixel (1, 1) all over: what the field shows while
 // the picture is decoded. Nothing when the file does not begin as a picture.
 std::optional<ScaledPicture> Placeholder(const QString& path, const GameSettings& settings) {
+    // Opening a pipe would wait for a writer for ever.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return {};
     }
     QByteArray bytes = file.read(PlaceholderReadBytes);
