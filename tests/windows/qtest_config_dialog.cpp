@@ -2,26 +2,26 @@
 // what a save writes and what it sets off, the background checks, the window-size estimate, the
 // spin edits, and the colour dialog's refusals. With TESSALUME_SHOTS set to a folder, every page
 // of both dialogs is saved there in each language.
+#include "app/window_hooks.h"
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
-#include "app/window_hooks.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "windows/config/frm_cfg.h"
-#include "windows/config/frm_sel_colors.h"
-#include "windows/config/spin_edit.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
+#include "windows/config/frm_cfg.h"
+#include "windows/config/frm_sel_colors.h"
+#include "windows/config/spin_edit.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,7 +296,8 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     QCOMPARE(now.Animations, false);
     QCOMPARE(now.DrawRect, false);
     QCOMPARE(game->CurrentRenderer()->TextureTile().cacheKey(), tile);
-    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shownField =
+        game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage repainted(shownField.size(), QImage::Format_RGB32);
     game->CurrentRenderer()->PaintAll(repainted, game->CurrentGame()->GetBoard(), {});
     const QString fault = FirstDifference(shownField, repainted);
@@ -332,9 +333,10 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
     cfg.show();
     const std::string key = game->Stats().Key;
 
-    QTest::mouseClick(game->imgMain, Qt::LeftButton, {}, CellCentre(board, *playable));
+    QTest::mouseClick(game->FieldBox(), Qt::LeftButton, {},
+                      CellCentre(*game->CurrentGame(), CellOf(board, *playable)));
     QVERIFY(ticks.Tick());
-    QVERIFY(game->Presenter().Busy());
+    QVERIFY(game->Director().Busy());
     cfg.chkTextured->setChecked(false);
     if (moreColours)
         cfg.spinC->setValue(6);
@@ -346,13 +348,14 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
     QCOMPARE(game->Stats().Key, key);
 
     ticks.RunOut();
-    QVERIFY(!game->Presenter().Busy());
+    QVERIFY(!game->Director().Busy());
     QVERIFY(!game->CurrentSettings()->Textured);
     QVERIFY(game->CurrentRenderer()->TextureTile().isNull());
     QCOMPARE(game->Stats().Key != key, moreColours);
     QCOMPARE(game->CurrentGame()->HistoryLength(), moreColours ? std::size_t(0) : std::size_t(1));
     // The field shows the new look at once, as a full repaint draws it.
-    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shownField =
+        game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Board& shown = game->CurrentGame()->GetBoard();
     QImage repainted(shownField.size(), QImage::Format_RGB32);
     game->CurrentRenderer()->PaintAll(repainted, shown, {});
@@ -552,8 +555,8 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
     TfrmCfg cfg(*game);
     QVERIFY(cfg.chkPreview->isChecked());
     QTest::keyClick(game.get(), Qt::Key_Down);
-    QVERIFY(!game->imgMain->Overlay().Empty());
-    const FieldOverlay withPreview = game->imgMain->Overlay();
+    QVERIFY(!game->FieldBox()->Overlay().Empty());
+    const FieldOverlay withPreview = game->FieldBox()->Overlay();
     for (const bool on : {false, true}) {
         cfg.show();
         cfg.chkPreview->setChecked(on);
@@ -561,7 +564,7 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
         QCOMPARE(game->CurrentGame(), running);
         QCOMPARE(game->Preview().On(), on);
         // The cursor's frame stays; the outline of its group comes and goes.
-        QCOMPARE(game->imgMain->Overlay() == withPreview, on);
+        QCOMPARE(game->FieldBox()->Overlay() == withPreview, on);
         QCOMPARE(game->Preview().Shown().Cells.empty(), !on);
         cfg.bttAbortClick();
         QCOMPARE(cfg.chkPreview->isChecked(), on);

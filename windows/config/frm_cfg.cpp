@@ -738,13 +738,13 @@ void TfrmCfg::PutInForce(const GameSettings& edited) {
     const bool undoChanged = edited.UndoInfos != running.UndoInfos;
     TfrmStats* stats = game_.StatsWindow();
     if (countModeChanged && stats != nullptr)
-        stats->ApplyCountMode(edited, game_.VersionChanged);
+        stats->ApplyCountMode(edited, game_.VersionChanged());
 
     if (keyChanged) {
         game_.Stats().BuildConfigKey(edited);
         if (stats != nullptr) {
             stats->ApplyCountMode();
-            stats->LoadBestList(game_.VersionChanged);
+            stats->LoadBestList(game_.VersionChanged());
             stats->ShowCurrentStats();
         }
     }

@@ -41,21 +41,20 @@ constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
 
 struct ButtonPlace {
-    TSpeedButton* TfrmGame::*Button;
     QRect Geometry;
     const char* Glyph;
     int HintId;
 };
 
-// The tool bar, left to right.
+// The tool bar, left to right (TfrmGame::ToolButtons).
 constexpr int ButtonCount = 6;
 const std::array<ButtonPlace, ButtonCount> ToolBar{{
-    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
-    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
-    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
-    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
-    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
-    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
+    {QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
+    {QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
+    {QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
+    {QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
+    {QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
+    {QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
 }};
 
 constexpr int CountPanelWidth = 27;
@@ -87,7 +86,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                                     : std::make_unique<TimerTicker>(*TimerDrop)),
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
-      presenter_(*this, *ticker_), sysComp_(std::move(storeFile)),
+      director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
       stats_(std::make_unique<StatsState>(sysComp_)) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
@@ -111,7 +110,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
 
 TfrmGame::~TfrmGame() {
     closing_ = true;
-    presenter_.WindowClosing();
+    director_.Closing();
     Reset();
     countDownWindow_.reset();
     hintsWindow_.reset();
@@ -123,10 +122,11 @@ TfrmGame::~TfrmGame() {
 
 void TfrmGame::CreateParts() {
     panelTop = new QWidget(this);
-    for (const ButtonPlace& place : ToolBar) {
-        auto* button = new TSpeedButton(panelTop);
-        button->setGeometry(place.Geometry);
-        this->*place.Button = button;
+    TSpeedButton** const buttonSlots[] = {&bttNew, &bttUndo,  &bttInfo,
+                                          &bttCfg, &bttAbout, &bttHelp};
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        *buttonSlots[i] = new TSpeedButton(panelTop);
+        (*buttonSlots[i])->setGeometry(ToolBar[i].Geometry);
     }
     bttUndo->setEnabled(false);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
@@ -142,14 +142,13 @@ void TfrmGame::CreateParts() {
     panelBack->setLineWidth(BevelWidth);
 
     imgRamp = new TPaintBox(panelBack);
-    imgRamp->SetPaintHandler([this](QPainter& painter) {
-        if (game_ && game_->Play && game_->Settings.AutoDrop) {
-            game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game_->Play,
-                                  game_->Renderer);
-        }
+    imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
+    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int x, int y) {
+        const Game* game = CurrentGame();
+        const bool inside =
+            game != nullptr && x >= 0 && y >= 0 && x <= game->RampWidth() && y <= imgRamp->height();
+        director_.RampPressed(x, inside);
     });
-    imgRamp->SetMouseDownHandler(
-        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(x, y); });
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
@@ -179,22 +178,20 @@ void TfrmGame::CreateParts() {
 }
 
 const Game* TfrmGame::CurrentGame() const {
-    return game_ ? game_->Play.get() : nullptr;
+    return director_.CurrentGame();
 }
 
 FieldRenderer* TfrmGame::CurrentRenderer() {
-    return game_ && game_->Play ? &game_->Renderer : nullptr;
+    return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
 const GameSettings* TfrmGame::CurrentSettings() const {
-    if (!game_) {
-        return nullptr;
-    }
-    return game_->Play ? &game_->Play->Settings() : &game_->Settings;
+    const Game* game = CurrentGame();
+    return game != nullptr ? &game->Settings() : nullptr;
 }
 
 void TfrmGame::FormCreate() {
-    SettingUpGame = true;
+    settingUpGame_ = true;
     try {
         BuildGame();
     } catch (...) {
@@ -212,9 +209,10 @@ void TfrmGame::BuildGame() {
     SetBusyCursor(true);
 
     // The pictures are made empty with the session.
-    auto session = std::make_unique<GameSession>(newRandom_());
-    GameSettings& settings = session->Settings;
-    LoadGameSettings(sysComp_, settings, VersionChanged);
+    auto session = std::make_unique<GameSession>();
+    std::unique_ptr<RandomSource> random = newRandom_();
+    GameSettings settings;
+    LoadGameSettings(sysComp_, settings, versionChanged_);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -231,23 +229,16 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
-    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *session->Random);
+    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
     session->PictureComing = picture.Coming;
-    stats_->LoadStatistics(settings, VersionChanged);
+    stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
-        statsWindow_->ApplyCountMode(settings, VersionChanged);
+        statsWindow_->ApplyCountMode(settings, versionChanged_);
     }
 
-    session->Play = std::make_unique<Game>(settings, columns, rows, *session->Random);
-    session->Clock = std::make_unique<CountDown>(*secondTicker_, *dropTicker_, settings.PlayTime,
-                                                 settings.DropInterval);
-    session->Clock->OnSeconds = [this](std::int32_t seconds) { ShowCountDownSeconds(seconds); };
-    session->Clock->OnDrop = [this] { presenter_.DropTick(); };
-    session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
-    session->HintsWindow.Attach(*this, *session->Play);
     game_ = std::move(session);
-    presenter_.Attach(game_.get());
+    director_.Start(settings, columns, rows, std::move(random));
 
     UpdateStatusCounts();
     SetMessage(TextId::GoAhead);
@@ -255,11 +246,10 @@ void TfrmGame::BuildGame() {
     imgMain->show();
     statusMain->show();
     statusMainResize();
-    CountDownPending = true;
-    SettingUpGame = false;
-    preview_.SetOn(game_->Settings.Preview);
+    settingUpGame_ = false;
+    preview_.SetOn(settings.Preview);
     ReportStoreLocked();
-    PreloadSounds(game_->Settings);
+    PreloadSounds(settings);
 }
 
 bool TfrmGame::PictureOnItsWay() const {
@@ -290,8 +280,8 @@ void TfrmGame::ReportStartFailure() {
 }
 
 void TfrmGame::LoadGlyphs(GameSession& session) {
-    for (const ButtonPlace& place : ToolBar) {
-        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph));
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph));
     }
     session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowUp));
     session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowDown));
@@ -318,13 +308,17 @@ void TfrmGame::Reset() {
     ShowCurrentStats();
     SetFieldTooltips(true);
     bttUndo->setEnabled(false);
-    presenter_.Attach(nullptr);
+    director_.End();
     game_.reset();
     preview_.Refresh();
 }
 
 void TfrmGame::bttStartClick() {
-    if (closing_ || !presenter_.NewGameMayStart()) {
+    director_.NewGamePressed();
+}
+
+void TfrmGame::SetUpNewGame() {
+    if (closing_) {
         return;
     }
     Reset();
@@ -332,22 +326,19 @@ void TfrmGame::bttStartClick() {
 }
 
 void TfrmGame::AdoptLook(const GameSettings& saved) {
-    if (!game_) {
+    Game* game = director_.CurrentGame();
+    if (!game_ || game == nullptr) {
         return;
     }
-    tessalume::AdoptLook(game_->Settings, saved);
     PreloadSounds(saved);
-    if (!game_->Play) {
-        return;
-    }
-    const GameSettings before = game_->Play->Settings();
-    game_->Play->AdoptLook(saved);
+    const GameSettings before = game->Settings();
+    game->AdoptLook(saved);
     if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
         saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
         return;
     }
     try {
-        game_->Renderer.Restyle(saved, *game_->Random);
+        game_->Renderer.Restyle(saved, *director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
     }
@@ -356,7 +347,7 @@ void TfrmGame::AdoptLook(const GameSettings& saved) {
 }
 
 void TfrmGame::bttUndoClick() {
-    presenter_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+    director_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TfrmGame::bttInfoClick() {
@@ -383,8 +374,8 @@ void TfrmGame::CreateStatsWindow() {
         return;
     }
     const GameSettings* settings = CurrentSettings();
-    statsWindow_ =
-        std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{}, VersionChanged);
+    statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
+                                               versionChanged_);
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -394,13 +385,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    if (SettingUpGame) {
+    const Game* game = CurrentGame();
+    if (settingUpGame_ || game == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    presenter_.FieldReleased(which, x, y);
+    director_.FieldReleased(which, game->Field().CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -410,17 +402,78 @@ void TfrmGame::PlayCursorCell() {
 }
 
 void TfrmGame::imgMainPaint() {
-    const Board* board = presenter_.ShownBoard();
-    if (SettingUpGame || board == nullptr) {
+    const Board* board = director_.ShownBoard();
+    if (settingUpGame_ || board == nullptr) {
         return;
     }
-    game_->Renderer.PaintAll(imgMain->Canvas(), *board, presenter_.ShownFlags());
-    if (CountDownPending) {
-        CountDownPending = false;
-        if (game_->Settings.AutoDrop) {
-            ShowCountDownWindow();
-            game_->Clock->Start();
-        }
+    game_->Renderer.PaintAll(imgMain->Canvas(), *board, director_.ShownFlags());
+    director_.FieldPainted();
+}
+
+void TfrmGame::imgRampPaint(QPainter& painter) {
+    const Game* game = CurrentGame();
+    if (game_ && game != nullptr && game->Settings().AutoDrop) {
+        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer);
+    }
+}
+
+void TfrmGame::Draw(const Step& drawing, const Board& board) {
+    QImage& canvas = imgMain->Canvas();
+    FieldRenderer& renderer = game_->Renderer;
+    if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, d->Dx, d->Dy, d->Flags));
+    } else if (std::holds_alternative<step::DrawAll>(drawing)) {
+        renderer.PaintAll(canvas, board, {});
+        frameDrawn_.Add(canvas.rect());
+    } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
+        frameDrawn_.Add(renderer.CopyGround(canvas, g->X, g->Y, g->Width, g->Height));
+    } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, b->X, b->Y));
+    }
+}
+
+void TfrmGame::PresentFrame() {
+    imgMain->MarkDirty(frameDrawn_.Take());
+}
+
+void TfrmGame::ShowField(bool shown) {
+    imgMain->setVisible(shown);
+    imgRamp->setVisible(shown);
+}
+
+void TfrmGame::RefreshRamp() {
+    imgRamp->update();
+}
+
+void TfrmGame::PlaySound(const char* name) {
+    PlayWave(name);
+}
+
+void TfrmGame::Beep() {
+    QApplication::beep();
+}
+
+void TfrmGame::Notify(std::string_view text) {
+    ShowMessage(this, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool TfrmGame::HintsShown() const {
+    return hintsWindow_ && hintsWindow_->isVisible();
+}
+
+void TfrmGame::ShowHints(int cell) {
+    TfrmHints& hints = HintsWindow();
+    if (!hints.isVisible()) {
+        hints.show();
+        activateWindow();
+        raise();
+    }
+    hints.ShowStoneInfo(*CurrentGame(), cell);
+}
+
+void TfrmGame::DescribeHint(int cell) {
+    if (HintsShown()) {
+        hintsWindow_->ShowStoneInfo(*CurrentGame(), cell);
     }
 }
 
@@ -431,7 +484,7 @@ void TfrmGame::FormActivate() {
     const bool first = sysComp_.FirstStart();
     // A changed store is told once a run: coming back from the help viewer activates the game
     // window again.
-    const bool versionNotice = VersionChanged && !versionNoticeGiven_;
+    const bool versionNotice = versionChanged_ && !versionNoticeGiven_;
     if (versionNotice) {
         versionNoticeGiven_ = true;
         if (!first) {
@@ -466,8 +519,8 @@ void TfrmGame::FollowLanguage() {
 }
 
 void TfrmGame::ProcStrings() {
-    for (const ButtonPlace& place : ToolBar) {
-        (this->*place.Button)->setToolTip(Text(place.HintId));
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
@@ -501,7 +554,7 @@ void TfrmGame::ShowMessageLine() {
 
 void TfrmGame::ReportStoreLocked() {
     // Once per run; a set-up says its own message first, and this one then replaces it.
-    if (!storeLocked_ || storeLockedShown_ || SettingUpGame || statusMain == nullptr) {
+    if (!storeLocked_ || storeLockedShown_ || settingUpGame_ || statusMain == nullptr) {
         return;
     }
     storeLockedShown_ = true;
@@ -513,7 +566,7 @@ bool TfrmGame::MessageShows(int textId) const {
     return messageId_ == textId;
 }
 
-void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {
+void TfrmGame::ShowSeconds(int seconds) {
     if (countDownWindow_) {
         countDownWindow_->ShowSeconds(seconds);
     }
@@ -577,11 +630,11 @@ void TfrmGame::RegisterGameResult() {
     const Board& board = game->GetBoard();
     const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
     if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), VersionChanged, result);
+        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result);
         return;
     }
     // Only pieces of the game run without the statistics window; nobody is there to ask.
-    stats_->RegisterGameResult(game->Settings(), VersionChanged, result,
+    stats_->RegisterGameResult(game->Settings(), versionChanged_, result,
                                [](const std::string&) { return std::nullopt; });
 }
 
@@ -663,8 +716,8 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
             // After what else waited for the first paint: the sound module loads on a thread of
             // its own, if there are sounds to play.
             QTimer::singleShot(0, this, [this] {
-                if (game_) {
-                    PreloadSounds(game_->Settings);
+                if (const GameSettings* settings = CurrentSettings()) {
+                    PreloadSounds(*settings);
                 }
             });
         });
@@ -673,10 +726,7 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
-    presenter_.WindowClosing();
-    if (game_ && game_->Clock) {
-        game_->Clock->Stop();
-    }
+    director_.Closing();
     event->accept();
 }
 

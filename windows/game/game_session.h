@@ -1,40 +1,23 @@
 #pragma once
 
-#include "core/game.h"
-#include "core/game_settings.h"
-#include "core/random_source.h"
-#include "windows/game/count_down.h"
 #include "windows/game/field_renderer.h"
-#include "windows/game/hints.h"
 #include "windows/game/ramp.h"
 
 #include <QImage>
 #include <future>
-#include <memory>
 
 namespace tessalume {
 
-// Everything one game creates: its settings as read at its start, the off-screen pictures, the
-// status-bar arrows, the random source, the game itself and the pieces that act on it beside the
-// field. Destroying it ends the game.
+// What the window makes for one game: the off-screen pictures of its field, the status-bar
+// arrows and the ramp's picture. The game itself lives in the mid end.
 struct GameSession {
-    explicit GameSession(std::unique_ptr<RandomSource> random) : Random(std::move(random)) {}
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
-
-    GameSettings Settings;
-    std::unique_ptr<RandomSource> Random;
     FieldRenderer Renderer;
     // The background picture while it is decoded on a worker; the renderer shows its
     // placeholder until then.
     std::shared_future<ScaledPicture> PictureComing;
     QImage ArrowUpBitmap;
     QImage ArrowDownBitmap;
-    std::unique_ptr<Game> Play;
-    // The seconds and the drop timer of an auto-drop game; made with the game.
-    std::unique_ptr<CountDown> Clock;
     Ramp RampView;
-    Hints HintsWindow;
 };
 
 } // namespace tessalume
