@@ -10,7 +10,13 @@
 //   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
 //                                 executable to time, when not the one built beside this
 #include "app/first_paint_exit.h"
+#include "core/game_settings.h"
+#include "settings/store.h"
+#include "tools/jpeg_writer.h"
+#include "tools/pictures_photo.h"
 
+#include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -25,6 +31,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 extern char** environ;
@@ -93,6 +100,20 @@ double RunMs(const Program& program) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// What the store holds for a case, and whether the picture cache is emptied before each start
+// of the game (a photo's first start).
+struct Case {
+    const char* Name;
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> Config;
+    bool EmptyCache = false;
+};
+
+std::filesystem::path CacheHome;
+
+void EmptyTheCache() {
+    std::filesystem::remove_all(CacheHome);
+}
+
 struct Figures {
     double Min;
     double Median;
@@ -112,7 +133,7 @@ void PrintRow(const char* platform, const Program& program, const Figures& figur
 }
 
 // False when a child failed.
-bool MeasurePlatform(const char* platform, int runs) {
+bool MeasurePlatform(const char* platform, int runs, bool emptyCache) {
     setenv("QT_QPA_PLATFORM", platform, 1);
     // One start of each first: the store then exists and the files are in the page cache.
     if (RunMs(Game) < 0 || RunMs(Reference) < 0) {
@@ -124,6 +145,9 @@ bool MeasurePlatform(const char* platform, int runs) {
     std::vector<double> reference;
     for (int i = 0; i < runs; ++i) {
         const double r = RunMs(Reference);
+        if (emptyCache) {
+            EmptyTheCache();
+        }
         const double g = RunMs(Game);
         if (r < 0 || g < 0) {
             std::printf("%-10s the %s failed in run %d\n", platform,
@@ -140,6 +164,58 @@ bool MeasurePlatform(const char* platform, int runs) {
     PrintRow(platform, Game, ofGame, runs);
     std::printf("%-10s game / reference, medians: %.2f\n", platform,
                 ofGame.Median / ofReference.Median);
+    return true;
+}
+
+void Configure(const std::filesystem::path& store, const Case& c) {
+    std::filesystem::remove(store);
+    tessalume::TSysComp sysComp(store);
+    sysComp.SetProgRoot(tessalume::TessalumeRoot);
+    for (const auto& [name, value] : c.Config) {
+        if (const int* number = std::get_if<int>(&value)) {
+            sysComp.SaveRegInt("Konfiguration", name, *number);
+        } else {
+            sysComp.SaveRegStr("Konfiguration", name, std::get<std::string>(value));
+        }
+    }
+}
+
+bool WriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A camera's photograph, baseline, and a large progressive one with fine grain over it.
+bool WritePhotos(const std::filesystem::path& home) {
+    const QImage photo = pictures::PhotoLike(6000, 4000, 20261224);
+    if (!WriteFile(home / "photo.jpg", pictures::WriteImageJpeg(photo))) {
+        return false;
+    }
+    QImage grain = photo.convertToFormat(QImage::Format_RGB888);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < grain.height(); ++y) {
+        uchar* row = grain.scanLine(y);
+        for (int x = 0; x < 3 * grain.width(); ++x) {
+            noise = noise * 1664525U + 1013904223U;
+            row[x] = uchar(std::clamp(int(row[x]) + int(noise >> 27) - 16, 0, 255));
+        }
+    }
+    pictures::JpegCoding progressive;
+    progressive.Progressive = true;
+    progressive.Quality = 97;
+    if (!WriteFile(home / "progressive.jpg", pictures::WriteImageJpeg(grain, progressive))) {
+        return false;
+    }
+    const std::filesystem::path folder = home / "photos";
+    std::filesystem::create_directory(folder);
+    for (int i = 0; i < 300; ++i) {
+        std::error_code error;
+        std::filesystem::create_hard_link(home / "photo.jpg",
+                                          folder / ("photo" + std::to_string(i) + ".jpg"), error);
+        if (error) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -173,6 +249,34 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     ChildLog = home / "child.log";
+    CacheHome = home / "cache";
+    setenv("XDG_CACHE_HOME", CacheHome.c_str(), 1);
+    if (!WritePhotos(home)) {
+        std::printf("bench_startup: cannot write the photographs into %s\n", folder);
+        return EXIT_FAILURE;
+    }
+    const std::string photo = (home / "photo.jpg").string();
+    const std::string progressive = (home / "progressive.jpg").string();
+    const std::string photos = (home / "photos").string() + "/";
+    using tessalume::bmFolder;
+    using tessalume::bmPicture;
+    const std::vector<Case> cases{
+        {"defaults", {}},
+        {"photo, first start",
+         {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", photo}},
+         true},
+        {"photo, cached", {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", photo}}},
+        {"folder of 300 photos",
+         {{"Hintergrund-Modus", bmFolder}, {"Hintergrund-Verzeichnis", photos}},
+         true},
+        {"progressive photo, first start",
+         {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", progressive}},
+         true},
+        {"40 x 40 of 50 x 50 stones",
+         {{"Anzahl Spalten", 40}, {"Anzahl Zeilen", 40}, {"Stein Breite", 50}, {"Stein Höhe", 50}}},
+    };
+    std::printf("progressive photo: %lld bytes\n",
+                static_cast<long long>(std::filesystem::file_size(progressive)));
 
     const int processor = sched_getcpu();
     cpu_set_t one;
@@ -186,12 +290,18 @@ int main(int argc, char** argv) {
                 processor);
     std::printf("%-10s %-10s %5s %9s %9s %9s\n", "platform", "program", "runs", "min", "median",
                 "max");
-    bool ok = MeasurePlatform("offscreen", runs);
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
-    } else {
-        ok = MeasurePlatform("xcb", runs) && ok;
+    const bool xcb = display != nullptr && *display != '\0';
+    bool ok = true;
+    for (const Case& c : cases) {
+        std::printf("== %s\n", c.Name);
+        Configure(home / "config" / "Varnholt" / "Tessalume" / "store.sqlite", c);
+        ok = MeasurePlatform("offscreen", runs, c.EmptyCache) && ok;
+        if (xcb) {
+            ok = MeasurePlatform("xcb", runs, c.EmptyCache) && ok;
+        } else {
+            std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
+        }
     }
     std::filesystem::remove_all(home);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
