@@ -73,7 +73,23 @@ QByteArray StampOf(const QString& path, const GameSettings& settings) {
 }
 
 // The picture's size with the colour of its pixel (1, 1) all over: what the field shows while
-// the picture is decoded. Nothing when the file does not begin as a picture.
+// the picture is decoded. Nothing when the bytes do not begin as a picture.
+std::optional<ScaledPicture> PlaceholderOf(const QByteArray& bytes, const GameSettings& settings) {
+    const QSize size = JpegSize(bytes);
+    if (!size.isValid()) {
+        return {};
+    }
+    const std::optional<QRgb> fill = JpegPixel(bytes, DrawnSize(settings, size), FillPointOf(size));
+    if (!fill) {
+        return {};
+    }
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(*fill);
+    return ScaledPicture(std::move(pixel), size);
+}
+
+// The placeholder of a picture file, read from its start (from all of it when the start is not
+// enough).
 std::optional<ScaledPicture> Placeholder(const QString& path, const GameSettings& settings) {
     // Opening a pipe would wait for a writer for ever.
     QFile file(path);
@@ -81,25 +97,12 @@ std::optional<ScaledPicture> Placeholder(const QString& path, const GameSettings
         return {};
     }
     QByteArray bytes = file.read(PlaceholderReadBytes);
-    QSize size = JpegSize(bytes);
-    std::optional<QRgb> fill;
-    for (bool whole = false;; whole = true) {
-        if (size.isValid()) {
-            fill = JpegPixel(bytes, DrawnSize(settings, size), FillPointOf(size));
-        }
-        if (fill || whole || bytes.size() < PlaceholderReadBytes ||
-            file.size() > MaxPictureFileBytes) {
-            break;
-        }
+    std::optional<ScaledPicture> shown = PlaceholderOf(bytes, settings);
+    if (!shown && !file.atEnd() && file.size() <= MaxPictureFileBytes) {
         bytes += file.readAll();
-        size = JpegSize(bytes);
+        shown = PlaceholderOf(bytes, settings);
     }
-    if (!fill) {
-        return {};
-    }
-    QImage pixel(1, 1, QImage::Format_RGB32);
-    pixel.fill(*fill);
-    return ScaledPicture(std::move(pixel), size);
+    return shown;
 }
 
 // The picture of the file as the field of these settings shows it: the cache's, or decoded and
