@@ -3,9 +3,13 @@
 // here, one after the other in turn, on each platform: offscreen, and xcb when a display is
 // there. The game runs as the player starts it (the same executable and entry, icons included)
 // with TESSALUME_EXIT_AFTER_FIRST_PAINT set, on a store that exists, as on every start but the
-// very first. The benchmark and its children keep to the one processor it starts on: spread over
-// the processors of a busy machine, the two programs' times wander apart by several milliseconds
-// from one run to the next.
+// very first: with the defaults (the built-in picture), a camera's photo of 6000 x 4000 at its
+// first start (the picture cache emptied before each) and cached, a folder of 300 such photos,
+// a large progressive photo at its first start, and 40 x 40 cells of 50 x 50; each case is held
+// against the reference and against the start with the built-in picture. Then the peak resident
+// memory of the game left running for a moment, sounds on and off. The benchmark and its
+// children keep to the one processor it starts on: spread over the processors of a busy machine,
+// the two programs' times wander apart by several milliseconds from one run to the next.
 //
 //   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
 //                                 executable to time, when not the one built beside this
@@ -29,6 +33,7 @@
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <variant>
@@ -65,13 +70,9 @@ void ShowChildLog() {
     std::fclose(log);
 }
 
-// Wall time from the start of the child to its end, in milliseconds; negative when it failed.
-double RunMs(const Program& program) {
+// The child started with its output into the log; negative when it could not be.
+pid_t Spawn(const Program& program) {
     char* argv[] = {const_cast<char*>(program.Path), nullptr};
-    sigset_t childEnded;
-    sigemptyset(&childEnded);
-    sigaddset(&childEnded, SIGCHLD);
-    const auto start = std::chrono::steady_clock::now();
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, ChildLog.c_str(),
@@ -80,7 +81,17 @@ double RunMs(const Program& program) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.Path, &output, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&output);
-    if (spawned != 0) {
+    return spawned == 0 ? pid : -1;
+}
+
+// Wall time from the start of the child to its end, in milliseconds; negative when it failed.
+double RunMs(const Program& program) {
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Spawn(program);
+    if (pid < 0) {
         return -1;
     }
     const timespec timeout{ChildTimeoutSeconds, 0};
@@ -98,6 +109,29 @@ double RunMs(const Program& program) {
         return -1;
     }
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// The peak resident memory, in kilobytes, of the game left running for settle (by then its
+// picture is decoded and, with sounds on, its sound module loaded) and then ended with SIGTERM;
+// negative when it failed or ended by itself.
+long PeakKilobytes(const Program& program, std::chrono::milliseconds settle) {
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    unsetenv(tessalume::ExitAfterFirstPaintVariable);
+    const pid_t pid = Spawn(program);
+    setenv(tessalume::ExitAfterFirstPaintVariable, "1", 1);
+    if (pid < 0) {
+        return -1;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settle);
+    const timespec wait{seconds.count(), long(std::chrono::nanoseconds(settle - seconds).count())};
+    const bool endedEarly = sigtimedwait(&childEnded, nullptr, &wait) == SIGCHLD;
+    kill(pid, SIGTERM);
+    rusage usage{};
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    return endedEarly ? -1 : usage.ru_maxrss;
 }
 
 // What the store holds for a case, and whether the picture cache is emptied before each start
@@ -133,7 +167,7 @@ void PrintRow(const char* platform, const Program& program, const Figures& figur
 }
 
 // False when a child failed.
-bool MeasurePlatform(const char* platform, int runs, bool emptyCache) {
+bool MeasurePlatform(const char* platform, int runs, bool emptyCache, Figures* ofGame = nullptr) {
     setenv("QT_QPA_PLATFORM", platform, 1);
     // One start of each first: the store then exists and the files are in the page cache.
     if (RunMs(Game) < 0 || RunMs(Reference) < 0) {
@@ -159,11 +193,14 @@ bool MeasurePlatform(const char* platform, int runs, bool emptyCache) {
         game.push_back(g);
     }
     const Figures ofReference = FiguresOf(reference);
-    const Figures ofGame = FiguresOf(game);
+    const Figures figures = FiguresOf(game);
     PrintRow(platform, Reference, ofReference, runs);
-    PrintRow(platform, Game, ofGame, runs);
+    PrintRow(platform, Game, figures, runs);
     std::printf("%-10s game / reference, medians: %.2f\n", platform,
-                ofGame.Median / ofReference.Median);
+                figures.Median / ofReference.Median);
+    if (ofGame != nullptr) {
+        *ofGame = figures;
+    }
     return true;
 }
 
@@ -292,15 +329,70 @@ int main(int argc, char** argv) {
                 "max");
     const char* display = std::getenv("DISPLAY");
     const bool xcb = display != nullptr && *display != '\0';
+    std::vector<const char*> platforms{"offscreen"};
+    if (xcb) {
+        platforms.push_back("xcb");
+    } else {
+        std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
+    }
+    const std::filesystem::path store = home / "config" / "Varnholt" / "Tessalume" / "store.sqlite";
     bool ok = true;
+    // The game's median with the built-in picture, per platform: what the other cases are
+    // held against.
+    std::vector<Figures> builtIn(platforms.size());
     for (const Case& c : cases) {
         std::printf("== %s\n", c.Name);
-        Configure(home / "config" / "Varnholt" / "Tessalume" / "store.sqlite", c);
-        ok = MeasurePlatform("offscreen", runs, c.EmptyCache) && ok;
-        if (xcb) {
-            ok = MeasurePlatform("xcb", runs, c.EmptyCache) && ok;
-        } else {
-            std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
+        Configure(store, c);
+        for (std::size_t p = 0; p < platforms.size(); ++p) {
+            Figures ofGame{};
+            const bool measured = MeasurePlatform(platforms[p], runs, c.EmptyCache, &ofGame);
+            ok = measured && ok;
+            if (!measured) {
+                continue;
+            }
+            if (&c == &cases.front()) {
+                builtIn[p] = ofGame;
+            } else if (builtIn[p].Median > 0) {
+                std::printf("%-10s game / game with the built-in picture, medians: %.2f\n",
+                            platforms[p], ofGame.Median / builtIn[p].Median);
+            }
+        }
+    }
+
+    // The whole program's peak memory, sounds on and off: a few runs of each.
+    constexpr int MemoryRuns = 5;
+    constexpr std::chrono::milliseconds Settle{2000};
+    std::printf("peak resident memory of the running game, MiB, after %lld ms\n",
+                static_cast<long long>(Settle.count()));
+    std::printf("%-10s %-28s %-6s %5s %9s %9s %9s\n", "platform", "case", "sounds", "runs", "min",
+                "median", "max");
+    for (const Case& c : {cases[0], cases[1], cases.back()}) {
+        for (const int sounds : {1, 0}) {
+            Case withSounds = c;
+            withSounds.Config.emplace_back("Klänge", sounds);
+            Configure(store, withSounds);
+            for (const char* platform : platforms) {
+                setenv("QT_QPA_PLATFORM", platform, 1);
+                std::vector<double> mib;
+                for (int i = 0; i < MemoryRuns; ++i) {
+                    if (c.EmptyCache) {
+                        EmptyTheCache();
+                    }
+                    const long kilobytes = PeakKilobytes(Game, Settle);
+                    if (kilobytes < 0) {
+                        std::printf("%-10s %s: the game failed\n", platform, c.Name);
+                        ShowChildLog();
+                        ok = false;
+                        break;
+                    }
+                    mib.push_back(double(kilobytes) / 1024.0);
+                }
+                if (mib.size() == MemoryRuns) {
+                    const Figures f = FiguresOf(mib);
+                    std::printf("%-10s %-28s %-6s %5d %9.1f %9.1f %9.1f\n", platform, c.Name,
+                                sounds != 0 ? "on" : "off", MemoryRuns, f.Min, f.Median, f.Max);
+                }
+            }
         }
     }
     std::filesystem::remove_all(home);
