@@ -124,14 +124,23 @@ long PeakKilobytes(const Program& program, std::chrono::milliseconds settle) {
     if (pid < 0) {
         return -1;
     }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(settle);
-    const timespec wait{seconds.count(), long(std::chrono::nanoseconds(settle - seconds).count())};
-    const bool endedEarly = sigtimedwait(&childEnded, nullptr, &wait) == SIGCHLD;
-    kill(pid, SIGTERM);
+    // SIGCHLD may still be pending from an earlier child: whether this one ended is asked of
+    // the child itself.
+    const auto deadline = std::chrono::steady_clock::now() + settle;
     rusage usage{};
     int status = 0;
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
+            return -1;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
+        const timespec wait{long(left.count() / 1000000000), long(left.count() % 1000000000)};
+        sigtimedwait(&childEnded, nullptr, &wait);
+    }
+    kill(pid, SIGTERM);
     wait4(pid, &status, 0, &usage);
-    return endedEarly ? -1 : usage.ru_maxrss;
+    return usage.ru_maxrss;
 }
 
 // What the store holds for a case, and whether the picture cache is emptied before each start

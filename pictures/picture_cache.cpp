@@ -15,7 +15,7 @@ namespace tessalume {
 
 namespace {
 
-constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '1', '\n'};
+constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '2', '\n'};
 
 // What the entry was made from and what it holds; the key and the pixels follow it.
 struct Header {
@@ -27,6 +27,32 @@ struct Header {
     qint32 HeldWidth;
     qint32 HeldHeight;
     qint64 KeyBytes;
+    // Of the pixels, so that an entry damaged in place is passed over too.
+    quint64 Checksum;
+};
+
+// A running sum over 8-byte words, cheap next to reading the entry; not meant against tampering.
+class Checksum {
+public:
+    void Add(const uchar* bytes, qint64 count) {
+        qint64 i = 0;
+        for (; i + 8 <= count; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            Mix(word);
+        }
+        for (; i < count; ++i) {
+            Mix(bytes[i]);
+        }
+    }
+    quint64 Value() const { return sum_; }
+
+private:
+    void Mix(quint64 word) {
+        sum_ = (sum_ ^ word) * 0x100000001B3ULL;
+        sum_ ^= sum_ >> 29;
+    }
+    quint64 sum_ = 0xCBF29CE484222325ULL;
 };
 
 struct FileStamp {
@@ -89,10 +115,16 @@ std::optional<ScaledPicture> PictureCache::Find(const QString& path,
         return {};
     }
     const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
+    Checksum sum;
     for (int y = 0; y < pixels.height(); ++y) {
-        if (entry.read(reinterpret_cast<char*>(pixels.scanLine(y)), rowBytes) != rowBytes) {
+        uchar* row = pixels.scanLine(y);
+        if (entry.read(reinterpret_cast<char*>(row), rowBytes) != rowBytes) {
             return {};
         }
+        sum.Add(row, rowBytes);
+    }
+    if (sum.Value() != header.Checksum) {
+        return {};
     }
     return ScaledPicture(std::move(pixels), QSize(header.FullWidth, header.FullHeight));
 }
@@ -114,6 +146,12 @@ void PictureCache::Keep(const QString& path, const QByteArray& variant,
     header.HeldWidth = pixels.width();
     header.HeldHeight = pixels.height();
     header.KeyBytes = key.size();
+    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
+    Checksum sum;
+    for (int y = 0; y < pixels.height(); ++y) {
+        sum.Add(pixels.constScanLine(y), rowBytes);
+    }
+    header.Checksum = sum.Value();
     // Written aside and renamed over the old entry, so that a reader never meets half of one.
     QSaveFile entry(EntryPath(path, variant));
     if (!entry.open(QIODevice::WriteOnly)) {
@@ -121,7 +159,6 @@ void PictureCache::Keep(const QString& path, const QByteArray& variant,
     }
     entry.write(reinterpret_cast<const char*>(&header), sizeof header);
     entry.write(key);
-    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
     for (int y = 0; y < pixels.height(); ++y) {
         entry.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
     }

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -531,6 +532,32 @@ private slots:
         }
         startFromTheWorker("the entry is damaged");
         startFromTheCache();
+    }
+
+    // The built-in picture comes from the cache after the first start, the same to the pixel; a
+    // damaged entry is passed over and written anew.
+    void BuiltInPictureFromTheCache() {
+        GameHome home(Unfitted({}));
+        const QDir cache(home.CacheFolder());
+        QCOMPARE(Background(*home.StartGame()), builtIn_);
+        const QStringList entries = cache.entryList(QDir::Files);
+        QCOMPARE(entries.size(), 1);
+        QFile entry(cache.filePath(entries.front()));
+        const qint64 whole = entry.size();
+        QCOMPARE(Background(*home.StartGame()), builtIn_);
+        // Pixels changed in place, and the entry cut short.
+        for (const bool cut : {false, true}) {
+            QVERIFY(entry.open(QIODevice::ReadWrite));
+            QVERIFY(entry.seek(whole / 2));
+            QCOMPARE(entry.write(QByteArray(64, 'x')), 64);
+            QVERIFY(!cut || entry.resize(whole - 4));
+            entry.close();
+            const QDateTime written = QFileInfo(entry.fileName()).lastModified();
+            QTest::qWait(20);
+            QCOMPARE(Background(*home.StartGame()), builtIn_);
+            QCOMPARE(QFileInfo(entry.fileName()).size(), whole);
+            QVERIFY(QFileInfo(entry.fileName()).lastModified() > written);
+        }
     }
 
     void Gray_data() {

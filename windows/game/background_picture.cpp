@@ -8,6 +8,7 @@
 #include "settings/settings_table.h"
 #include "windows/game/field_renderer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,17 @@ constexpr QRgb Gray = 0xFF808080;
 const QStringList FolderPatterns{QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
                                  QStringLiteral("*.bmp")};
 
-ScaledPicture BuiltInPicture() {
-    return LoadJpegResource(PictureName::Background);
+// The built-in picture lives in the program file: its cache entry serves as long as that file is
+// the same.
+ScaledPicture BuiltInPicture(const PictureCache& cache) {
+    const QString program = QCoreApplication::applicationFilePath();
+    const QByteArray variant = QByteArrayLiteral("built-in picture");
+    if (std::optional<ScaledPicture> cached = cache.Find(program, variant)) {
+        return *cached;
+    }
+    ScaledPicture picture = LoadJpegResource(PictureName::Background);
+    cache.Keep(program, variant, picture);
+    return picture;
 }
 
 // The part of the field a picture of this size covers: all of it with FitWindow, else its
@@ -43,10 +53,11 @@ QSize DrawnSize(const GameSettings& settings, QSize pictureSize) {
     }
 }
 
-ScaledPicture PictureFileOrBuiltIn(const QString& path, const GameSettings& settings) {
+ScaledPicture PictureFileOrBuiltIn(const QString& path, const GameSettings& settings,
+                                   const PictureCache& cache) {
     ScaledPicture picture =
         LoadPictureFile(path, [&settings](QSize size) { return DrawnSize(settings, size); });
-    return picture.IsNull() ? BuiltInPicture() : picture;
+    return picture.IsNull() ? BuiltInPicture(cache) : picture;
 }
 
 // A JPEG file up to this size is decoded at once: it costs no more than a millisecond or two.
@@ -118,7 +129,7 @@ ScaledPicture CachedOrDecoded(const QString& path, const GameSettings& settings,
     ScaledPicture picture =
         LoadPictureFile(path, [&settings](QSize size) { return DrawnSize(settings, size); });
     if (picture.IsNull()) {
-        return BuiltInPicture();
+        return BuiltInPicture(cache);
     }
     if (cached) {
         cache.Keep(path, FieldVariant(settings), picture);
@@ -238,7 +249,7 @@ BackgroundLoad BackgroundPictures::FileOrBuiltIn(const QString& path,
         }
     }
     // A small picture, a bitmap, or a file that is no picture (which gives the built-in one).
-    ScaledPicture picture = PictureFileOrBuiltIn(path, settings);
+    ScaledPicture picture = PictureFileOrBuiltIn(path, settings, cache_);
     decoded_ = {path, stamp, Ready(picture)};
     return {picture, {}};
 }
@@ -274,7 +285,7 @@ std::shared_future<ScaledPicture> BackgroundPictures::DecodeOnWorker(const QStri
 BackgroundLoad BackgroundPictures::Load(GameSettings& settings, TSysComp& store) {
     switch (settings.BackMode) {
     case bmStandard:
-        return {BuiltInPicture(), {}};
+        return {BuiltInPicture(cache_), {}};
     case bmPicture:
         return FileOrBuiltIn(QString::fromStdString(settings.BackPicture), settings);
     case bmGray:
@@ -288,7 +299,7 @@ BackgroundLoad BackgroundPictures::Load(GameSettings& settings, TSysComp& store)
         }
         const QStringList& names = pictureList_->Names;
         if (names.isEmpty()) {
-            return {BuiltInPicture(), {}};
+            return {BuiltInPicture(cache_), {}};
         }
         settings.FolderPosition = FollowingPosition(settings.FolderPosition, names.size());
         SaveFolderPosition(store, settings);
