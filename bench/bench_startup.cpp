@@ -111,6 +111,23 @@ double RunMs(const Program& program) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// A figure of /proc/<pid>/status in kilobytes; negative when it is not there.
+long StatusKilobytes(pid_t pid, const char* key) {
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    long kilobytes = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, key, std::strlen(key)) == 0) {
+            kilobytes = std::atol(line + std::strlen(key));
+        }
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
 // The peak resident memory, in kilobytes, of the game left running for settle (by then its
 // picture is decoded and, with sounds on, its sound module loaded) and then ended with SIGTERM;
 // negative when it failed or ended by itself.
@@ -132,15 +149,19 @@ long PeakKilobytes(const Program& program, std::chrono::milliseconds settle) {
     for (auto now = std::chrono::steady_clock::now(); now < deadline;
          now = std::chrono::steady_clock::now()) {
         if (wait4(pid, &status, WNOHANG, &usage) == pid) {
+            std::printf("the game ended by itself, status %d\n", status);
             return -1;
         }
         const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
         const timespec wait{long(left.count() / 1000000000), long(left.count() % 1000000000)};
         sigtimedwait(&childEnded, nullptr, &wait);
     }
+    // The peak of the program itself: what wait4 reports would also count this process, whose
+    // memory the child shared until it started the program.
+    const long peak = StatusKilobytes(pid, "VmHWM:");
     kill(pid, SIGTERM);
     wait4(pid, &status, 0, &usage);
-    return usage.ru_maxrss;
+    return peak;
 }
 
 // What the store holds for a case, and whether the picture cache is emptied before each start
