@@ -26,10 +26,6 @@ Game::Game(const GameSettings& settings, Board board)
     running_ = !IsGameOver();
 }
 
-void Game::AdoptLook(const GameSettings& saved) {
-    tessalume::AdoptLook(settings_, saved);
-}
-
 bool Game::IsGameOver() const {
     if (settings_.AutoDrop) {
         return board_.StonesLeft == 0;

@@ -67,8 +67,9 @@ public:
 
     const Board& GetBoard() const { return board_; }
     const GameSettings& Settings() const { return settings_; }
-    // See AdoptLook of the settings.
-    void AdoptLook(const GameSettings& saved);
+    // A saved configuration changed only what needs no new board (see WithLook of the settings
+    // table): the game goes on with these settings.
+    void TakeLook(const GameSettings& adopted) { settings_ = adopted; }
     // The game accepts moves; a finished game does not.
     bool GameRunning() const { return running_; }
     // The board offers no move any more (with auto-drop: the field is empty).

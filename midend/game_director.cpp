@@ -185,12 +185,29 @@ void GameDirector::NewGamePressed() {
     view_.SetUpNewGame();
 }
 
-void GameDirector::BetweenMoves(std::function<void()> task) {
+void GameDirector::Saved(const GameSettings& saved) {
     if (!busy_) {
-        task();
+        PutInForce(saved);
         return;
     }
-    betweenMovesDue_ = std::move(task);
+    betweenMovesDue_ = [this, saved] { PutInForce(saved); };
+}
+
+void GameDirector::PutInForce(const GameSettings& saved) {
+    const GameSettings running = game_ ? game_->Settings() : GameSettings{};
+    const SaveEffects effects = EffectsOfSave(running, saved);
+    view_.FollowSavedConfiguration(saved, effects);
+    if (effects.EndProgram) {
+        view_.EndForRestart();
+    }
+    if (effects.NewGame) {
+        NewGamePressed();
+        return;
+    }
+    if (effects.LookChanged) {
+        game_->TakeLook(WithLook(running, saved));
+        view_.ShowLook(running, game_->Settings());
+    }
 }
 
 void GameDirector::Closing() {

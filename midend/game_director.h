@@ -50,9 +50,11 @@ public:
     void RampPressed(int x, bool inside);
     // Pauses or resumes a running auto-drop game.
     void Suspend();
-    // Settings that were saved take effect between moves: now, or once the move being shown and
-    // the clicks waiting behind it are done. A later task replaces one still waiting.
-    void BetweenMoves(std::function<void()> task);
+    // The configuration dialog has stored these settings. They take effect between moves: now,
+    // or once the move being shown and the clicks waiting behind it are done, so that a move
+    // ends with the settings it began with and its result goes to the best list it was played
+    // for. A later save replaces one still waiting.
+    void Saved(const GameSettings& saved);
     // The window closes: what is left of the move is carried out at once, without frames, and
     // nothing waiting is run any more.
     void Closing();
@@ -92,6 +94,8 @@ private:
     void Continue();
     // Whatever waits is dropped.
     void ForgetWaiting();
+    // What the saved settings set off, by the effect of each value that changed.
+    void PutInForce(const GameSettings& saved);
     // The rest of the move at once, without frames.
     void RunOut();
 

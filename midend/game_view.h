@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/game_settings.h"
 #include "core/move.h"
+#include "settings/settings_table.h"
 
 #include <string_view>
 
@@ -60,6 +62,15 @@ public:
     // The statistics: the points of one resolution, and the result of the game just ended.
     virtual void ReportMovePoints(int points) = 0;
     virtual void RegisterGameResult() = 0;
+
+    // A saved configuration: the statistics follow it (another configuration key, the other
+    // count mode) and the count-down window goes when it has no auto-drop.
+    virtual void FollowSavedConfiguration(const GameSettings& saved,
+                                          const SaveEffects& effects) = 0;
+    // A changed value only a new start reads: the program says so and ends.
+    virtual void EndForRestart() = 0;
+    // The running game went on from before to now, which differ only in their look.
+    virtual void ShowLook(const GameSettings& before, const GameSettings& now) = 0;
 
     // A new game is set up now: the window reads the store, makes the pictures and hands the
     // game to the mid end (GameDirector::Start).

@@ -63,6 +63,15 @@ public:
     void DescribeHint(int cell) override { Log.push_back("describe " + std::to_string(cell)); }
     void ReportMovePoints(int) override {}
     void RegisterGameResult() override { Log.push_back("result"); }
+    void FollowSavedConfiguration(const GameSettings&, const SaveEffects& effects) override {
+        if (effects.ConfigKeyChanged) {
+            Log.push_back("statistics follow");
+        }
+    }
+    void EndForRestart() override { Log.push_back("restart needed"); }
+    void ShowLook(const GameSettings& before, const GameSettings& now) override {
+        Log.push_back(before.Textured != now.Textured ? "look: texture" : "look");
+    }
     void SetUpNewGame() override {
         Log.push_back("new game");
         if (OnNewGame) {
@@ -175,11 +184,13 @@ TEST(WaitingCommands, RunWhenTheMoveHasBeenShown) {
     Table t({"ABB", "ACC"}, Settings(true));
     t.Left(1);
     t.Director.UndoPressed(false);
-    t.Director.BetweenMoves([&] { t.View.Log.push_back("saved"); });
+    GameSettings saved = Settings(true);
+    saved.Textured = false;
+    t.Director.Saved(saved);
     t.Director.NewGamePressed();
     EXPECT_TRUE(t.View.Log.empty());
     t.Animation.RunOut();
-    EXPECT_EQ(t.View.Log, (std::vector<std::string>{"saved", "new game"}));
+    EXPECT_EQ(t.View.Log, (std::vector<std::string>{"look: texture", "new game"}));
     EXPECT_EQ(t.Director.CurrentGame()->HistoryLength(), 1U);
 
     // Without a new game waiting, the undo runs and takes the move back.
@@ -233,5 +244,48 @@ TEST(AutoDrop, ClockStartsAtTheFirstPaintAndEndsTheGame) {
     EXPECT_FALSE(t.Director.CurrentGame()->GameRunning());
     EXPECT_EQ(t.View.Message(), TextId::TimeIsUp);
 }
+
+struct SaveCase {
+    const char* Name;
+    void (*Change)(GameSettings&);
+    std::vector<std::string> SetsOff;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class Saving : public ::testing::TestWithParam<SaveCase> {};
+
+// What a save sets off follows from the values that differ from the running game's; a value
+// of the look goes into the running game, whose board stays.
+TEST_P(Saving, SetsOffWhatTheChangedValuesNeed) {
+    Table t({"ABB", "ACC"}, Settings(false));
+    t.Left(1);
+    GameSettings saved = t.Director.CurrentGame()->Settings();
+    GetParam().Change(saved);
+    t.Director.Saved(saved);
+    EXPECT_EQ(t.View.Log, GetParam().SetsOff);
+    if (t.View.Log.empty() || t.View.Log.back().rfind("look", 0) == 0) {
+        EXPECT_EQ(t.Director.CurrentGame()->Settings().Sounds, saved.Sounds);
+        EXPECT_EQ(t.Director.CurrentGame()->Settings().DrawRect, saved.DrawRect);
+        EXPECT_EQ(t.Director.CurrentGame()->Settings().Textured, saved.Textured);
+        EXPECT_EQ(t.Rows(), (std::vector<std::string>{"A..", "ACC"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Saving,
+    ::testing::Values(
+        SaveCase{"Nothing", [](GameSettings&) {}, {}},
+        SaveCase{"Sounds", [](GameSettings& s) { s.Sounds = !s.Sounds; }, {"look"}},
+        SaveCase{"Frames", [](GameSettings& s) { s.DrawRect = !s.DrawRect; }, {"look"}},
+        SaveCase{"Texture", [](GameSettings& s) { s.Textured = !s.Textured; }, {"look: texture"}},
+        SaveCase{"BackgroundMode", [](GameSettings& s) { s.BackMode = bmGray; }, {}},
+        SaveCase{"Colour", [](GameSettings& s) { s.StoneColours[4] = 0x123456; }, {"new game"}},
+        SaveCase{"Rows", [](GameSettings& s) { s.Rows = 7; }, {"statistics follow", "new game"}},
+        SaveCase{"CountMode", [](GameSettings& s) { s.LowScore = !s.LowScore; }, {"new game"}},
+        SaveCase{"Undo", [](GameSettings& s) { s.UndoInfos = !s.UndoInfos; }, {"restart needed"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -215,6 +216,8 @@ private slots:
         QVERIFY(frm->CurrentRenderer());
         builtIn_ = Background(*frm);
     }
+    // A hostile picture is refused quietly: nothing of its reading reaches the player's terminal.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QBuffer"))); }
 
     void FolderInTurn_data() {
         QTest::addColumn<FolderCase>("c");

@@ -8,11 +8,11 @@
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/frm_game.h"
-#include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
 #include "windows/stats/frm_stats.h"
 

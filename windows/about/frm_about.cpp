@@ -1,12 +1,12 @@
 #include "windows/about/frm_about.h"
 
 #include "core/text_ids.h"
-#include "windows/game/paint_box.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "ui/message_boxes.h"
+#include "ui/paint_box.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -178,13 +178,13 @@ void TfrmAbout::ProgramIconClick() {
 }
 
 void TfrmAbout::bttMailClick(const QPushButton* sender) {
-    // The addresses and the message are the same in every language.
+    // The addresses are the same in every language; the message is in the player's.
     const QString address =
         LoadStr(sender == bttWWW ? TextId::AboutWebAddress : TextId::AboutMailLink);
     if (urlOpener_(QUrl(address))) {
         return;
     }
-    ShowError(this, LoadStr(TextId::BrowserMissing) + address + QStringLiteral("\"."));
+    ShowError(this, Text(TextId::BrowserMissing) + address + QStringLiteral("\"."));
 }
 
 void TfrmAbout::bttOKClick() {

@@ -3,22 +3,23 @@
 #include "app/desktop_launcher.h"
 #include "app/window_hooks.h"
 #include "core/text_ids.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "sound/play_wave.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_state.h"
-#include "ui/colour_key.h"
 #include "ui/message_boxes.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
-#include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
@@ -39,6 +41,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
+// How often writes the store could not take (a full disk) are tried again.
+constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     QRect Geometry;
@@ -94,6 +98,19 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     sysComp_.OnLocked = [this] {
         storeLocked_ = true;
         ReportStoreLocked();
+    };
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
+    sysComp_.OnNotSaved = [this] {
+        retryTimer_->start();
+        savingMessage_ = TextId::NotSavedYet;
+        ReportSaving();
+    };
+    sysComp_.OnSaved = [this] {
+        retryTimer_->stop();
+        savingMessage_ = TextId::SavedNow;
+        ReportSaving();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
@@ -212,7 +229,7 @@ void TfrmGame::BuildGame() {
     auto session = std::make_unique<GameSession>();
     std::unique_ptr<RandomSource> random = newRandom_();
     GameSettings settings;
-    LoadGameSettings(sysComp_, settings, versionChanged_);
+    LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -250,6 +267,7 @@ void TfrmGame::BuildGame() {
     preview_.SetOn(settings.Preview);
     ReportStoreLocked();
     PreloadSounds(settings);
+    ReportSaving();
 }
 
 bool TfrmGame::PictureOnItsWay() const {
@@ -325,20 +343,44 @@ void TfrmGame::SetUpNewGame() {
     FormCreate();
 }
 
-void TfrmGame::AdoptLook(const GameSettings& saved) {
-    Game* game = director_.CurrentGame();
-    if (!game_ || game == nullptr) {
-        return;
-    }
+void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
+    // The preview needs no new game and waits for no move.
+    preview_.SetOn(saved.Preview);
+    director_.Saved(saved);
+}
+
+void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
     PreloadSounds(saved);
-    const GameSettings before = game->Settings();
-    game->AdoptLook(saved);
-    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
-        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+    TfrmStats* stats = statsWindow_.get();
+    if (effects.CountModeChanged && stats != nullptr) {
+        stats->ApplyCountMode(saved, versionChanged_);
+    }
+    if (effects.ConfigKeyChanged) {
+        stats_->BuildConfigKey(saved);
+        if (stats != nullptr) {
+            stats->ApplyCountMode();
+            stats->LoadBestList(versionChanged_);
+            stats->ShowCurrentStats();
+        }
+    }
+    // A count-down window is made at the first paint of the next auto-drop game.
+    if (!saved.AutoDrop) {
+        ReleaseCountDownWindow();
+    }
+}
+
+void TfrmGame::EndForRestart() {
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
+    terminate_();
+}
+
+void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
+    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
+                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
         return;
     }
     try {
-        game_->Renderer.Restyle(saved, *director_.Random());
+        game_->Renderer.Restyle(now, *director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
     }
@@ -496,7 +538,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
@@ -524,6 +566,7 @@ void TfrmGame::ProcStrings() {
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
@@ -559,6 +602,13 @@ void TfrmGame::ReportStoreLocked() {
     }
     storeLockedShown_ = true;
     SetMessage(TextId::StoreLocked);
+}
+
+void TfrmGame::ReportSaving() {
+    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
+        return;
+    }
+    SetMessage(std::exchange(savingMessage_, 0));
 }
 
 bool TfrmGame::MessageShows(int textId) const {
@@ -671,6 +721,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -697,9 +751,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }

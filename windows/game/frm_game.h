@@ -7,11 +7,14 @@
 #include "midend/game_view.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
+#include "ui/game_window_layout.h"
 #include "ui/ticker.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_preview.h"
+#include "ui/windows_aside.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -63,7 +66,7 @@ struct GameSources {
 class TfrmGame : public QWidget, private GameView {
     Q_OBJECT
 public:
-    static constexpr int ToolBarHeight = 33;
+    static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
     // The bevel of the panel around ramp and field.
     static constexpr int BevelWidth = 1;
     // The window's client area is this much larger than the field in each direction: the bevel
@@ -81,10 +84,10 @@ public:
     // Ends the running game and frees everything it created.
     void Reset();
     void bttStartClick();
-    // A saved configuration takes effect between moves: now, or after the move being shown.
-    void BetweenMoves(std::function<void()> task) { director_.BetweenMoves(std::move(task)); }
-    // The running game takes over the settings that need no new game, and shows them.
-    void AdoptLook(const GameSettings& saved);
+    // The configuration dialog has stored these settings.
+    void ConfigurationSaved(const GameSettings& saved);
+    // Ends the program after message 312; by default the application's event loop ends.
+    void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
     void bttInfoClick();
     void bttCfgClick();
@@ -204,6 +207,9 @@ private:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult() override;
     void SetUpNewGame() override;
+    void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
+    void EndForRestart() override;
+    void ShowLook(const GameSettings& before, const GameSettings& now) override;
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -227,6 +233,9 @@ private:
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
+    // The store could not take a write (a full disk), or took every write it had to keep since:
+    // the message line says so once each, as soon as no set-up holds the line.
+    void ReportSaving();
     void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
@@ -247,6 +256,9 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
+    std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
     int helpContext_ = 0;
@@ -265,6 +277,10 @@ private:
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;
     bool storeLockedShown_ = false;
+    // The message of ReportSaving still to be shown; 0 when none.
+    int savingMessage_ = 0;
+    // Tries the writes the store could not take again, while there are any.
+    QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
     QString previewText_;
