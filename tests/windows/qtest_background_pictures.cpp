@@ -492,6 +492,7 @@ private slots:
                 QCOMPARE(waiting.pixel(p), fill);
             }
             const QSize field = waiting.size();
+            SaveShot(waiting, QStringLiteral("worker-waiting-background"));
             frm->show();
             QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
             QTRY_VERIFY_WITH_TIMEOUT(!frm->PictureOnItsWay(), 30000);
@@ -509,6 +510,7 @@ private slots:
             const QImage decoded = DecodeJpeg(bytes, field);
             QCOMPARE(fill, decoded.pixel(0, 0));
             shown = back;
+            SaveShot(Shot(*frm), QStringLiteral("worker-arrived"));
             QCOMPARE(cache.entryList(QDir::Files).size(), 1);
         };
         const auto startFromTheCache = [&] {
