@@ -106,8 +106,8 @@ private slots:
         const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
-        QCOMPARE(frm->CurrentGame()->Field().Width(), frm->FieldBox()->width());
-        QCOMPARE(frm->CurrentGame()->Field().Height(), frm->FieldBox()->height());
+        QCOMPARE(frm->CurrentField()->Width(), frm->FieldBox()->width());
+        QCOMPARE(frm->CurrentField()->Height(), frm->FieldBox()->height());
         QCOMPARE(board.StonesLeft, board.TotalStones);
         const bool lowScore = game->Settings().LowScore;
         const int third = lowScore ? CountGroupStones(board) : 0;

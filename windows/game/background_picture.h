@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "pictures/picture_cache.h"
 #include "pictures/scaled_picture.h"
+#include "windows/game/field_geometry.h"
 
 #include <QSize>
 #include <QStringList>

@@ -41,8 +41,8 @@ void FieldPreview::PointerMoved(int x, int y) {
         return;
     }
     pointer_ = at;
-    const Game* game = LiveGame();
-    const std::optional<int> cell = game != nullptr ? game->Field().CellAt(x, y) : std::nullopt;
+    const std::optional<int> cell =
+        LiveGame() != nullptr ? window_.CurrentField()->CellAt(x, y) : std::nullopt;
     if (!cursorShown_ && cell == pointerCell_) {
         return;
     }
@@ -82,7 +82,7 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
         MoveCursor(0, 0);
         return std::nullopt;
     }
-    const FieldGeometry& field = game->Field();
+    const FieldGeometry& field = *window_.CurrentField();
     return QPoint((cursor_.Column - 1) * field.StoneWidth + field.StoneWidth / 2,
                   (cursor_.Row - 1) * field.StoneHeight + field.StoneHeight / 2);
 }
@@ -103,21 +103,22 @@ void FieldPreview::Refresh() {
     pointerCell_.reset();
     if (const Game* game = LiveGame()) {
         const Board& board = game->GetBoard();
+        const FieldGeometry& field = *window_.CurrentField();
         // A new game may have a smaller board.
         cursor_.Column = std::clamp(cursor_.Column, 1, board.ColumnCount);
         cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
         const int cursorCell = board.IndexOfCell(cursor_.Row, cursor_.Column);
         if (pointer_) {
-            pointerCell_ = game->Field().CellAt(pointer_->x(), pointer_->y());
+            pointerCell_ = field.CellAt(pointer_->x(), pointer_->y());
         }
         const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
         if (on_ && subject && !window_.Director().Busy()) {
             preview = game->PreviewClick(*subject);
-            AddGroupOutline(game->Field(), preview.Cells, overlay);
+            AddGroupOutline(field, preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
         }
         if (cursorShown_) {
-            AddCellFrame(game->Field(), cursorCell, overlay);
+            AddCellFrame(field, cursorCell, overlay);
         }
     }
     window_.FieldBox()->SetOverlay(std::move(overlay));

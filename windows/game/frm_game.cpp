@@ -18,6 +18,7 @@
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
+#include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
@@ -202,6 +203,10 @@ FieldRenderer* TfrmGame::CurrentRenderer() {
     return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
+const FieldGeometry* TfrmGame::CurrentField() const {
+    return game_ && CurrentGame() != nullptr ? &game_->Field : nullptr;
+}
+
 const GameSettings* TfrmGame::CurrentSettings() const {
     const Game* game = CurrentGame();
     return game != nullptr ? &game->Settings() : nullptr;
@@ -246,6 +251,7 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
+    session->Field = field;
     session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
     session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, versionChanged_);
@@ -427,14 +433,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    const Game* game = CurrentGame();
-    if (settingUpGame_ || game == nullptr) {
+    const FieldGeometry* field = CurrentField();
+    if (settingUpGame_ || field == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    director_.FieldReleased(which, game->Field().CellAt(x, y));
+    director_.FieldReleased(which, field->CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -455,22 +461,28 @@ void TfrmGame::imgMainPaint() {
 void TfrmGame::imgRampPaint(QPainter& painter) {
     const Game* game = CurrentGame();
     if (game_ && game != nullptr && game->Settings().AutoDrop) {
-        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer);
+        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Field,
+                              game_->Renderer);
     }
 }
 
 void TfrmGame::Draw(const Step& drawing, const Board& board) {
     QImage& canvas = imgMain->Canvas();
     FieldRenderer& renderer = game_->Renderer;
+    const FieldGeometry& field = game_->Field;
     if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, d->Dx, d->Dy, d->Flags));
+        const QPoint slide = SlideOffset(field, *d);
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, slide.x(), slide.y(), d->Flags));
     } else if (std::holds_alternative<step::DrawAll>(drawing)) {
         renderer.PaintAll(canvas, board, {});
         frameDrawn_.Add(canvas.rect());
     } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
-        frameDrawn_.Add(renderer.CopyGround(canvas, g->X, g->Y, g->Width, g->Height));
+        const QRect ground = GroundRect(field, *g);
+        frameDrawn_.Add(
+            renderer.CopyGround(canvas, ground.x(), ground.y(), ground.width(), ground.height()));
     } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, b->X, b->Y));
+        const QPoint corner = BreakCorner(field, *b);
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, corner.x(), corner.y()));
     }
 }
 

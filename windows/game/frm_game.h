@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "midend/game_director.h"
@@ -9,10 +8,11 @@
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
+#include "ui/windows_aside.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
-#include "ui/windows_aside.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -150,6 +150,8 @@ public:
     FieldRenderer* CurrentRenderer();
     // The running game's picture is still being decoded; the field shows its fill colour.
     bool PictureOnItsWay() const;
+    // Where the running game's cells lie on the field; null when there is none.
+    const FieldGeometry* CurrentField() const;
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
