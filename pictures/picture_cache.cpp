@@ -15,7 +15,7 @@ namespace tessalume {
 
 namespace {
 
-constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '2', '\n'};
+constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '3', '\n'};
 
 // What the entry was made from and what it holds; the key and the pixels follow it.
 struct Header {
@@ -31,7 +31,8 @@ struct Header {
     quint64 Checksum;
 };
 
-// A running sum over 8-byte words, cheap next to reading the entry; not meant against tampering.
+// Fletcher's sums over 8-byte words: any word changed, and most words swapped, change it. Cheap
+// next to reading the entry; not meant against tampering.
 class Checksum {
 public:
     void Add(const uchar* bytes, qint64 count) {
@@ -45,14 +46,15 @@ public:
             Mix(bytes[i]);
         }
     }
-    quint64 Value() const { return sum_; }
+    quint64 Value() const { return sum_ ^ (sumOfSums_ << 1); }
 
 private:
     void Mix(quint64 word) {
-        sum_ = (sum_ ^ word) * 0x100000001B3ULL;
-        sum_ ^= sum_ >> 29;
+        sum_ += word;
+        sumOfSums_ += sum_;
     }
-    quint64 sum_ = 0xCBF29CE484222325ULL;
+    quint64 sum_ = 0;
+    quint64 sumOfSums_ = 0;
 };
 
 struct FileStamp {
@@ -114,15 +116,14 @@ std::optional<ScaledPicture> PictureCache::Find(const QString& path,
     if (pixels.isNull()) {
         return {};
     }
-    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
-    Checksum sum;
-    for (int y = 0; y < pixels.height(); ++y) {
-        uchar* row = pixels.scanLine(y);
-        if (entry.read(reinterpret_cast<char*>(row), rowBytes) != rowBytes) {
-            return {};
-        }
-        sum.Add(row, rowBytes);
+    // 32-bit rows need no padding: the pixels lie in the image as in the entry.
+    const qint64 bytes = PixelBytes(header.HeldWidth, header.HeldHeight);
+    uchar* bits = pixels.bits();
+    if (entry.read(reinterpret_cast<char*>(bits), bytes) != bytes) {
+        return {};
     }
+    Checksum sum;
+    sum.Add(bits, bytes);
     if (sum.Value() != header.Checksum) {
         return {};
     }
@@ -146,11 +147,9 @@ void PictureCache::Keep(const QString& path, const QByteArray& variant,
     header.HeldWidth = pixels.width();
     header.HeldHeight = pixels.height();
     header.KeyBytes = key.size();
-    const qint64 rowBytes = PixelBytes(header.HeldWidth, 1);
+    const qint64 bytes = PixelBytes(header.HeldWidth, header.HeldHeight);
     Checksum sum;
-    for (int y = 0; y < pixels.height(); ++y) {
-        sum.Add(pixels.constScanLine(y), rowBytes);
-    }
+    sum.Add(pixels.constBits(), bytes);
     header.Checksum = sum.Value();
     // Written aside and renamed over the old entry, so that a reader never meets half of one.
     QSaveFile entry(EntryPath(path, variant));
@@ -159,9 +158,7 @@ void PictureCache::Keep(const QString& path, const QByteArray& variant,
     }
     entry.write(reinterpret_cast<const char*>(&header), sizeof header);
     entry.write(key);
-    for (int y = 0; y < pixels.height(); ++y) {
-        entry.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
-    }
+    entry.write(reinterpret_cast<const char*>(pixels.constBits()), bytes);
     entry.commit();
 }
 
