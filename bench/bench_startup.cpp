@@ -6,8 +6,8 @@
 // very first: with the defaults (the built-in picture), a camera's photo of 6000 x 4000 at its
 // first start (the picture cache emptied before each) and cached, a folder of 300 such photos,
 // a large progressive photo at its first start, and 40 x 40 cells of 50 x 50; each case is held
-// against the reference and against the start with the built-in picture. Then the peak resident
-// memory of the game left running for a moment, sounds on and off. The benchmark and its
+// against the reference, and that ratio against the same with the built-in picture. Then the peak
+// resident memory of the game left running for a moment, sounds on and off. The benchmark and its
 // children keep to the one processor it starts on: spread over the processors of a busy machine,
 // the two programs' times wander apart by several milliseconds from one run to the next.
 //
@@ -197,7 +197,7 @@ void PrintRow(const char* platform, const Program& program, const Figures& figur
 }
 
 // False when a child failed.
-bool MeasurePlatform(const char* platform, int runs, bool emptyCache, Figures* ofGame = nullptr) {
+bool MeasurePlatform(const char* platform, int runs, bool emptyCache, double* ratio) {
     setenv("QT_QPA_PLATFORM", platform, 1);
     // One start of each first: the store then exists and the files are in the page cache.
     if (RunMs(Game) < 0 || RunMs(Reference) < 0) {
@@ -228,9 +228,7 @@ bool MeasurePlatform(const char* platform, int runs, bool emptyCache, Figures* o
     PrintRow(platform, Game, figures, runs);
     std::printf("%-10s game / reference, medians: %.2f\n", platform,
                 figures.Median / ofReference.Median);
-    if (ofGame != nullptr) {
-        *ofGame = figures;
-    }
+    *ratio = figures.Median / ofReference.Median;
     return true;
 }
 
@@ -367,24 +365,24 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path store = home / "config" / "Varnholt" / "Tessalume" / "store.sqlite";
     bool ok = true;
-    // The game's median with the built-in picture, per platform: what the other cases are
-    // held against.
-    std::vector<Figures> builtIn(platforms.size());
+    // Per platform, the game's median over the reference's with the built-in picture: each other
+    // case's ratio is held against it, so that the machine's drift between cases cancels out.
+    std::vector<double> builtIn(platforms.size());
     for (const Case& c : cases) {
         std::printf("== %s\n", c.Name);
         Configure(store, c);
         for (std::size_t p = 0; p < platforms.size(); ++p) {
-            Figures ofGame{};
-            const bool measured = MeasurePlatform(platforms[p], runs, c.EmptyCache, &ofGame);
+            double ratio = 0;
+            const bool measured = MeasurePlatform(platforms[p], runs, c.EmptyCache, &ratio);
             ok = measured && ok;
             if (!measured) {
                 continue;
             }
             if (&c == &cases.front()) {
-                builtIn[p] = ofGame;
-            } else if (builtIn[p].Median > 0) {
-                std::printf("%-10s game / game with the built-in picture, medians: %.2f\n",
-                            platforms[p], ofGame.Median / builtIn[p].Median);
+                builtIn[p] = ratio;
+            } else if (builtIn[p] > 0) {
+                std::printf("%-10s that against the same with the built-in picture: %.2f\n",
+                            platforms[p], ratio / builtIn[p]);
             }
         }
     }
