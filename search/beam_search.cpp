@@ -1,5 +1,7 @@
 #include "search/beam_search.h"
 
+#include "search/colour_potential.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -25,6 +27,10 @@ namespace {
 
 // The children one task plays out.
 constexpr std::size_t ChildrenPerTask = 8;
+// In High-Score, the children of a board the play-outs judge: those of most points and colour
+// potential. Play-outs cost most of the search; spent on these only, the same time affords a
+// wider beam, and on seeded 10 x 16 boards that finds more points than judging every move.
+constexpr std::size_t ChildrenJudged = 12;
 
 } // namespace
 
@@ -39,10 +45,26 @@ void BeamSearch::Widen(int index, Scratch& scratch) {
         end = {true, LineValue(aim_, node.Points, node.Board.StonesLeft()), index, -1, {}};
         return;
     }
+    const ColourCounts counts = CountColours(node.Board);
     for (const SearchMove& move : scratch.Moves) {
         scratch.Child = node.Board;
         scratch.Child.Play(move.Cell, scratch.Rollout.Board);
-        children.push_back({0, scratch.Child.Hash(), index, move.Cell, move.Stones});
+        // A group takes stones of its colour only; bombs and rockets take any.
+        const CellCode code = node.Board.AtCell(move.Cell);
+        ColourCounts left = counts;
+        if (IsColour(code)) {
+            left[code] -= move.Stones;
+        } else {
+            left = CountColours(scratch.Child);
+        }
+        const std::int64_t promise = MovePoints(move.Stones) + ColourPotential(left);
+        children.push_back({promise, scratch.Child.Hash(), index, move.Cell, move.Stones});
+    }
+    if (aim_ == Aim::HighScore && children.size() > ChildrenJudged) {
+        // Stable, so that moves of equal promise keep their cell order.
+        std::stable_sort(children.begin(), children.end(),
+                         [](const Child& a, const Child& b) { return a.Value > b.Value; });
+        children.resize(ChildrenJudged);
     }
 }
 

@@ -18,11 +18,11 @@ struct FoundLine {
     std::int64_t Value = 0;
 };
 
-// Beam search: the boards of one depth are widened by every move, the children that are the same
-// board are kept once, each is judged by playing it out (PlayOut), and the best make the next
-// depth. Every play-out is a complete line, the best of which is kept. The work is split into
-// numbered tasks (a board to widen, a fixed run of children to judge) merged in number order, so
-// the result does not depend on the threads.
+// Beam search: the boards of one depth are widened by every move (in High-Score by the moves of
+// most promise only), the children that are the same board are kept once, each is judged by
+// playing it out (PlayOut), and the best make the next depth. Every play-out is a complete line,
+// the best of which is kept. The work is split into numbered tasks (a board to widen, a fixed run
+// of children to judge) merged in number order, so the result does not depend on the threads.
 class BeamSearch {
 public:
     BeamSearch(const SearchBoard& root, Aim aim, WorkerPool& pool);
@@ -41,6 +41,7 @@ private:
         std::int64_t Points = 0;
     };
     struct Child {
+        // Its promise (points and colour potential) until a play-out judges it.
         std::int64_t Value = 0;
         std::uint64_t Hash = 0;
         std::int32_t Parent = 0;
