@@ -47,24 +47,30 @@ void BeamSearch::Widen(int index, Scratch& scratch) {
     }
     const ColourCounts counts = CountColours(node.Board);
     for (const SearchMove& move : scratch.Moves) {
-        scratch.Child = node.Board;
-        scratch.Child.Play(move.Cell, scratch.Rollout.Board);
-        // A group takes stones of its colour only; bombs and rockets take any.
+        // A group takes stones of its colour only, so its child need not be made to be ranked;
+        // bombs and rockets take any.
         const CellCode code = node.Board.AtCell(move.Cell);
         ColourCounts left = counts;
         if (IsColour(code)) {
             left[code] -= move.Stones;
         } else {
+            scratch.Child = node.Board;
+            scratch.Child.Play(move.Cell, scratch.Rollout.Board);
             left = CountColours(scratch.Child);
         }
         const std::int64_t promise = MovePoints(move.Stones) + ColourPotential(left);
-        children.push_back({promise, scratch.Child.Hash(), index, move.Cell, move.Stones});
+        children.push_back({promise, 0, index, move.Cell, move.Stones});
     }
     if (aim_ == Aim::HighScore && children.size() > ChildrenJudged) {
         // Stable, so that moves of equal promise keep their cell order.
         std::stable_sort(children.begin(), children.end(),
                          [](const Child& a, const Child& b) { return a.Value > b.Value; });
         children.resize(ChildrenJudged);
+    }
+    for (Child& child : children) {
+        scratch.Child = node.Board;
+        scratch.Child.Play(child.Cell, scratch.Rollout.Board);
+        child.Hash = scratch.Child.Hash();
     }
 }
 
