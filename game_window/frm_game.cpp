@@ -262,10 +262,13 @@ void TfrmGame::ReportStartFailure() {
 
 void TfrmGame::LoadGlyphs(GameSession& session) {
     for (const ButtonPlace& place : ToolBar) {
-        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph));
+        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph), DoubleSizeImage(place.Glyph));
     }
-    session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowUp));
-    session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowDown));
+    for (auto [arrow, name] : {std::pair{&session.ArrowUpBitmap, PictureName::ArrowUp},
+                               std::pair{&session.ArrowDownBitmap, PictureName::ArrowDown}}) {
+        *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
+                                TransparentByBottomLeft(DoubleSizeImage(name)));
+    }
 }
 
 void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
@@ -604,8 +607,10 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != PanelArrow || !game_ || settings == nullptr) {
         return;
     }
-    const QImage& arrow = settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
-    painter.drawImage(QPoint(rect.left(), rect.top() + ArrowDrop), arrow);
+    const DensityPicture& arrow =
+        settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
+    painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
+                       arrow.For(painter.device()->devicePixelRatioF()));
 }
 
 void TfrmGame::changeEvent(QEvent* event) {

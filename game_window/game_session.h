@@ -7,8 +7,8 @@
 #include "game_window/field_renderer.h"
 #include "game_window/hints.h"
 #include "game_window/ramp.h"
+#include "ui/density_picture.h"
 
-#include <QImage>
 #include <memory>
 
 namespace tessalume {
@@ -24,8 +24,8 @@ struct GameSession {
     GameSettings Settings;
     std::unique_ptr<RandomSource> Random;
     FieldRenderer Renderer;
-    QImage ArrowUpBitmap;
-    QImage ArrowDownBitmap;
+    DensityPicture ArrowUpBitmap;
+    DensityPicture ArrowDownBitmap;
     std::unique_ptr<Game> Play;
     // The seconds and the drop timer of an auto-drop game; made with the game.
     std::unique_ptr<CountDown> Clock;

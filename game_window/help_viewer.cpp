@@ -6,6 +6,7 @@
 #include "settings/strings.h"
 #include "ui/colour_key.h"
 #include "ui/message_boxes.h"
+#include "ui/screen_fit.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +134,9 @@ void ShowHelpTopic(QWidget* parent, const QStringList& candidates, int contextNu
         viewer = new TfrmHelp(parent);
     }
     viewer->ShowTopic(helpFile, contextNumber);
+    // Its size is in pixels of the layout: on a screen of several device pixels per pixel it may
+    // be taller than the screen.
+    FitOnScreen(*viewer);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

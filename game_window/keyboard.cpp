@@ -80,9 +80,9 @@ void FormKeyDown(TfrmGame& window, int key) {
 void BossKey(TfrmGame& window) {
     // Whatever fails here, the steps before keep their effect and the player hears nothing.
     try {
-        ShowAs(
-            window, QString::fromLatin1(DisguiseTitle),
-            QIcon(QPixmap::fromImage(ResourceImage(QString::fromLatin1(PictureName::WordIcon)))));
+        QIcon disguise(QPixmap::fromImage(ResourceImage(PictureName::WordIcon)));
+        disguise.addPixmap(QPixmap::fromImage(DoubleSizeImage(PictureName::WordIcon)));
+        ShowAs(window, QString::fromLatin1(DisguiseTitle), disguise);
         window.BossKeyActive = true;
         window.showMinimized();
         if (AutoDropPausable(window) && !window.Presenter().GamePaused()) {

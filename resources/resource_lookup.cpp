@@ -53,4 +53,8 @@ QImage ResourceImage(const QString& name) {
     return reader.read();
 }
 
+QImage DoubleSizeImage(const QString& name) {
+    return ResourceImage(name + QStringLiteral("_2X"));
+}
+
 } // namespace tessalume

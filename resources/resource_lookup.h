@@ -14,5 +14,8 @@ namespace tessalume {
 QByteArray ResourceData(const QString& name);
 // A bitmap or icon resource, decoded as it is stored (no conversion).
 QImage ResourceImage(const QString& name);
+// The same picture drawn at twice its size, for screens of more than one device pixel per pixel:
+// the resource of the name followed by "_2X", null where there is none.
+QImage DoubleSizeImage(const QString& name);
 
 } // namespace tessalume

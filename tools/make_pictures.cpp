@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 using namespace pictures;
@@ -27,6 +28,8 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int SheetZoom = 4;
 constexpr int SheetWidth = 1500;
+// The ending of a picture's name drawn at twice its size.
+constexpr const char* DoubleSize = "_2X";
 
 struct Picture {
     QString name;   // upper-case base name
@@ -42,13 +45,26 @@ std::vector<Picture> AllPictures() {
         {"SB_QUIT", PaintClose},        {"BTN_SAVE", PaintSave},  {"BTN_RESTORE", PaintRestore},
         {"BTN_CHOOSE", PaintChoose},
     };
-    for (const auto& [name, paint] : glyphs) {
-        all.push_back({name, "bmp", ThreeStateGlyph(GlyphSize, paint)});
+    // What the buttons and the count-down show comes twice: at its own size and drawn again at
+    // twice the size (the name ending in DoubleSize), for screens of more device pixels.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QString::fromLatin1(DoubleSize);
+        for (const auto& [name, paint] : glyphs) {
+            all.push_back({name + suffix, "bmp", ThreeStateGlyph(GlyphSize, paint, scale)});
+        }
+        all.push_back({"SB_SWITCHD" + suffix, "bmp",
+                       ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(true), scale)});
+        all.push_back({"SB_SWITCHL" + suffix, "bmp",
+                       ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(false), scale)});
+        all.push_back({"SB_ARROWUP" + suffix, "png", CountArrow(true, scale)});
+        all.push_back({"SB_ARROWDOWN" + suffix, "png", CountArrow(false, scale)});
+        for (int i = 0; i < 10; ++i) {
+            all.push_back({QStringLiteral("DIGIT%1").arg(i) + suffix, "bmp",
+                           Digit(DigitSegmentMasks[i], scale)});
+        }
+        all.push_back({"DIGITLEER" + suffix, "bmp", Digit(0, scale)});
+        all.push_back({"WORDICON" + suffix, "png", WordIcon(scale)});
     }
-    all.push_back({"SB_SWITCHD", "bmp", ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(true))});
-    all.push_back({"SB_SWITCHL", "bmp", ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(false))});
-    all.push_back({"SB_ARROWUP", "png", CountArrow(true)});
-    all.push_back({"SB_ARROWDOWN", "png", CountArrow(false)});
     all.push_back({"KACHEL1", "bmp", MarbleTile()});
     all.push_back({"KACHEL2", "bmp", BrushedTile()});
     all.push_back({"KACHEL3", "bmp", SandstoneTile()});
@@ -59,17 +75,12 @@ std::vector<Picture> AllPictures() {
     for (int i = 0; i < BreakFrames; ++i) {
         all.push_back({QStringLiteral("BREAK%1").arg(i), "bmp", BreakFrame(i)});
     }
-    for (int i = 0; i < 10; ++i) {
-        all.push_back({QStringLiteral("DIGIT%1").arg(i), "bmp", Digit(DigitSegmentMasks[i])});
-    }
-    all.push_back({"DIGITLEER", "bmp", Digit(0)});
     all.push_back({"MAKERPIC", "bmp", MakerPortrait()});
     for (const int size : MainIconSizes) {
         const QString name = size == MainIconSize ? QStringLiteral("MAINICON")
                                                   : QStringLiteral("MAINICON%1").arg(size);
         all.push_back({name, "png", MainIcon(size)});
     }
-    all.push_back({"WORDICON", "png", WordIcon()});
     all.push_back({"JPG_BACK", "jpg", Landscape()});
     return all;
 }
@@ -196,6 +207,9 @@ private:
 
 // Pictures of one family share a row of the sheet: the glyphs, the textures, the digits, ...
 QString Family(const QString& name) {
+    if (name.endsWith(QLatin1String(DoubleSize))) {
+        return Family(name.chopped(int(std::strlen(DoubleSize)))) + DoubleSize;
+    }
     if (name.startsWith(QStringLiteral("SB_"))) {
         return name.left(3);
     }

@@ -101,9 +101,16 @@ QLabel* Caption(QWidget* page, int left, int top, int width) {
     return label;
 }
 
+// The normal image of the glyph, and its double-size drawing for screens of more device pixels.
 QIcon Glyph(const char* picture) {
-    const QImage image = TransparentByBottomLeft(ResourceImage(picture));
-    return QIcon(QPixmap::fromImage(image.copy(0, 0, image.width() / 3, image.height())));
+    QIcon icon;
+    for (const QImage& strip : {ResourceImage(picture), DoubleSizeImage(picture)}) {
+        const QImage image = TransparentByBottomLeft(strip);
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, image.width() / 3, image.height())));
+        }
+    }
+    return icon;
 }
 
 QColor ShownColour(ColourValue colour) {

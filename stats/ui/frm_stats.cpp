@@ -93,8 +93,8 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
     state_.BuildConfigKey(settings);
     BuildParts();
     ProcStrings();
-    bttClose->SetGlyph(ResourceImage(PictureName::Quit));
-    bttAbout->SetGlyph(ResourceImage(PictureName::About));
+    bttClose->SetGlyph(ResourceImage(PictureName::Quit), DoubleSizeImage(PictureName::Quit));
+    bttAbout->SetGlyph(ResourceImage(PictureName::About), DoubleSizeImage(PictureName::About));
     ApplyCountMode();
     showPlayers_ = state_.ReadShowPlayers();
     bttHideScoreClick(false);
@@ -295,8 +295,8 @@ void TfrmStats::bttHideScoreClick(bool fromButton) {
     panelNames->setVisible(showPlayers_);
     panelMiddle->setVisible(showPlayers_);
     lblTitle2->setVisible(showPlayers_);
-    bttHideScore->SetGlyph(
-        ResourceImage(showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft));
+    const char* glyph = showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft;
+    bttHideScore->SetGlyph(ResourceImage(glyph), DoubleSizeImage(glyph));
     LayOutRows();
     setFixedSize(ClientWidth, showPlayers_ ? ClientHeight : ClientHeight - ListRowsHeight);
 }
