@@ -6,16 +6,16 @@
 // least.
 
 #include "core/game.h"
-#include "game_window/field_box.h"
-#include "game_window/field_renderer.h"
-#include "game_window/frm_game.h"
-#include "game_window/jpeg_loader.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
+#include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
 #include "settings/load_game_settings.h"
-#include "settings/play_wave.h"
+#include "sound/play_wave.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
-#include "stats/ui/frm_stats.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

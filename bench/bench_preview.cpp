@@ -11,9 +11,9 @@
 // colours, the pointer over every cell in turn.
 
 #include "bench/bench_home.h"
-#include "game_window/field_box.h"
-#include "game_window/frm_game.h"
-#include "settings/play_wave.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "sound/play_wave.h"
 #include "settings/store.h"
 
 #include <QApplication>

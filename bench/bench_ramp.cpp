@@ -1,9 +1,9 @@
 // The ramp of an auto-drop game on the largest board: one tick of the drop timer with five stones
 // on the ramp, and one stone thrown into the field with the redraw of what it changed.
 #include "core/game.h"
-#include "game_window/field_renderer.h"
-#include "game_window/jpeg_loader.h"
-#include "game_window/ramp.h"
+#include "windows/game/field_renderer.h"
+#include "pictures/jpeg_loader.h"
+#include "windows/game/ramp.h"
 #include "resources/picture_names.h"
 
 #include <QImage>

@@ -6,7 +6,7 @@
 // min and median too.
 // Plays into SDL's dummy driver unless SDL_AUDIODRIVER says otherwise.
 
-#include "settings/play_wave.h"
+#include "sound/play_wave.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 //
 //   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
 //                                 executable to time, when not the one built beside this
-#include "game_window/first_paint_exit.h"
+#include "app/first_paint_exit.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,11 +9,11 @@
 // The goal is 0 wake-ups per second in both idle windows.
 #include "bench/bench_home.h"
 #include "core/game.h"
-#include "game_window/field_box.h"
-#include "game_window/frm_game.h"
-#include "game_window/program_entry.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "app/program_entry.h"
 #include "settings/load_game_settings.h"
-#include "settings/play_wave.h"
+#include "sound/play_wave.h"
 #include "settings/store.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The JPEG decoder on data in memory: the header alone, the whole picture, and the picture
 // reduced to a fifth of its size.
 #include "fuzz_check.h"
-#include "game_window/jpeg_loader.h"
+#include "pictures/jpeg_loader.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -1,5 +1,5 @@
 #include "settings/store.h"
-#include "settings/ui/window_pos.h"
+#include "ui/window_pos.h"
 #include "settings/window_section.h"
 #include "support_store_files.h"
 

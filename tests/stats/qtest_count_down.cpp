@@ -3,8 +3,8 @@
 #include "digit_cells.h"
 #include "settings/language.h"
 #include "settings/strings.h"
-#include "stats/ui/digit.h"
-#include "stats/ui/frm_count_down.h"
+#include "windows/count_down/digit.h"
+#include "windows/count_down/frm_count_down.h"
 #include "support_stats_store.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The figures of the count-down: what each cell shows, and which cells a new value redraws.
 #include "digit_cells.h"
-#include "stats/ui/digit.h"
+#include "windows/count_down/digit.h"
 
 #include <QPaintEvent>
 #include <QScreen>

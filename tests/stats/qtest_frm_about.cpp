@@ -1,9 +1,9 @@
-#include "game_window/paint_box.h"
+#include "windows/game/paint_box.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/strings.h"
-#include "stats/ui/frm_about.h"
+#include "windows/about/frm_about.h"
 #include "tests/ui/modal_answer.h"
 
 #include <QDir>

@@ -1,0 +1,68 @@
+#include "app/window_hooks.h"
+
+#include "windows/game/frm_game.h"
+#include "windows/help/help_viewer.h"
+#include "windows/config/frm_cfg.h"
+#include "windows/about/frm_about.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace tessalume {
+
+namespace {
+
+QPointer<TfrmAbout> aboutWindow;
+QPointer<TfrmCfg> configWindow;
+
+// The game window among the program's windows; the statistics window is not its child.
+TfrmGame* GameWindow(QWidget* parent) {
+    if (auto* game = qobject_cast<TfrmGame*>(parent->window()))
+        return game;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* game = qobject_cast<TfrmGame*>(top))
+            return game;
+    return nullptr;
+}
+
+} // namespace
+
+void ShowAboutWindow(QWidget* parent) {
+    if (aboutWindow.isNull()) {
+        aboutWindow = new TfrmAbout(parent->window());
+    }
+    aboutWindow->show();
+    aboutWindow->raise();
+    aboutWindow->activateWindow();
+}
+
+TfrmAbout* AboutWindow() {
+    return aboutWindow.data();
+}
+
+void ShowConfigWindow(QWidget* parent, bool countModePage) {
+    if (configWindow.isNull()) {
+        TfrmGame* game = GameWindow(parent);
+        if (game == nullptr)
+            return;
+        configWindow = new TfrmCfg(*game, game);
+    }
+    if (countModePage)
+        configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
+    configWindow->show();
+    configWindow->raise();
+    configWindow->activateWindow();
+}
+
+TfrmCfg* ConfigWindow() {
+    return configWindow.data();
+}
+
+void OpenHelpTopic(QWidget* parent, int contextNumber) {
+    ShowHelpTopic(parent, HelpFileCandidates(QCoreApplication::applicationDirPath()),
+                  contextNumber);
+}
+
+} // namespace tessalume

@@ -1,0 +1,97 @@
+#include "pictures/picture_file.h"
+
+#include "pictures/jpeg_loader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace tessalume {
+
+namespace {
+
+// Qt's reader refuses pictures that would take more memory than this, of the same order as the
+// largest JPEG we decode.
+constexpr int BitmapAllocationLimitMb = int(MaxJpegPixels * 4 / (1024 * 1024));
+
+bool IsBitmapName(const QString& path) {
+    return path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+}
+
+// Qt's bitmap reader fills what a file cut short leaves out with black and calls that a
+// success. It reads exactly the bytes it needs, so a read that comes back short means the file
+// ended before the picture did.
+class ExactBuffer : public QBuffer {
+public:
+    explicit ExactBuffer(const QByteArray& bytes) : QBuffer() {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool RanOut() const { return ranOut_; }
+    // A header may point past the end; that is the end of the file, and no warning.
+    bool seek(qint64 pos) override {
+        if (pos > size()) {
+            ranOut_ = true;
+            return false;
+        }
+        return QBuffer::seek(pos);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        ranOut_ = ranOut_ || got < maxSize;
+        return got;
+    }
+
+private:
+    bool ranOut_ = false;
+};
+
+QImage DecodeBitmap(const QByteArray& bytes) {
+    ExactBuffer device(bytes);
+    QImageReader reader(&device, "bmp");
+    // A file named .bmp is read as a bitmap or not at all.
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(BitmapAllocationLimitMb);
+    QImage picture = reader.read();
+    if (device.RanOut()) {
+        return {};
+    }
+    return picture;
+}
+
+ScaledPicture DecodeJpegFile(const QByteArray& bytes, const DrawnSizeFor& drawnSize) {
+    const QSize size = JpegSize(bytes);
+    if (!size.isValid()) {
+        return {};
+    }
+    QImage pixels = DecodeJpeg(bytes, drawnSize ? drawnSize(size) : QSize());
+    if (pixels.isNull()) {
+        return {};
+    }
+    return {std::move(pixels), size};
+}
+
+} // namespace
+
+ScaledPicture LoadPictureFile(const QString& path, const DrawnSizeFor& drawnSize) {
+    // Directories, pipes and devices named like pictures are passed over: opening a pipe would
+    // wait for a writer for ever.
+    if (!QFileInfo(path).isFile()) {
+        return {};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileBytes) {
+        return {};
+    }
+    // As long as it was when opened; QFile::read takes as much memory as it is asked for.
+    const QByteArray bytes = file.read(file.size());
+    if (IsBitmapName(path)) {
+        return DecodeBitmap(bytes);
+    }
+    return DecodeJpegFile(bytes, drawnSize);
+}
+
+} // namespace tessalume

@@ -1,0 +1,211 @@
+// An auto-drop game through the window: the ramp fills, a press throws a stone, the pause hides
+// field and ramp and stops both clocks, the time runs out and the game is recorded once. Every
+// clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.
+#include "core/game.h"
+#include "core/text_ids.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/paint_box.h"
+#include "windows/game/status_bar.h"
+#include "settings/strings.h"
+#include "stats/stats_state.h"
+#include "windows/count_down/digit.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/stats/frm_stats.h"
+#include "support_field_checks.h"
+#include "support_game_home.h"
+#include "support_manual_ticks.h"
+#include "ui/speed_button.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace tessalume;
+using namespace tessalume::window_test;
+
+namespace {
+
+struct Clocks {
+    ManualTicker* Animation = nullptr;
+    ManualTicker* Drops = nullptr;
+    ManualTicker* Seconds = nullptr;
+};
+
+// A 6 x 6 board whose first column is one group; the rest are stripes without any.
+std::vector<int> Board6x6() {
+    std::vector<int> pattern;
+    for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 6; ++column) {
+            pattern.push_back(column == 1 ? 4 : (row + column) % 4);
+        }
+    }
+    return pattern;
+}
+
+std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks, std::vector<int> board) {
+    GameSources sources;
+    auto animation = std::make_unique<ManualTicker>();
+    auto drops = std::make_unique<ManualTicker>();
+    auto seconds = std::make_unique<ManualTicker>();
+    clocks = {animation.get(), drops.get(), seconds.get()};
+    sources.AnimationTicks = std::move(animation);
+    sources.DropTicks = std::move(drops);
+    sources.SecondTicks = std::move(seconds);
+    sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+    auto frm = home.StartGame(std::move(sources));
+    frm->StatsWindow()->SetNamePrompt(
+        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    frm->show();
+    return frm;
+}
+
+ConfigValues AutoDrop(int playTime) {
+    return {{"Auto-Drop", true},   {"Spielzeit", playTime}, {"Neuer Stein alle", 1},
+            {"Klänge", false},     {"Animationen", false},  {"Fenster anpassen", false},
+            {"Anzahl Spalten", 6}, {"Anzahl Zeilen", 6}};
+}
+
+void Save(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        window.grab().save(folder + QStringLiteral("/auto-drop-%1.png").arg(name));
+    }
+}
+
+QString Message(const TfrmGame& frm) {
+    return frm.statusMain->PanelText(PanelMessage);
+}
+
+} // namespace
+
+class AutoDropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void AWholeGameAgainstTheClock() {
+        GameHome home(AutoDrop(3));
+        Clocks clocks;
+        const auto frm = Start(home, clocks, Board6x6());
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QCOMPARE(frm->size(), QSize(123, 181 + 23));
+        // The first paint shows the count-down window and starts it and the drop timer.
+        QVERIFY(clocks.Seconds->Due());
+        QVERIFY(clocks.Drops->Due());
+        TfrmCountDown* countDown = frm->CountDownWindow();
+        QVERIFY(countDown != nullptr);
+        QVERIFY(countDown->isVisible());
+        QCOMPARE(countDown->Figures->ShownText(), QStringLiteral("         3"));
+        const Game& game = *frm->CurrentGame();
+        const Board& board = game.GetBoard();
+
+        // A stone enters at every tick, by turns at the left and right end while there is room.
+        for (int tick = 0; tick < 6; ++tick) {
+            QVERIFY(clocks.Drops->Tick());
+        }
+        QVERIFY(game.RampStones().size() >= 2);
+        // The ramp: the picture's colour, a black bottom line, the stones on it.
+        const QImage ramp = frm->imgRamp->grab().toImage();
+        QCOMPARE(ramp.size(), QSize(game.RampWidth(), board.StoneHeight + 2));
+        for (int x = 0; x < ramp.width(); ++x) {
+            QCOMPARE(ramp.pixel(x, ramp.height() - 1), qRgb(0, 0, 0));
+        }
+        for (const RampStone& stone : game.RampStones()) {
+            const int middle = stone.Left + board.StoneWidth / 2;
+            if (middle >= 0 && middle < ramp.width()) {
+                QVERIFY(ramp.pixel(middle, board.StoneHeight / 2) != ramp.pixel(middle, 0));
+            }
+        }
+        Save(*frm, QStringLiteral("ramp"));
+
+        // Column 1 leaves the field; a stone pressed over the empty column 6 falls into it.
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+        QCOMPARE(board.StonesLeft, 30);
+        int pressX = -1;
+        for (const RampStone& stone : game.RampStones()) {
+            if ((stone.Left + board.StoneWidth / 2 - 1) / board.StoneWidth + 1 == 6) {
+                pressX = stone.Left + 1;
+            }
+        }
+        QVERIFY2(pressX >= 0, "a stone has come in over the last column");
+        const std::size_t before = game.RampStones().size();
+        QTest::mouseClick(frm->imgRamp, Qt::LeftButton, {}, QPoint(pressX, 5));
+        QCOMPARE(game.RampStones().size(), before - 1);
+        QCOMPARE(board.StonesLeft, 31);
+        QVERIFY(board.Stones[board.IndexOfCell(6, 6)].Present);
+        QCOMPARE(Message(*frm), QString());
+        QCOMPARE(Inconsistency(board), QString());
+
+        // Paused by a click on the count-down: field and ramp hidden, both clocks still; resumed
+        // with the same seconds.
+        QVERIFY(clocks.Seconds->Tick());
+        QCOMPARE(countDown->Figures->Value(), 2);
+        QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
+        QVERIFY(!frm->imgMain->isVisible());
+        QVERIFY(!frm->imgRamp->isVisible());
+        QVERIFY(!clocks.Seconds->Due());
+        QVERIFY(!clocks.Drops->Due());
+        Save(*frm, QStringLiteral("paused"));
+        QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(countDown->Figures->Value(), 2);
+        QCOMPARE(Message(*frm), QString());
+        QVERIFY(frm->imgMain->isVisible());
+        QVERIFY(frm->imgRamp->isVisible());
+        QVERIFY(clocks.Seconds->Due());
+        QVERIFY(clocks.Drops->Due());
+
+        // The last two seconds: time is up, the game is over and recorded once.
+        QVERIFY(clocks.Seconds->Tick());
+        QVERIFY(game.GameRunning());
+        QVERIFY(clocks.Seconds->Tick());
+        QVERIFY(!game.GameRunning());
+        QCOMPARE(countDown->Figures->Value(), 0);
+        QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
+        QVERIFY(!frm->bttUndo->isEnabled());
+        QVERIFY(!clocks.Seconds->Due());
+        QVERIFY(!clocks.Drops->Due());
+        QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
+        // Nothing moves any more, and a pause of a finished game does nothing.
+        frm->Suspend();
+        QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
+        QVERIFY(frm->imgMain->isVisible());
+    }
+
+    // A cleared field ends the game and stops both clocks; taken back, they go on with the
+    // seconds that were left.
+    void ClearedFieldStopsTheClockAndUndoResumesIt() {
+        GameHome home(AutoDrop(60));
+        Clocks clocks;
+        const auto frm = Start(home, clocks, {3});
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const Game& game = *frm->CurrentGame();
+        QVERIFY(clocks.Seconds->Tick());
+        const Board& board = game.GetBoard();
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[0]));
+        QCOMPARE(board.StonesLeft, 0);
+        QVERIFY(!game.GameRunning());
+        QCOMPARE(Message(*frm), LoadStr(TextId::YouWon));
+        QVERIFY(!clocks.Seconds->Due());
+        QVERIFY(!clocks.Drops->Due());
+        QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
+
+        const MessageBoxCatcher box(QStringLiteral("&Ja"));
+        QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+        QVERIFY(box.Seen());
+        QVERIFY(game.GameRunning());
+        QVERIFY(clocks.Seconds->Due());
+        QVERIFY(clocks.Drops->Due());
+        // The time runs out with the 59 seconds left; the re-opened game is recorded again.
+        for (int second = 0; second < 59; ++second) {
+            QVERIFY(clocks.Seconds->Tick());
+        }
+        QVERIFY(!game.GameRunning());
+        QCOMPARE(frm->Stats().Statistics.GamesPlayed, 2);
+    }
+};
+
+QTEST_MAIN(AutoDropTest)
+#include "qtest_auto_drop.moc"

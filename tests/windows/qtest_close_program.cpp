@@ -1,0 +1,59 @@
+// The program's own way of ending: the main loop runs, the window is closed in the middle of an
+// animated move, and the main loop must return with the move finished.
+#include "core/game.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "support_game_home.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+using namespace tessalume;
+
+using namespace window_test;
+
+class CloseProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ClosingDuringAnAnimationEndsTheMainLoop() {
+        QApplication::setQuitOnLastWindowClosed(true);
+        GameHome home({{"Animationen", true},
+                       {"Klänge", false},
+                       {"Ani-Interval Delete", 300},
+                       {"Ani-Interval MoveStone", 300},
+                       {"Ani-Interval MoveRow", 300}});
+        auto frm = home.StartGame();
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const Game* game = frm->CurrentGame();
+        const Board& board = game->GetBoard();
+        std::optional<int> cell;
+        for (const Stone& stone : board.Stones) {
+            if (stone.Present && stone.SameColourNeighbours > 0) {
+                cell = stone.Index;
+                break;
+            }
+        }
+        QVERIFY(cell.has_value());
+        const Stone& stone = board.Stones[*cell];
+        const QPoint at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
+        bool moveRan = false;
+        QTimer::singleShot(0, frm.get(), [&] {
+            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, at);
+            moveRan = true;
+        });
+        QTimer::singleShot(50, frm.get(), [&] { frm->close(); });
+        QApplication::exec();
+        QVERIFY(moveRan);
+        QVERIFY(frm->Closing());
+        QVERIFY(!frm->Presenter().Busy());
+        QVERIFY(board.StonesLeft < board.TotalStones);
+        frm.reset();
+        QCOMPARE(ReadRootValue(home.StoreFile(), "Version").Data, QStringLiteral("3"));
+    }
+};
+
+QTEST_MAIN(CloseProgramTest)
+#include "qtest_close_program.moc"

@@ -1,0 +1,266 @@
+// The help file as shipped, and the viewer that shows it: opened at the topic asked for, with
+// its history, and a clear message when there is no help file to open.
+#include "core/text_ids.h"
+#include "windows/help/help_viewer.h"
+#include "settings/language.h"
+#include "settings/strings.h"
+#include "tests/ui/modal_answer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <unistd.h>
+
+using namespace tessalume;
+
+namespace {
+
+// The help file beside the test programs, a copy of the one the game ships.
+QString ShippedHelpFile() {
+    return FindHelpFile(HelpFileCandidates(QCoreApplication::applicationDirPath()));
+}
+
+QStringList Captures(const QString& text, const QString& pattern) {
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext()) {
+        found << it.next().captured(1);
+    }
+    return found;
+}
+
+// The top of the anchor's block in the document, in pixels; -1 when there is no such anchor.
+qreal AnchorTop(const QTextBrowser& browser, const QString& anchor) {
+    QTextDocument* document = browser.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(anchor)) {
+                return document->documentLayout()->blockBoundingRect(block).top();
+            }
+        }
+    }
+    return -1;
+}
+
+bool WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+int VisibleViewers() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TfrmHelp*>(widget) != nullptr && widget->isVisible()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { LanguageOffset = GermanOffset; }
+
+    void HelpFileHoldsEveryTopicItsLinksAndPictures() {
+        const QString path = ShippedHelpFile();
+        QVERIFY2(!path.isEmpty(), "vorla.hlp beside the test program");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(bytes);
+        QVERIFY2(!utf8.hasError(), "the help file is UTF-8");
+
+        const QStringList anchors = Captures(text, QStringLiteral("<a name=\"([^\"]+)\""));
+        const QSet<QString> anchorSet(anchors.begin(), anchors.end());
+        QCOMPARE(anchorSet.size(), anchors.size());
+        for (int topic : {0, 13, 1000, 1013, 2000, 2013}) {
+            QVERIFY2(anchorSet.contains(TopicAnchor(topic)), qPrintable(TopicAnchor(topic)));
+        }
+        for (const QString& link : Captures(text, QStringLiteral("href=\"([^\"]*)\""))) {
+            QVERIFY2(link.startsWith(u'#') && anchorSet.contains(link.mid(1)), qPrintable(link));
+        }
+
+        // Every picture the file names is one the viewer can show.
+        TfrmHelp viewer;
+        viewer.ShowTopic(path, 0);
+        const QStringList pictures = Captures(text, QStringLiteral("<img src=\"([^\"]+)\""));
+        QVERIFY(pictures.size() >= 10);
+        for (const QString& picture : pictures) {
+            const QVariant shown =
+                viewer.browser->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+            QVERIFY2(!shown.value<QImage>().isNull(), qPrintable(picture));
+        }
+    }
+
+    void PicturesComeFromTheResourcesWithTheirGroundTransparent() {
+        TfrmHelp viewer;
+        viewer.ShowTopic(ShippedHelpFile(), 0);
+        QTextDocument& document = *viewer.browser->document();
+        const QImage glyph =
+            document.resource(QTextDocument::ImageResource, QUrl("glyph:SB_NEU")).value<QImage>();
+        QCOMPARE(glyph.size(), QSize(16, 16));
+        QCOMPARE(qAlpha(glyph.pixel(0, 15)), 0);
+        const QImage bomb = document.resource(QTextDocument::ImageResource, QUrl("picture:ACTBMP1"))
+                                .value<QImage>();
+        QCOMPARE(bomb.size(), QSize(21, 20));
+        QCOMPARE(qAlpha(bomb.pixel(0, 19)), 0);
+        QVERIFY(qAlpha(bomb.pixel(10, 10)) != 0);
+        QVERIFY(document.resource(QTextDocument::ImageResource, QUrl("picture:NO_SUCH"))
+                    .value<QImage>()
+                    .isNull());
+    }
+
+    void OpensAtTheAnchorOfTheTopic_data() {
+        QTest::addColumn<int>("topic");
+        for (int topic : {0, 13, 1000, 1013, 2000, 2013}) {
+            QTest::newRow(qPrintable(TopicAnchor(topic))) << topic;
+        }
+    }
+    void OpensAtTheAnchorOfTheTopic() {
+        QFETCH(int, topic);
+        TfrmHelp viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.ShowTopic(ShippedHelpFile(), topic);
+        QCOMPARE(viewer.browser->source().fragment(), TopicAnchor(topic));
+        const qreal top = AnchorTop(*viewer.browser, TopicAnchor(topic));
+        QVERIFY(top >= 0);
+        // The anchor stands at the top of the view, or in it when the view is scrolled to the end.
+        const QScrollBar& bar = *viewer.browser->verticalScrollBar();
+        const int height = viewer.browser->viewport()->height();
+        const bool atTop = top >= bar.value() && top < bar.value() + height / 4;
+        const bool inLastView =
+            bar.value() == bar.maximum() && top >= bar.value() && top < bar.value() + height;
+        QVERIFY2(atTop || inLastView,
+                 qPrintable(QStringLiteral("anchor at %1, view at %2").arg(top).arg(bar.value())));
+    }
+
+    void BackAndForwardWalkThePagesVisited() {
+        TfrmHelp viewer;
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        const QString path = ShippedHelpFile();
+        viewer.ShowTopic(path, 0);
+        QVERIFY(!viewer.bttBack->isEnabled());
+        QVERIFY(!viewer.bttForward->isEnabled());
+        viewer.ShowTopic(path, 1000);
+        // A link of the English contents.
+        viewer.browser->setSource(QUrl(QStringLiteral("#en-keys")));
+        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("en-keys"));
+
+        QTest::mouseClick(viewer.bttBack, Qt::LeftButton);
+        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-1000"));
+        QTest::mouseClick(viewer.bttBack, Qt::LeftButton);
+        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-0"));
+        QVERIFY(!viewer.bttBack->isEnabled());
+        QVERIFY(viewer.bttForward->isEnabled());
+        QTest::mouseClick(viewer.bttForward, Qt::LeftButton);
+        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-1000"));
+    }
+
+    void ContentsLeadToTheManualInTheCurrentLanguage_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("German") << 0 << "Tessalume! Hilfe"
+                                << "&Zurück";
+        QTest::newRow("English") << 1000 << "Tessalume! Help"
+                                 << "&Back";
+        QTest::newRow("French") << 2000 << "Aide de Tessalume!"
+                                << "&Précédent";
+    }
+    void ContentsLeadToTheManualInTheCurrentLanguage() {
+        QFETCH(int, offset);
+        LanguageOffset = offset;
+        TfrmHelp viewer;
+        QTEST(viewer.windowTitle(), "title");
+        QTEST(viewer.bttBack->text(), "back");
+        viewer.ShowTopic(ShippedHelpFile(), offset + 13);
+        QTest::mouseClick(viewer.bttContents, Qt::LeftButton);
+        QCOMPARE(viewer.browser->source().fragment(), TopicAnchor(offset));
+    }
+
+    void TheHelpFileIsLookedForBesideTheProgramThenInTheDataFolder() {
+        QCOMPARE(HelpFileCandidates(QStringLiteral("/opt/game/bin")),
+                 QStringList({"/opt/game/bin/vorla.hlp", "/opt/game/share/tessalume/vorla.hlp"}));
+
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/tessalume"));
+        const QStringList candidates = HelpFileCandidates(prefix.filePath("bin"));
+        QCOMPARE(FindHelpFile(candidates), QString());
+        QVERIFY(WriteFile(candidates[1], "<p>installed</p>"));
+        QCOMPARE(FindHelpFile(candidates), candidates[1]);
+        // A folder of that name beside the program is no help file.
+        QVERIFY(QDir().mkpath(candidates[0]));
+        QCOMPARE(FindHelpFile(candidates), candidates[1]);
+        QVERIFY(QDir().rmdir(candidates[0]));
+        QVERIFY(WriteFile(candidates[0], "<p>built</p>"));
+        QCOMPARE(FindHelpFile(candidates), candidates[0]);
+    }
+
+    void NoHelpFileGivesAMessageNamingThePlacesLookedAt_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("nothing there") << "none";
+        QTest::newRow("folders of that name") << "folder";
+        QTest::newRow("files that cannot be read") << "unreadable";
+    }
+    void NoHelpFileGivesAMessageNamingThePlacesLookedAt() {
+        QFETCH(QString, kind);
+        if (kind == "unreadable" && geteuid() == 0) {
+            QSKIP("the superuser reads every file");
+        }
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        QVERIFY(QDir(prefix.path()).mkpath("bin") && QDir(prefix.path()).mkpath("share/tessalume"));
+        const QStringList candidates = HelpFileCandidates(prefix.filePath("bin"));
+        for (const QString& candidate : candidates) {
+            if (kind == "folder") {
+                QVERIFY(QDir().mkpath(candidate));
+            } else if (kind == "unreadable") {
+                QVERIFY(WriteFile(candidate, "<p>secret</p>"));
+                QVERIFY(QFile::setPermissions(candidate, QFileDevice::WriteOwner));
+            }
+        }
+        QWidget parent;
+        ModalAnswer answer(QStringLiteral("OK"));
+        ShowHelpTopic(&parent, candidates, 1013);
+        QVERIFY(answer.Seen);
+        QCOMPARE(answer.Title, QStringLiteral("Fehler"));
+        QCOMPARE(answer.Text, QStringLiteral("Die Hilfedatei konnte nicht geöffnet werden. Gesucht "
+                                             "wurde hier:\n") +
+                                  candidates[0] + u'\n' + candidates[1]);
+        QCOMPARE(VisibleViewers(), 0);
+    }
+
+    void TheViewerIsMadeOnceAndShowsEachTopicAskedFor() {
+        QWidget parent;
+        const QStringList candidates = HelpFileCandidates(QCoreApplication::applicationDirPath());
+        ShowHelpTopic(&parent, candidates, 1000);
+        const QList<TfrmHelp*> viewers = parent.findChildren<TfrmHelp*>();
+        QCOMPARE(viewers.size(), 1);
+        QVERIFY(viewers[0]->isVisible());
+        QCOMPARE(viewers[0]->browser->source().fragment(), QStringLiteral("topic-1000"));
+        viewers[0]->close();
+        ShowHelpTopic(&parent, candidates, 2013);
+        QCOMPARE(parent.findChildren<TfrmHelp*>(), viewers);
+        QVERIFY(viewers[0]->isVisible());
+        QCOMPARE(viewers[0]->browser->source().fragment(), QStringLiteral("topic-2013"));
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "qtest_help_viewer.moc"

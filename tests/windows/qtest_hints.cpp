@@ -1,0 +1,188 @@
+// The hints window: what it tells about a cell, with the right and the left button through the
+// game window, in both count modes and in every language. With TESSALUME_SHOTS set, its two
+// states are saved there in the three languages.
+#include "core/game.h"
+#include "core/text_ids.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "settings/language.h"
+#include "settings/store.h"
+#include "settings/strings.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
+#include "support_field_checks.h"
+#include "support_game_home.h"
+#include "support_manual_ticks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+using namespace tessalume;
+using namespace tessalume::window_test;
+
+namespace {
+
+// 6 x 6: a group of five in the bottom-left corner and a pair at the top right (colour 4), the
+// rest stripes without groups.
+std::vector<int> Pattern() {
+    std::vector<int> pattern;
+    for (int row = 1; row <= 6; ++row) {
+        for (int column = 1; column <= 6; ++column) {
+            const bool corner =
+                (row == 6 && column <= 3) || (row == 5 && column <= 2) || (row == 1 && column >= 5);
+            pattern.push_back(corner ? 4 : (row + column) % 4);
+        }
+    }
+    return pattern;
+}
+
+std::unique_ptr<TfrmGame> Start(GameHome& home) {
+    GameSources sources;
+    sources.AnimationTicks = std::make_unique<ManualTicker>();
+    const std::vector<int> board = Pattern();
+    sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+    auto frm = home.StartGame(std::move(sources));
+    frm->StatsWindow()->SetNamePrompt(
+        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    frm->show();
+    return frm;
+}
+
+ConfigValues Config(bool lowScore) {
+    return {{"Low-Score", lowScore},     {"Klänge", false},     {"Animationen", false},
+            {"Fenster anpassen", false}, {"Anzahl Spalten", 6}, {"Anzahl Zeilen", 6}};
+}
+
+void RightClick(TfrmGame& frm, int cell) {
+    const Board& board = frm.CurrentGame()->GetBoard();
+    QTest::mouseClick(frm.imgMain, Qt::RightButton, {},
+                      CellCentre(board, board.Stones[static_cast<std::size_t>(cell)]));
+}
+
+QStringList Rows(const TfrmHints& hints) {
+    return {hints.lblTit1->text(), hints.lblArt->text(),  hints.lblTit2->text(),
+            hints.lblSize->text(), hints.lblTit3->text(), hints.lblPoints->text()};
+}
+
+void Save(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        window.grab().save(folder + QStringLiteral("/hints-%1.png").arg(name));
+    }
+}
+
+} // namespace
+
+class HintsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void RightClickDescribesTheCell_data() {
+        QTest::addColumn<bool>("lowScore");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("rows");
+        // Cell 0 stands alone; cell 30 is the corner group of five.
+        QTest::newRow("lone stone")
+            << false << 0 << QStringList{"Stein 1", "normal", "Gruppe", "1", "Punkte", "0"};
+        QTest::newRow("group of five, High-Score")
+            << false << 30 << QStringList{"Stein 31", "normal", "Gruppe", "5", "Punkte", "14"};
+        QTest::newRow("group of five, Low-Score")
+            << true << 30 << QStringList{"Stein 31", "normal", "Gruppe", "5", "Punkte", "14"};
+    }
+
+    void RightClickDescribesTheCell() {
+        QFETCH(bool, lowScore);
+        QFETCH(int, cell);
+        QFETCH(QStringList, rows);
+        GameHome home(Config(lowScore));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const std::vector<Stone> before = frm->CurrentGame()->GetBoard().Stones;
+
+        RightClick(*frm, cell);
+        TfrmHints* hints = frm->ExistingHintsWindow();
+        QVERIFY(hints != nullptr);
+        QVERIFY(hints->isVisible());
+        QCOMPARE(Rows(*hints), rows);
+        QCOMPARE(hints->ShownStone, cell);
+        QVERIFY(!hints->lblInfo->isVisible());
+        QCOMPARE(hints->toolTip(), Text(TextId::HintsInfo));
+        // Greyed, but filled, when the points do not count.
+        QCOMPARE(hints->lblPoints->isEnabled(), !lowScore);
+        QCOMPARE(hints->lblTit3->isEnabled(), !lowScore);
+        QCOMPARE(frm->CurrentGame()->GetBoard().Stones, before);
+        QCOMPARE(frm->CurrentGame()->GetBoard().StonesLeft, 36);
+    }
+
+    void EmptyCellAndRock() {
+        GameHome home(Config(false));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        // The corner group goes; its cells are empty afterwards.
+        const Board& board = frm->CurrentGame()->GetBoard();
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+        QVERIFY(!board.Stones[0].Present);
+        RightClick(*frm, 0);
+        QCOMPARE(Rows(*frm->ExistingHintsWindow()),
+                 (QStringList{"", "Hintergrund", "", "", "", ""}));
+
+        GameSettings settings;
+        settings.Actions = true;
+        Board rockBoard;
+        rockBoard.MakeEmpty(2, 1, 20, 21);
+        rockBoard.Stones[1] = {1, 20, 0, StoneKind::Rock, ActionColour, true, {-1, 0, -1, -1}};
+        rockBoard.Stones[0].Present = true;
+        rockBoard.Stones[0].Colour = 0x0000FF;
+        const Game rockGame(settings, rockBoard);
+        TfrmHints& hints = *frm->ExistingHintsWindow();
+        hints.ShowStoneInfo(rockGame, 1);
+        QCOMPARE(Rows(hints), (QStringList{"Stein 2", "Felsen", "Gruppe", "0", "Punkte", "0"}));
+    }
+
+    void LeftClickShowsTheStoneBeforeItsMove() {
+        GameHome home(Config(false));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        RightClick(*frm, 0);
+        const Board& board = frm->CurrentGame()->GetBoard();
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[31]));
+        QCOMPARE(board.StonesLeft, 31);
+        QCOMPARE(Rows(*frm->ExistingHintsWindow()),
+                 (QStringList{"Stein 32", "normal", "Gruppe", "5", "Punkte", "14"}));
+    }
+
+    void LanguagesAndBothStates() {
+        GameHome home(Config(false));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        frm->ShowHintsWindow();
+        TfrmHints& hints = *frm->ExistingHintsWindow();
+        QCOMPARE(hints.size(), QSize(131, 65));
+        const QStringList names{"de", "en", "fr"};
+        for (int language = 0; language < 3; ++language) {
+            LanguageOffset = 1000 * language;
+            hints.LanguageChanged(frm->CurrentGame());
+            QCOMPARE(hints.windowTitle(), Text(TextId::HintsCaption));
+            QCOMPARE(hints.lblInfo->text(), Text(TextId::HintsInfo));
+            Save(hints, QStringLiteral("instruction-") + names[language]);
+        }
+        RightClick(*frm, 30);
+        for (int language = 2; language >= 0; --language) {
+            LanguageOffset = 1000 * language;
+            hints.LanguageChanged(frm->CurrentGame());
+            QCOMPARE(hints.windowTitle(), Text(TextId::HintsCaption));
+            QCOMPARE(hints.lblTit1->text(), Text(TextId::InfoStone) + QStringLiteral(" 31"));
+            QCOMPARE(hints.lblTit2->text(), Text(TextId::InfoGroup));
+            QCOMPARE(hints.lblArt->text(), Text(TextId::InfoNormal));
+            Save(hints, QStringLiteral("stone-") + names[language]);
+        }
+        QCOMPARE(hints.lblTit1->text(), QStringLiteral("Stein 31"));
+    }
+};
+
+QTEST_MAIN(HintsTest)
+#include "qtest_hints.moc"

@@ -1,0 +1,263 @@
+// Pictures of the whole window in its main looks. With TESSALUME_SHOTS set to a folder, each
+// is also saved there as PNG for a person to look at.
+#include "core/game.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
+#include "support_game_home.h"
+#include "support_manual_ticks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+
+using namespace tessalume;
+
+using namespace window_test;
+
+Q_DECLARE_METATYPE(window_test::ConfigValues)
+
+namespace {
+
+int CountColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return int(colours.size());
+}
+
+QString ShotFolder() {
+    return qEnvironmentVariable("TESSALUME_SHOTS");
+}
+
+// A fixed board of columns x rows: diagonal stripes of four colours without any group, and a
+// group of the fifth colour wherever pick says so.
+template <typename Pick> std::vector<int> StripedBoard(int columns, int rows, Pick pick) {
+    std::vector<int> pattern;
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            pattern.push_back(pick(CellPos{row, column}) ? 4 : (row + column) % 4);
+        }
+    }
+    return pattern;
+}
+
+QImage Shot(TfrmGame& frm) {
+    return frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Clicks a cell and keeps the picture of the window at every frame of the move.
+QList<QImage> FramesOfMove(TfrmGame& frm, ManualTicker& ticks, int row, int column) {
+    const Board& board = frm.CurrentGame()->GetBoard();
+    const Stone& stone = board.Stones[board.IndexOfCell(row, column)];
+    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
+                      QPoint(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2));
+    QList<QImage> frames;
+    while (frm.Presenter().Busy()) {
+        frames.push_back(Shot(frm));
+        ticks.Tick();
+    }
+    return frames;
+}
+
+} // namespace
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void WindowLooks_data() {
+        QTest::addColumn<ConfigValues>("config");
+        QTest::addColumn<QSize>("clientSize");
+        QTest::newRow("textured") << ConfigValues{} << QSize(203, 391);
+        QTest::newRow("textured-no-contours")
+            << ConfigValues{{"Rahmen zeichnen", false}} << QSize(203, 391);
+        QTest::newRow("flat") << ConfigValues{{"Texturiert", false}} << QSize(203, 391);
+        QTest::newRow("flat-no-contours")
+            << ConfigValues{{"Texturiert", false}, {"Rahmen zeichnen", false}} << QSize(203, 391);
+        QTest::newRow("high-score") << ConfigValues{{"Low-Score", false}} << QSize(203, 391);
+        QTest::newRow("board-40x40-of-5x5") << ConfigValues{{"Fenster anpassen", false},
+                                                            {"Anzahl Spalten", 40},
+                                                            {"Anzahl Zeilen", 40},
+                                                            {"Stein Breite", 5},
+                                                            {"Stein Höhe", 5}}
+                                            << QSize(203, 200 + 33 + 19 + 3);
+    }
+    void WindowLooks() {
+        QFETCH(ConfigValues, config);
+        QFETCH(QSize, clientSize);
+        GameHome home(config);
+        const auto frm = home.StartGame();
+        QCOMPARE(home.StartMessage(), QString());
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const QImage shot = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QVERIFY(shot.save(folder + QStringLiteral("/window-%1.png")
+                                           .arg(QString::fromLatin1(QTest::currentDataTag()))));
+        }
+        QCOMPARE(shot.size(), clientSize);
+        const QImage field =
+            shot.copy(frm->imgMain->geometry().translated(frm->imgMain->parentWidget()->pos()));
+        QVERIFY2(CountColours(field) > 5, "the field shows stones of several colours");
+        // The counts and the message show whole, as the panels draw them.
+        const TStatusBar& bar = *frm->statusMain;
+        for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelMessage}) {
+            QCOMPARE(bar.ShownText(panel), bar.PanelText(panel));
+        }
+    }
+
+    // The group preview over light and dark stones, and the keyboard cursor on a stone and on an
+    // empty cell, on a textured and a flat board.
+    void PreviewLooks_data() {
+        QTest::addColumn<bool>("textured");
+        QTest::addColumn<bool>("lowScore");
+        QTest::newRow("textured") << true << true;
+        QTest::newRow("flat-high-score") << false << false;
+    }
+    void PreviewLooks() {
+        QFETCH(bool, textured);
+        QFETCH(bool, lowScore);
+        GameHome home({{"Texturiert", textured},
+                       {"Farben", 11},
+                       {"Animationen", false},
+                       {"Klänge", false},
+                       {"Low-Score", lowScore}});
+        GameSources sources;
+        // Groups of silver (4), navy (8) and yellow (10) on stripes of four colours.
+        const std::vector<int> board = [] {
+            std::vector<int> pattern;
+            for (int row = 1; row <= 16; ++row) {
+                for (int column = 1; column <= 10; ++column) {
+                    const bool silver = row >= 3 && row <= 5 && column >= 2 && column <= 4 &&
+                                        !(row == 3 && column == 4);
+                    const bool navy = row >= 9 && row <= 11 && column >= 6 && column <= 8 &&
+                                      !(row == 10 && column == 7);
+                    const bool yellow = row >= 14 && column >= 2 && column <= 3;
+                    pattern.push_back(silver ? 4 : navy ? 8 : yellow ? 10 : (row + column) % 4);
+                }
+            }
+            return pattern;
+        }();
+        sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+        const auto frm = home.StartGame(std::move(sources));
+        QCOMPARE(home.StartMessage(), QString());
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const Board& stones = frm->CurrentGame()->GetBoard();
+        const auto pointAt = [&](int row, int column) {
+            const QPoint at(stones.Stones[stones.IndexOfCell(row, column)].Left + 10,
+                            stones.Stones[stones.IndexOfCell(row, column)].Top + 10);
+            QMouseEvent move(QEvent::MouseMove, at, frm->imgMain->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(frm->imgMain, &move);
+        };
+        const auto shoot = [&](const QString& name, std::size_t outlined) {
+            QCOMPARE(frm->Preview().Shown().Cells.size(), outlined);
+            const QImage field =
+                frm->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The overlay shows on the field and only there.
+            const QRegion overlay = frm->imgMain->Overlay().Area();
+            for (int y = 0; y < field.height(); ++y) {
+                for (int x = 0; x < field.width(); ++x) {
+                    if (!overlay.contains(QPoint(x, y))) {
+                        QCOMPARE(field.pixel(x, y), frm->imgMain->Canvas().pixel(x, y));
+                    }
+                }
+            }
+            QVERIFY(field != frm->imgMain->Canvas());
+            // The message line tells the group whole.
+            const TStatusBar& bar = *frm->statusMain;
+            QCOMPARE(bar.ShownText(PanelMessage), bar.PanelText(PanelMessage));
+            if (!ShotFolder().isEmpty()) {
+                QDir().mkpath(ShotFolder());
+                QVERIFY(
+                    Shot(*frm).save(ShotFolder() + QStringLiteral("/preview-%1-%2.png")
+                                                       .arg(QLatin1String(QTest::currentDataTag()))
+                                                       .arg(name)));
+            }
+        };
+        pointAt(4, 3);
+        shoot(QStringLiteral("light"), 8);
+        pointAt(10, 6);
+        shoot(QStringLiteral("dark"), 8);
+        // The yellow group of the bottom rows goes; the cursor appears on the navy ring under the
+        // pointer, then visits the top of a column the yellow stones left.
+        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, QPoint(25, 310));
+        QTest::keyClick(frm.get(), Qt::Key_Up);
+        shoot(QStringLiteral("cursor-on-a-group"), 8);
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(frm.get(), Qt::Key_Up);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(frm.get(), Qt::Key_Left);
+        }
+        QCOMPARE(frm->Preview().Cursor(), (CellPos{1, 3}));
+        shoot(QStringLiteral("cursor-on-an-empty-cell"), 0);
+    }
+
+    // A falling stack and a column closing up, frame by frame: every frame of a move shows
+    // something between the board before and after it.
+    void AnimationFrames() {
+        GameHome home({{"Fenster anpassen", false},
+                       {"Anzahl Spalten", 6},
+                       {"Anzahl Zeilen", 6},
+                       {"Klänge", false},
+                       {"Animationen", true}});
+        auto ticker = std::make_unique<ManualTicker>();
+        ManualTicker& ticks = *ticker;
+        GameSources sources;
+        sources.AnimationTicks = std::move(ticker);
+        // Two stones low in column 2 let the four above them fall; column 4 of one colour
+        // empties at once and the two columns right of it slide left.
+        const std::vector<int> board = StripedBoard(6, 6, [](CellPos cell) {
+            return (cell.Column == 2 && (cell.Row == 5 || cell.Row == 6)) || cell.Column == 4;
+        });
+        sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
+        const auto frm = home.StartGame(std::move(sources));
+        QCOMPARE(home.StartMessage(), QString());
+        // The second move ends the game; its result goes in without asking.
+        frm->StatsWindow()->SetNamePrompt(
+            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        struct Move {
+            const char* Name;
+            int Row, Column;
+            int Frames; // four break frames, then four steps of the fall or the slide
+        };
+        for (const Move& move : {Move{"fall", 6, 2, 8}, Move{"column", 1, 4, 8}}) {
+            const QImage before = Shot(*frm);
+            const QList<QImage> frames = FramesOfMove(*frm, ticks, move.Row, move.Column);
+            const QImage after = Shot(*frm);
+            QCOMPARE(frames.size(), move.Frames);
+            for (int i = 0; i < frames.size(); ++i) {
+                QVERIFY2(frames[i] != before, qPrintable(QString::number(i)));
+                QVERIFY2(frames[i] != after, qPrintable(QString::number(i)));
+                QVERIFY2(i == 0 || frames[i] != frames[i - 1], qPrintable(QString::number(i)));
+            }
+            if (!ShotFolder().isEmpty()) {
+                QDir().mkpath(ShotFolder());
+                for (int i = 0; i < frames.size(); ++i) {
+                    QVERIFY(frames[i].save(ShotFolder() + QStringLiteral("/animation-%1-%2.png")
+                                                              .arg(QLatin1String(move.Name))
+                                                              .arg(i)));
+                }
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ScreenshotTest)
+#include "qtest_screenshots.moc"

@@ -1,0 +1,128 @@
+#include "windows/game/field_preview.h"
+
+#include "core/text_ids.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_overlay.h"
+#include "windows/game/frm_game.h"
+#include "settings/strings.h"
+
+#include <algorithm>
+
+namespace tessalume {
+
+namespace {
+
+// The message line's words for the group: its stones, and in High-Score mode its points.
+QString TextOf(const ClickPreview& preview, bool lowScore) {
+    const auto stones = static_cast<qlonglong>(preview.Cells.size());
+    if (stones == 0) {
+        return {};
+    }
+    if (lowScore) {
+        return Text(stones == 1 ? TextId::PreviewOneStone : TextId::PreviewStones).arg(stones);
+    }
+    return Text(stones == 1 ? TextId::PreviewOneStonePoints : TextId::PreviewStonesPoints)
+        .arg(stones)
+        .arg(preview.Points);
+}
+
+} // namespace
+
+void FieldPreview::SetOn(bool on) {
+    on_ = on;
+    Refresh();
+}
+
+void FieldPreview::PointerMoved(int x, int y) {
+    const QPoint at(x, y);
+    // Qt repeats the place where the pointer rests when the window under it changes; only a
+    // real move hides the cursor.
+    if (pointer_ == at) {
+        return;
+    }
+    pointer_ = at;
+    const Game* game = LiveGame();
+    const std::optional<int> cell = game != nullptr ? game->CellAt(x, y) : std::nullopt;
+    if (!cursorShown_ && cell == pointerCell_) {
+        return;
+    }
+    cursorShown_ = false;
+    Refresh();
+}
+
+void FieldPreview::PointerLeft() {
+    pointer_.reset();
+    Refresh();
+}
+
+void FieldPreview::MoveCursor(int columns, int rows) {
+    const Game* game = LiveGame();
+    if (game == nullptr) {
+        return;
+    }
+    const Board& board = game->GetBoard();
+    if (!cursorShown_) {
+        cursorShown_ = true;
+        if (pointerCell_) {
+            cursor_ = board.CellOfIndex(*pointerCell_);
+        }
+    } else {
+        cursor_.Column = std::clamp(cursor_.Column + columns, 1, board.ColumnCount);
+        cursor_.Row = std::clamp(cursor_.Row + rows, 1, board.RowCount);
+    }
+    Refresh();
+}
+
+std::optional<QPoint> FieldPreview::TakeCursorClick() {
+    const Game* game = LiveGame();
+    if (game == nullptr) {
+        return std::nullopt;
+    }
+    if (!cursorShown_) {
+        MoveCursor(0, 0);
+        return std::nullopt;
+    }
+    const Board& board = game->GetBoard();
+    return QPoint((cursor_.Column - 1) * board.StoneWidth + board.StoneWidth / 2,
+                  (cursor_.Row - 1) * board.StoneHeight + board.StoneHeight / 2);
+}
+
+const Game* FieldPreview::LiveGame() const {
+    const Game* game = window_.CurrentGame();
+    if (game == nullptr || window_.SettingUpGame || window_.Presenter().GamePaused() ||
+        !game->GameRunning()) {
+        return nullptr;
+    }
+    return game;
+}
+
+void FieldPreview::Refresh() {
+    FieldOverlay overlay;
+    ClickPreview preview;
+    QString text;
+    pointerCell_.reset();
+    if (const Game* game = LiveGame()) {
+        const Board& board = game->GetBoard();
+        // A new game may have a smaller board.
+        cursor_.Column = std::clamp(cursor_.Column, 1, board.ColumnCount);
+        cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
+        const int cursorCell = board.IndexOfCell(cursor_.Row, cursor_.Column);
+        if (pointer_) {
+            pointerCell_ = game->CellAt(pointer_->x(), pointer_->y());
+        }
+        const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
+        if (on_ && subject && !window_.Presenter().Busy()) {
+            preview = game->PreviewClick(*subject);
+            AddGroupOutline(board, preview.Cells, overlay);
+            text = TextOf(preview, game->Settings().LowScore);
+        }
+        if (cursorShown_) {
+            AddCellFrame(board, cursorCell, overlay);
+        }
+    }
+    window_.imgMain->SetOverlay(std::move(overlay));
+    window_.SetPreviewText(text);
+    shown_ = std::move(preview);
+}
+
+} // namespace tessalume

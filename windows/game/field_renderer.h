@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/board.h"
+#include "core/draw_flags.h"
+#include "core/game_settings.h"
+#include "core/random_source.h"
+#include "core/stone.h"
+#include "pictures/scaled_picture.h"
+#include "resources/picture_names.h"
+
+#include <QImage>
+#include <QRect>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace tessalume {
+
+// The off-screen pictures of one game and the drawing of cells onto a canvas. A canvas is a
+// QImage in Format_RGB32 (or one of the other 32-bit 0xAARRGGBB formats); the field's canvas has
+// the field size. Every drawing call is clipped to the canvas, so stones shifted past the edge
+// by an animation never write outside it. Each returns the part of the canvas it may have
+// changed (empty when nothing), for the caller to show.
+class FieldRenderer {
+public:
+    // Builds every picture of a new game for a field of columnCount x rowCount cells of the
+    // settings' stone size, with picture as the background (stretched over the field with
+    // FitWindow, else centred); its pixel (1, 1) fills what it leaves free. The texture tile is
+    // chosen through random and kept at its own size. Throws std::runtime_error when the picture
+    // is null, a resource is missing or the field is too big.
+    void Prepare(const GameSettings& settings, int columnCount, int rowCount,
+                 const ScaledPicture& picture, RandomSource& random);
+
+    // A saved configuration changed the look of the running game (Textured, Voyeur, DrawRect,
+    // Animations); the background and the stones' size stay. Throws as Prepare does, keeping the
+    // previous look.
+    void Restyle(const GameSettings& look, RandomSource& random);
+
+    QSize FieldSize() const { return background_.size(); }
+
+    // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
+    // taken from board. A cell of the last column or row drawn at its own place also clears the
+    // pixels just outside the field's edge where its contour line may have stood.
+    QRect DrawStone(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
+                    DrawFlags flags);
+    // The contour lines of cell index of board.
+    QRect DrawContour(QImage& canvas, const Board& board, int index, DrawFlags flags) const;
+    // A one-pixel black line from start, length pixels long, end point excluded.
+    QRect DrawContourLine(QImage& canvas, Qt::Orientation direction, QPoint start,
+                          int length) const;
+    // The w x h block of the background at (x, y) to the same place on the canvas.
+    QRect CopyGround(QImage& canvas, int x, int y, int w, int h) const;
+    // Break frame 0..3 transparently with its top-left corner at (x, y); nothing without frames.
+    QRect DrawBreakFrame(QImage& canvas, int frame, int x, int y) const;
+    // Every cell of the board in cell-number order.
+    void PaintAll(QImage& canvas, const Board& board, DrawFlags flags);
+
+    const QImage& BackgroundBitmap() const { return background_; }
+    // What textured stones are tinted from, repeated over the field from its top-left corner:
+    // the chosen tile, or with Voyeur the background itself; null unless Textured was on.
+    const QImage& TextureTile() const { return textureTile_; }
+    const QImage& StoneBitmap() const { return stoneBitmap_; }
+
+private:
+    QRect DrawCell(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
+                   DrawFlags flags);
+    QRect ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const;
+    QRect DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const;
+    QRect FillRect(QImage& canvas, QRect rect, QRgb colour) const;
+    QRect DrawTinted(QImage& canvas, int x, int y, QRgb brush);
+    // Tints each stone from the background, pixel by pixel (Voyeur).
+    QRect DrawTintedFromBackground(QImage& canvas, const QRect& target, int x, int y, QRgb brush);
+    // The tile tinted in the brush colour, made at its first use.
+    const QImage& TintedTile(QRgb brush);
+
+    int stoneWidth_ = 0;
+    int stoneHeight_ = 0;
+    bool actions_ = false;
+    bool textured_ = false;
+    bool drawRect_ = true;
+    QImage background_;
+    QImage textureTile_;
+    // The background is the texture (Voyeur): it is as large as the field, so it is not kept
+    // tinted but each stone is tinted from it when drawn.
+    bool tileIsBackground_ = false;
+    // The tile tinted in every colour drawn so far: a textured stone is a copy from its colour's
+    // tile, wherever it lies.
+    std::vector<std::pair<QRgb, QImage>> tintedTiles_;
+    QImage stoneBitmap_;
+    // Entry k - 1 belongs to StoneKind k; null unless Actions was on.
+    std::array<QImage, 5> specialStones_;
+    // Null unless Animations was on.
+    std::array<QImage, PictureName::BreakFrames.size()> breakFrames_;
+};
+
+// Nearest-neighbour stretch of picture onto target of dst (clipped to dst); dst is 32-bit.
+void StretchPicture(const QImage& picture, QImage& dst, const QRect& target);
+// Where a picture of size picture lies on target when drawn as large as it fits with its
+// proportions kept, centred: the margins are cut to whole pixels, towards zero.
+QRect CentredRect(QSize picture, QSize target);
+// The picture stretched onto CentredRect(picture.Size, dst.size()); the margins keep what dst
+// holds.
+void DrawPictureCentred(const ScaledPicture& picture, QImage& dst);
+
+} // namespace tessalume

@@ -1,0 +1,666 @@
+#include "windows/game/frm_game.h"
+
+#include "core/text_ids.h"
+#include "windows/game/background_picture.h"
+#include "app/desktop_launcher.h"
+#include "windows/game/field_box.h"
+#include "windows/game/game_session.h"
+#include "windows/game/keyboard.h"
+#include "windows/game/paint_box.h"
+#include "windows/game/status_bar.h"
+#include "app/window_hooks.h"
+#include "resources/picture_names.h"
+#include "resources/resource_lookup.h"
+#include "settings/language.h"
+#include "settings/load_game_settings.h"
+#include "sound/play_wave.h"
+#include "settings/strings.h"
+#include "stats/stats_state.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
+#include "ui/colour_key.h"
+#include "ui/message_boxes.h"
+#include "ui/speed_button.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+#include <array>
+#include <stdexcept>
+
+namespace tessalume {
+
+namespace {
+
+constexpr QPoint WindowPosition(10, 10);
+constexpr int DefaultAnimationInterval = 50;
+
+struct ButtonPlace {
+    TSpeedButton* TfrmGame::*Button;
+    QRect Geometry;
+    const char* Glyph;
+    int HintId;
+};
+
+// The tool bar, left to right.
+constexpr int ButtonCount = 6;
+const std::array<ButtonPlace, ButtonCount> ToolBar{{
+    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
+    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
+    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
+    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
+    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
+    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
+}};
+
+constexpr int CountPanelWidth = 27;
+constexpr int ScorePanelWidth = 33;
+constexpr int ArrowPanelWidth = 15;
+// The arrow sits at the panel's left edge, one pixel below its top.
+constexpr int ArrowDrop = 1;
+constexpr int VersionTopic = 13;
+
+QImage ResourcePicture(const char* name) {
+    QImage picture = ResourceImage(QString::fromLatin1(name));
+    if (picture.isNull()) {
+        throw std::runtime_error(std::string("missing picture ") + name);
+    }
+    return picture;
+}
+
+} // namespace
+
+TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources sources)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
+      newRandom_(std::move(sources.NewRandom)),
+      ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
+                                     : std::make_unique<TimerTicker>(*TimerAni)),
+      dropTicker_(sources.DropTicks ? std::move(sources.DropTicks)
+                                    : std::make_unique<TimerTicker>(*TimerDrop)),
+      secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
+                                        : std::make_unique<TimerTicker>(*TimerCD)),
+      presenter_(*this, *ticker_), sysComp_(std::move(storeFile)),
+      stats_(std::make_unique<StatsState>(sysComp_)) {
+    if (!newRandom_) {
+        newRandom_ = [] { return std::make_unique<ClockRandom>(); };
+    }
+    sysComp_.OnLocked = [this] {
+        storeLocked_ = true;
+        ReportStoreLocked();
+    };
+    sysComp_.SetProgRoot(TessalumeRoot);
+    setWindowTitle(QString::fromLatin1(Caption));
+    move(WindowPosition);
+    CreateParts();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TfrmGame::~TfrmGame() {
+    closing_ = true;
+    presenter_.WindowClosing();
+    Reset();
+    countDownWindow_.reset();
+    hintsWindow_.reset();
+    statsWindow_.reset();
+    if (busyCursor_) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TfrmGame::CreateParts() {
+    panelTop = new QWidget(this);
+    for (const ButtonPlace& place : ToolBar) {
+        auto* button = new TSpeedButton(panelTop);
+        button->setGeometry(place.Geometry);
+        this->*place.Button = button;
+    }
+    bttUndo->setEnabled(false);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
+    connect(bttNew, &QToolButton::clicked, this, &TfrmGame::bttStartClick);
+    connect(bttUndo, &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
+    connect(bttInfo, &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
+    connect(bttCfg, &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
+    connect(bttAbout, &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
+    connect(bttHelp, &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
+
+    panelBack = new QFrame(this);
+    panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panelBack->setLineWidth(BevelWidth);
+
+    imgRamp = new TPaintBox(panelBack);
+    imgRamp->SetPaintHandler([this](QPainter& painter) {
+        if (game_ && game_->Play && game_->Settings.AutoDrop) {
+            game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game_->Play,
+                                  game_->Renderer);
+        }
+    });
+    imgRamp->SetMouseDownHandler(
+        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(x, y); });
+
+    imgMain = new TFieldBox(panelBack);
+    imgMain->SetPaintHandler([this] { imgMainPaint(); });
+    imgMain->SetMouseUpHandler(
+        [this](Qt::MouseButton button, int x, int y) { imgMainMouseUp(button, x, y); });
+    imgMain->SetPointerMoveHandler([this](int x, int y) { preview_.PointerMoved(x, y); });
+    imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
+
+    statusMain = new TStatusBar(this);
+    statusMain->SetOwnerDrawn(PanelArrow, true);
+    statusMain->SetPanelWidth(PanelTotal, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelLeft, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelGroupsOrScore, CountPanelWidth);
+    statusMain->SetPanelWidth(PanelArrow, ArrowPanelWidth);
+    statusMain->DrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
+        DrawPanel(painter, panel, rect);
+    };
+    statusMain->OnResize = [this] { statusMainResize(); };
+    statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
+
+    TimerAni->setInterval(DefaultAnimationInterval);
+
+    // Until a game has sized it, the window has the size of a game with the default settings;
+    // so a start that fails at once still shows a window of the usual size.
+    const GameSettings defaults;
+    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, 0);
+}
+
+const Game* TfrmGame::CurrentGame() const {
+    return game_ ? game_->Play.get() : nullptr;
+}
+
+FieldRenderer* TfrmGame::CurrentRenderer() {
+    return game_ && game_->Play ? &game_->Renderer : nullptr;
+}
+
+const GameSettings* TfrmGame::CurrentSettings() const {
+    if (!game_) {
+        return nullptr;
+    }
+    return game_->Play ? &game_->Play->Settings() : &game_->Settings;
+}
+
+void TfrmGame::FormCreate() {
+    SettingUpGame = true;
+    try {
+        BuildGame();
+    } catch (...) {
+        // Whatever went wrong, the player gets the same message and a working tool bar.
+        ReportStartFailure();
+    }
+}
+
+void TfrmGame::BuildGame() {
+    imgMain->hide();
+    imgRamp->hide();
+    statusMain->hide();
+    SetMessage(TextId::NewGameInProgress);
+    RepaintStatusNow();
+    SetBusyCursor(true);
+
+    // The pictures are made empty with the session.
+    auto session = std::make_unique<GameSession>(newRandom_());
+    GameSettings& settings = session->Settings;
+    LoadGameSettings(sysComp_, settings, VersionChanged);
+
+    FollowLanguage();
+    LoadGlyphs(*session);
+
+    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.IsNull()) {
+        throw std::runtime_error("no background picture");
+    }
+    const FieldGeometry field = FieldForPicture(settings, picture.Size);
+    const int columns = field.Columns;
+    const int rows = field.Rows;
+
+    const int rampHeight = settings.AutoDrop ? settings.StoneHeight + 2 : 0;
+    imgRamp->setVisible(settings.AutoDrop);
+    PlaceParts(field, rampHeight);
+
+    session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
+    stats_->LoadStatistics(settings, VersionChanged);
+    if (statsWindow_) {
+        // The window may still show the defaults of a start that failed.
+        statsWindow_->ApplyCountMode(settings, VersionChanged);
+    }
+
+    session->Play = std::make_unique<Game>(settings, columns, rows, *session->Random);
+    session->Clock = std::make_unique<CountDown>(*secondTicker_, *dropTicker_, settings.PlayTime,
+                                                 settings.DropInterval);
+    session->Clock->OnSeconds = [this](std::int32_t seconds) { ShowCountDownSeconds(seconds); };
+    session->Clock->OnDrop = [this] { presenter_.DropTick(); };
+    session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
+    session->HintsWindow.Attach(*this, *session->Play);
+    game_ = std::move(session);
+    presenter_.Attach(game_.get());
+
+    UpdateStatusCounts();
+    SetMessage(TextId::GoAhead);
+    SetBusyCursor(false);
+    imgMain->show();
+    statusMain->show();
+    statusMainResize();
+    CountDownPending = true;
+    SettingUpGame = false;
+    preview_.SetOn(game_->Settings.Preview);
+    ReportStoreLocked();
+}
+
+void TfrmGame::ReportStartFailure() {
+    ShowError(this, Text(TextId::StartFailed));
+    SetMessage(TextId::Error);
+}
+
+void TfrmGame::LoadGlyphs(GameSession& session) {
+    for (const ButtonPlace& place : ToolBar) {
+        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph), DoubleSizeImage(place.Glyph));
+    }
+    for (auto [arrow, name] : {std::pair{&session.ArrowUpBitmap, PictureName::ArrowUp},
+                               std::pair{&session.ArrowDownBitmap, PictureName::ArrowDown}}) {
+        *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
+                                TransparentByBottomLeft(DoubleSizeImage(name)));
+    }
+}
+
+void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
+    const int fieldWidth = static_cast<int>(field.Width());
+    const int fieldHeight = static_cast<int>(field.Height());
+    const int clientWidth = fieldWidth - 1 + ClientMargin;
+    const int clientHeight =
+        fieldHeight - 1 + ToolBarHeight + TStatusBar::BarHeight + rampHeight + ClientMargin;
+    setFixedSize(clientWidth, clientHeight);
+    panelTop->setGeometry(0, 0, clientWidth, ToolBarHeight);
+    const int backHeight = clientHeight - ToolBarHeight - TStatusBar::BarHeight;
+    panelBack->setGeometry(0, ToolBarHeight, clientWidth, backHeight);
+    imgRamp->setGeometry(BevelWidth, BevelWidth, fieldWidth, rampHeight);
+    imgMain->move(BevelWidth, BevelWidth + rampHeight);
+    imgMain->SetFieldSize(QSize(fieldWidth, fieldHeight));
+    statusMain->setGeometry(0, clientHeight - TStatusBar::BarHeight, clientWidth,
+                            TStatusBar::BarHeight);
+}
+
+void TfrmGame::Reset() {
+    ShowCurrentStats();
+    SetFieldTooltips(true);
+    bttUndo->setEnabled(false);
+    presenter_.Attach(nullptr);
+    game_.reset();
+    preview_.Refresh();
+}
+
+void TfrmGame::bttStartClick() {
+    if (closing_ || !presenter_.NewGameMayStart()) {
+        return;
+    }
+    Reset();
+    FormCreate();
+}
+
+void TfrmGame::AdoptLook(const GameSettings& saved) {
+    if (!game_) {
+        return;
+    }
+    tessalume::AdoptLook(game_->Settings, saved);
+    if (!game_->Play) {
+        return;
+    }
+    const GameSettings before = game_->Play->Settings();
+    game_->Play->AdoptLook(saved);
+    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
+        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+        return;
+    }
+    try {
+        game_->Renderer.Restyle(saved, *game_->Random);
+    } catch (const std::exception&) {
+        // A missing picture keeps the look the game had; the next game reports it.
+    }
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
+void TfrmGame::bttUndoClick() {
+    presenter_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+}
+
+void TfrmGame::bttInfoClick() {
+    if (statsWindow_) {
+        statsWindow_->show();
+        statsWindow_->raise();
+    }
+}
+
+void TfrmGame::bttCfgClick() {
+    ShowConfigWindow(this);
+}
+
+void TfrmGame::bttAboutClick() {
+    ShowAboutWindow(this);
+}
+
+void TfrmGame::bttHelpClick() {
+    OpenHelpTopic(this, helpContext_);
+}
+
+void TfrmGame::CreateStatsWindow() {
+    if (statsWindow_) {
+        return;
+    }
+    const GameSettings* settings = CurrentSettings();
+    statsWindow_ =
+        std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{}, VersionChanged);
+}
+
+void TfrmGame::ShowCurrentStats() {
+    if (statsWindow_) {
+        statsWindow_->ShowCurrentStats();
+    }
+}
+
+void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
+    if (SettingUpGame) {
+        return;
+    }
+    const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
+                              : button == Qt::MiddleButton ? MouseButton::Middle
+                                                           : MouseButton::Left;
+    presenter_.FieldReleased(which, x, y);
+}
+
+void TfrmGame::PlayCursorCell() {
+    if (const std::optional<QPoint> at = preview_.TakeCursorClick()) {
+        imgMainMouseUp(Qt::LeftButton, at->x(), at->y());
+    }
+}
+
+void TfrmGame::imgMainPaint() {
+    const Board* board = presenter_.ShownBoard();
+    if (SettingUpGame || board == nullptr) {
+        return;
+    }
+    game_->Renderer.PaintAll(imgMain->Canvas(), *board, presenter_.ShownFlags());
+    if (CountDownPending) {
+        CountDownPending = false;
+        if (game_->Settings.AutoDrop) {
+            ShowCountDownWindow();
+            game_->Clock->Start();
+        }
+    }
+}
+
+void TfrmGame::FormActivate() {
+    if (aboutFirstStartMarked_) {
+        return;
+    }
+    const bool first = sysComp_.FirstStart();
+    // A changed store is told once a run: coming back from the help viewer activates the game
+    // window again.
+    const bool versionNotice = VersionChanged && !versionNoticeGiven_;
+    if (versionNotice) {
+        versionNoticeGiven_ = true;
+        if (!first) {
+            OpenHelpTopic(this, LanguageOffset + VersionTopic);
+        }
+    }
+    if (first) {
+        bttAboutClick();
+        aboutFirstStartMarked_ = true;
+    }
+    if (versionNotice) {
+        CreateDesktopLauncher(this);
+    }
+}
+
+// The game window is activated at the start and whenever the focus comes to it from another
+// window of the program; coming back from another program is no activation of the game's own.
+void TfrmGame::FocusWindowChanged(QWindow* now) {
+    const bool fromOwnWindow = lastFocusWindow_ != nullptr;
+    lastFocusWindow_ = now;
+    if (now == nullptr || now != windowHandle() || (activatedOnce_ && !fromOwnWindow)) {
+        return;
+    }
+    activatedOnce_ = true;
+    FormActivate();
+}
+
+void TfrmGame::FollowLanguage() {
+    helpContext_ = LanguageOffset;
+    ProcStrings();
+    preview_.Refresh();
+}
+
+void TfrmGame::ProcStrings() {
+    for (const ButtonPlace& place : ToolBar) {
+        (this->*place.Button)->setToolTip(Text(place.HintId));
+    }
+    // A change of language must not bring back the field's tooltips once the game is under way.
+    SetFieldTooltips(fieldTooltips_);
+}
+
+void TfrmGame::SetFieldTooltips(bool on) {
+    fieldTooltips_ = on;
+    imgMain->setToolTip(on ? Text(TextId::HintField) : QString());
+    imgRamp->setToolTip(on ? Text(TextId::HintRamp) : QString());
+}
+
+void TfrmGame::SetMessage(int textId) {
+    messageId_ = textId;
+    ShowMessageLine();
+}
+
+void TfrmGame::SetPreviewText(const QString& text) {
+    if (text == previewText_) {
+        return;
+    }
+    previewText_ = text;
+    if (messageId_ == 0) {
+        ShowMessageLine();
+    }
+}
+
+void TfrmGame::ShowMessageLine() {
+    // Any message of the game wins over the preview.
+    statusMain->SetPanelText(PanelMessage, messageId_ == 0 ? previewText_ : Text(messageId_));
+}
+
+void TfrmGame::ReportStoreLocked() {
+    // Once per run; a set-up says its own message first, and this one then replaces it.
+    if (!storeLocked_ || storeLockedShown_ || SettingUpGame || statusMain == nullptr) {
+        return;
+    }
+    storeLockedShown_ = true;
+    SetMessage(TextId::StoreLocked);
+}
+
+bool TfrmGame::MessageShows(int textId) const {
+    // By its number: a message shown before a change of language keeps its old wording.
+    return messageId_ == textId;
+}
+
+void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {
+    if (countDownWindow_) {
+        countDownWindow_->ShowSeconds(seconds);
+    }
+}
+
+void TfrmGame::ReleaseCountDownWindow() {
+    countDownWindow_.reset();
+}
+
+void TfrmGame::ShowCountDownWindow() {
+    if (!countDownWindow_) {
+        countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
+        countDownWindow_->OnSuspend = [this] { Suspend(); };
+    }
+    countDownWindow_->show();
+    activateWindow();
+    raise();
+}
+
+TfrmHints& TfrmGame::HintsWindow() {
+    if (!hintsWindow_) {
+        hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
+        hintsWindow_->GameShown = [this] { return CurrentGame(); };
+    }
+    return *hintsWindow_;
+}
+
+void TfrmGame::ShowHintsWindow() {
+    HintsWindow().ShowHintsWindow();
+}
+
+void TfrmGame::SetUndoEnabled(bool enabled) {
+    bttUndo->setEnabled(enabled);
+}
+
+bool TfrmGame::ConfirmUndoAfterEnd() {
+    // One line break between the two sentences.
+    return AskYesNo(this,
+                    Text(TextId::CheatAlarm) + QLatin1Char('\n') + Text(TextId::ContinueQuestion));
+}
+
+void TfrmGame::FailAndQuit(int textId) {
+    ShowError(this, Text(textId));
+    close();
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+void TfrmGame::ReportMovePoints(int points) {
+    if (statsWindow_) {
+        statsWindow_->ReportMovePoints(points);
+    } else {
+        stats_->RaiseMaxPoints(points);
+    }
+}
+
+void TfrmGame::RegisterGameResult() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    const Board& board = game->GetBoard();
+    const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
+    if (statsWindow_) {
+        statsWindow_->RegisterGameResult(game->Settings(), VersionChanged, result);
+        return;
+    }
+    // Only pieces of the game run without the statistics window; nobody is there to ask.
+    stats_->RegisterGameResult(game->Settings(), VersionChanged, result,
+                               [](const std::string&) { return std::nullopt; });
+}
+
+void TfrmGame::RepaintStatusNow() {
+    statusMain->repaint();
+}
+
+void TfrmGame::SetBusyCursor(bool busy) {
+    if (busy == busyCursor_) {
+        return;
+    }
+    busyCursor_ = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TfrmGame::UpdateStatusCounts() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    const Board& board = game->GetBoard();
+    statusMain->SetPanelText(PanelTotal, QString::number(board.TotalStones));
+    statusMain->SetPanelText(PanelLeft, QString::number(board.StonesLeft));
+    statusMain->SetPanelText(
+        PanelGroupsOrScore,
+        QString::number(game->Settings().LowScore ? board.GroupStones : board.Score));
+}
+
+void TfrmGame::statusMainResize() {
+    const GameSettings* settings = CurrentSettings();
+    const bool lowScore = settings == nullptr || settings->LowScore;
+    statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    int fixed = 0;
+    for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
+        fixed += statusMain->PanelWidth(panel);
+    }
+    statusMain->SetPanelWidth(PanelMessage, statusMain->width() - fixed);
+}
+
+void TfrmGame::statusMainMouseMove() {
+    statusMain->setToolTip(statusMain->PanelText(PanelMessage));
+}
+
+void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
+    const GameSettings* settings = CurrentSettings();
+    if (panel != PanelArrow || !game_ || settings == nullptr) {
+        return;
+    }
+    const DensityPicture& arrow =
+        settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
+    painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
+                       arrow.For(painter.device()->devicePixelRatioF()));
+}
+
+void TfrmGame::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+        if (isMinimized() && !wasMinimized) {
+            OnMinimize(*this);
+        } else if (!isMinimized() && wasMinimized) {
+            OnMaximize(*this);
+        }
+    }
+}
+
+void TfrmGame::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        // The window and all its parts are painted and flushed in one go; a timer of no delay
+        // comes after that.
+        QTimer::singleShot(0, this, [this] {
+            emit FirstPaintShown();
+            // After what else waited for the first paint: the sound module loads on a thread of
+            // its own.
+            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+        });
+    }
+}
+
+void TfrmGame::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    presenter_.WindowClosing();
+    if (game_ && game_->Clock) {
+        game_->Clock->Stop();
+    }
+    event->accept();
+}
+
+bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+        return false;
+    }
+    // A key goes first to the part with the focus (the window itself when none has it), then to
+    // its parents while none takes it; it counts once, at the first.
+    const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
+    if (watched == first && first->window() == this) {
+        FormKeyDown(*this, static_cast<QKeyEvent*>(event)->key());
+    }
+    return false;
+}
+
+} // namespace tessalume

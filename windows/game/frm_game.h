@@ -1,0 +1,245 @@
+#pragma once
+
+#include "core/field_geometry.h"
+#include "core/game_settings.h"
+#include "core/random_source.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_preview.h"
+#include "windows/game/game_presenter.h"
+#include "settings/language_switch.h"
+#include "settings/store.h"
+#include "ui/ticker.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QTimer;
+
+namespace tessalume {
+
+class FieldRenderer;
+class Game;
+class StatsState;
+class TFieldBox;
+class TPaintBox;
+class TfrmCountDown;
+class TfrmHints;
+class TfrmStats;
+class TSpeedButton;
+class TStatusBar;
+struct GameSession;
+
+// The status bar's panels, left to right.
+enum StatusPanel {
+    PanelTotal = 0,
+    PanelLeft = 1,
+    PanelGroupsOrScore = 2,
+    PanelMessage = 3,
+    PanelArrow = 4,
+};
+
+// What the game window takes from outside: the source of chance of every new board and the clock
+// of the animations. The game draws from the clock and ticks with its animation timer; tests put
+// their own in place.
+struct GameSources {
+    std::function<std::unique_ptr<RandomSource>()> NewRandom;
+    std::unique_ptr<Ticker> AnimationTicks;
+    // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
+    std::unique_ptr<Ticker> DropTicks;
+    std::unique_ptr<Ticker> SecondTicks;
+};
+
+// The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
+// status bar. Creating it sets up the first game; every new game runs the set-up again.
+class TfrmGame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ToolBarHeight = 33;
+    // The bevel of the panel around ramp and field.
+    static constexpr int BevelWidth = 1;
+    // The window's client area is this much larger than the field in each direction: the bevel
+    // on both sides and one pixel more.
+    static constexpr int ClientMargin = 3;
+    static constexpr const char* Caption = "Tessalume!";
+
+    explicit TfrmGame(std::filesystem::path storeFile = TSysComp::DefaultStorePath(),
+                      QWidget* parent = nullptr, GameSources sources = {});
+    ~TfrmGame() override;
+
+    // Prepares a complete game from the settings in the store; failures are reported here.
+    void FormCreate();
+    void FormActivate();
+    // Ends the running game and frees everything it created.
+    void Reset();
+    void bttStartClick();
+    // A saved configuration takes effect between moves: now, or after the move being shown.
+    void BetweenMoves(std::function<void()> task) { presenter_.BetweenMoves(std::move(task)); }
+    // The running game takes over the settings that need no new game, and shows them.
+    void AdoptLook(const GameSettings& saved);
+    void bttUndoClick();
+    void bttInfoClick();
+    void bttCfgClick();
+    void bttAboutClick();
+    void bttHelpClick();
+    void ProcStrings();
+    void UpdateStatusCounts();
+    void statusMainResize();
+    void statusMainMouseMove();
+    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
+
+    // The message line: the text of textId in the current language; 0 clears it.
+    void SetMessage(int textId);
+    // The message line shows the text of textId now.
+    bool MessageShows(int textId) const;
+    // The words of the group preview; the message line shows them while it has no message.
+    void SetPreviewText(const QString& text);
+    void RepaintStatusNow();
+    void SetBusyCursor(bool busy);
+    void SetFieldTooltips(bool on);
+    void SetUndoEnabled(bool enabled);
+    bool Closing() const { return closing_; }
+
+    // Asks whether to take back a move of a finished game (texts 104 and 158). True for Yes.
+    bool ConfirmUndoAfterEnd();
+    // Shows textId in an error box and ends the program.
+    void FailAndQuit(int textId);
+    // The points of one resolution: the best move of the statistics follows a new maximum.
+    void ReportMovePoints(int points);
+    // Records the game that has just ended in the statistics and the best list.
+    void RegisterGameResult();
+
+    // Pauses or resumes a running auto-drop game (the count-down window's click, the keys).
+    void Suspend() { presenter_.Suspend(); }
+    // The count-down of an auto-drop game shows this many seconds.
+    void ShowCountDownSeconds(std::int32_t seconds);
+
+    // The statistics window (hidden), made once after the window itself; it lives as long as the
+    // game window. The info button shows it; it records the results.
+    void CreateStatsWindow();
+    TfrmStats* StatsWindow() const { return statsWindow_.get(); }
+    TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
+    // A game without auto-drop has no count-down window; the next auto-drop game makes one.
+    void ReleaseCountDownWindow();
+    // The hints window, made at its first need and kept; closing it only hides it.
+    TfrmHints& HintsWindow();
+    TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
+    // The key H: the hints window with its instruction.
+    void ShowHintsWindow();
+    void ShowCurrentStats();
+
+signals:
+    // Once a run, when the window's first paint has been flushed to the screen: what the first
+    // frame does not need waits for this.
+    void FirstPaintShown();
+
+public:
+    // The running game; null before the first successful set-up and after a failed one.
+    const Game* CurrentGame() const;
+    const GamePresenter& Presenter() const { return presenter_; }
+    const FieldPreview& Preview() const { return preview_; }
+    // The group preview and the keyboard cursor follow the game and what is shown of it.
+    void RefreshPreview() { preview_.Refresh(); }
+    // The setting "Vorschau" as saved in the configuration dialog, in force at once.
+    void SetPreviewOn(bool on) { preview_.SetOn(on); }
+    // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
+    // there would.
+    void MoveFieldCursor(int columns, int rows) { preview_.MoveCursor(columns, rows); }
+    void PlayCursorCell();
+    // The off-screen pictures of the running game; null when there is none.
+    FieldRenderer* CurrentRenderer();
+    const GameSettings* CurrentSettings() const;
+    StatsState& Stats() { return *stats_; }
+    TSysComp& SysComp() { return sysComp_; }
+    bool BusyCursor() const { return busyCursor_; }
+    // The help topic of the help button: the manual in the current language.
+    int HelpContext() const { return helpContext_; }
+
+    bool SettingUpGame = false;
+    bool CountDownPending = false;
+    // The store's layout marker was not the current one when this game's settings were read.
+    bool VersionChanged = false;
+    // The boss key has been pressed in this run: every restore drops the disguise.
+    bool BossKeyActive = false;
+
+    // The window's parts.
+    QWidget* panelTop = nullptr;
+    TSpeedButton* bttNew = nullptr;
+    TSpeedButton* bttUndo = nullptr;
+    TSpeedButton* bttInfo = nullptr;
+    TSpeedButton* bttCfg = nullptr;
+    TSpeedButton* bttAbout = nullptr;
+    TSpeedButton* bttHelp = nullptr;
+    QFrame* panelBack = nullptr;
+    TPaintBox* imgRamp = nullptr;
+    TFieldBox* imgMain = nullptr;
+    TStatusBar* statusMain = nullptr;
+    QTimer* TimerAni = nullptr;
+    QTimer* TimerDrop = nullptr;
+    QTimer* TimerCD = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The keys of the whole window, before the part that has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FocusWindowChanged(QWindow* now);
+    // The help topic and the hints in the language of LanguageOffset.
+    void FollowLanguage();
+    void CreateParts();
+    void BuildGame();
+    void ReportStartFailure();
+    void LoadGlyphs(GameSession& session);
+    void PlaceParts(const FieldGeometry& field, int rampHeight);
+    void imgMainPaint();
+    // Shows the count-down window beside the game window, which comes back to the front.
+    void ShowCountDownWindow();
+    void imgMainMouseUp(Qt::MouseButton button, int x, int y);
+    // The store stayed locked for an operation (what it did not take it takes later): the
+    // message line says so.
+    void ReportStoreLocked();
+    void ShowMessageLine();
+
+    std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    std::unique_ptr<Ticker> ticker_;
+    std::unique_ptr<Ticker> dropTicker_;
+    std::unique_ptr<Ticker> secondTicker_;
+    GamePresenter presenter_;
+    FieldPreview preview_{*this};
+    TSysComp sysComp_;
+    // Keeps the folder's picture list for as long as the program runs.
+    BackgroundPictures backgroundPictures_;
+    std::unique_ptr<StatsState> stats_;
+    std::unique_ptr<TfrmStats> statsWindow_;
+    // Made at the first paint of an auto-drop game and kept; closing it only hides it.
+    std::unique_ptr<TfrmCountDown> countDownWindow_;
+    std::unique_ptr<TfrmHints> hintsWindow_;
+    std::unique_ptr<GameSession> game_;
+    int helpContext_ = 0;
+    bool busyCursor_ = false;
+    bool closing_ = false;
+    bool aboutFirstStartMarked_ = false;
+    // The help topic and the launcher of a changed store have been given in this run.
+    bool versionNoticeGiven_ = false;
+    QPointer<QWindow> lastFocusWindow_;
+    bool activatedOnce_ = false;
+    bool painted_ = false;
+    // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
+    bool fieldTooltips_ = true;
+    bool storeLocked_ = false;
+    bool storeLockedShown_ = false;
+    // The number of the message the line shows; 0 when it has none.
+    int messageId_ = 0;
+    QString previewText_;
+    // Last, so that it leaves the language refresh before anything it touches goes.
+    TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
+};
+
+} // namespace tessalume

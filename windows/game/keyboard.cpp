@@ -1,0 +1,117 @@
+#include "windows/game/keyboard.h"
+
+#include "app/desktop_launcher.h"
+#include "windows/game/frm_game.h"
+#include "app/program_entry.h"
+#include "resources/picture_names.h"
+#include "resources/resource_lookup.h"
+#include "ui/speed_button.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <array>
+
+namespace tessalume {
+
+namespace {
+
+constexpr const char* DisguiseTitle = "Microsoft Word - Document 1";
+
+struct KeyRow {
+    std::array<int, 2> Keys;
+    bool (*Applies)(TfrmGame&);
+    void (*Act)(TfrmGame&);
+};
+
+bool Always(TfrmGame&) {
+    return true;
+}
+
+bool AutoDropPausable(TfrmGame& window) {
+    const GameSettings* settings = window.CurrentSettings();
+    return settings != nullptr && settings->AutoDrop && window.CountDownWindow() != nullptr;
+}
+
+// Tested one after the other; S both shows the statistics and pauses an auto-drop game.
+const std::array<KeyRow, 16> KeyTable{{
+    {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
+    {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
+    {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
+    {{Qt::Key_A, Qt::Key_A}, Always, [](TfrmGame& w) { w.bttAboutClick(); }},
+    {{Qt::Key_F1, Qt::Key_F1}, Always, [](TfrmGame& w) { w.bttHelpClick(); }},
+    {{Qt::Key_Z, Qt::Key_Backspace},
+     [](TfrmGame& w) { return w.bttUndo->isEnabled(); },
+     [](TfrmGame& w) { w.bttUndoClick(); }},
+    {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
+    {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
+    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { CreateDesktopLauncher(&w); }},
+    {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
+    // Play without a mouse: a cursor over the field, and its cell played as a left click.
+    {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
+    {{Qt::Key_Right, Qt::Key_Right}, Always, [](TfrmGame& w) { w.MoveFieldCursor(1, 0); }},
+    {{Qt::Key_Up, Qt::Key_Up}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, -1); }},
+    {{Qt::Key_Down, Qt::Key_Down}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, 1); }},
+    {{Qt::Key_Space, Qt::Key_Return}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
+    {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
+}};
+
+void ShowAs(TfrmGame& window, const QString& title, const QIcon& icon) {
+    window.setWindowTitle(title);
+    window.setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+}
+
+bool IsAutoDropGame(TfrmGame& window) {
+    const GameSettings* settings = window.CurrentSettings();
+    return settings != nullptr && settings->AutoDrop;
+}
+
+} // namespace
+
+void FormKeyDown(TfrmGame& window, int key) {
+    for (const KeyRow& row : KeyTable) {
+        if ((key == row.Keys[0] || key == row.Keys[1]) && row.Applies(window)) {
+            row.Act(window);
+        }
+    }
+}
+
+void BossKey(TfrmGame& window) {
+    // Whatever fails here, the steps before keep their effect and the player hears nothing.
+    try {
+        QIcon disguise(QPixmap::fromImage(ResourceImage(PictureName::WordIcon)));
+        disguise.addPixmap(QPixmap::fromImage(DoubleSizeImage(PictureName::WordIcon)));
+        ShowAs(window, QString::fromLatin1(DisguiseTitle), disguise);
+        window.BossKeyActive = true;
+        window.showMinimized();
+        if (AutoDropPausable(window) && !window.Presenter().GamePaused()) {
+            window.Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void OnMinimize(TfrmGame& window) {
+    try {
+        if (!window.Presenter().GamePaused() && IsAutoDropGame(window)) {
+            window.Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void OnMaximize(TfrmGame& window) {
+    if (!window.BossKeyActive) {
+        return;
+    }
+    try {
+        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
+        if (window.Presenter().GamePaused()) {
+            window.Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+} // namespace tessalume

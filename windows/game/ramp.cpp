@@ -1,0 +1,61 @@
+#include "windows/game/ramp.h"
+
+#include "core/game.h"
+#include "windows/game/field_renderer.h"
+#include "ui/message_boxes.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <exception>
+
+namespace tessalume {
+
+void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
+                 FieldRenderer& renderer) {
+    if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
+        return;
+    }
+    if (canvas_.size() != QSize(width, height)) {
+        canvas_ = QImage(width, height, QImage::Format_RGB32);
+    }
+    const QImage& background = renderer.BackgroundBitmap();
+    canvas_.fill(background.pixel(std::min(1, background.width() - 1),
+                                  std::min(1, background.height() - 1)));
+    QPainter canvas(&canvas_);
+    canvas.setPen(Qt::black);
+    canvas.drawLine(0, height - 1, width, height - 1);
+
+    const Board& board = game.GetBoard();
+    const bool frame = game.Settings().DrawRect;
+    bool failed = false;
+    for (const RampStone& rampStone : game.RampStones()) {
+        // DrawRampStone: a scratch stone outside the board, with no contour lines.
+        Stone stone;
+        stone.Index = -1;
+        stone.Left = rampStone.Left;
+        stone.Top = 1;
+        stone.Kind = rampStone.Kind;
+        stone.Colour = rampStone.Colour;
+        stone.Present = true;
+        try {
+            renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+        } catch (const std::exception&) {
+            failed = true;
+            continue;
+        }
+        if (frame && rampStone.Kind == StoneKind::Normal) {
+            canvas.drawRect(rampStone.Left, 1, board.StoneWidth - 1, board.StoneHeight - 1);
+        }
+    }
+    canvas.end();
+    painter.drawImage(0, 0, canvas_);
+    if (failed) {
+        // Told once per paint, after it: a box must not open inside a paint. The ramp goes on.
+        QTimer::singleShot(0, [] {
+            ShowMessage(nullptr, QStringLiteral("Stones moving too fast for your system. Set a "
+                                                "higher value at Drop intervall."));
+        });
+    }
+}
+
+} // namespace tessalume
