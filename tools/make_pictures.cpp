@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 using namespace pictures;
@@ -28,8 +27,12 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int SheetZoom = 4;
 constexpr int SheetWidth = 1500;
-// The ending of a picture's name drawn at twice its size.
-constexpr const char* DoubleSize = "_2X";
+constexpr int StoneScales[] = {1, 2, 4};
+
+// The ending of the name of a picture drawn scale times as large as its own size.
+QString ScaleEnding(int scale) {
+    return scale == 1 ? QString() : QStringLiteral("_%1X").arg(scale);
+}
 
 struct Picture {
     QString name;   // upper-case base name
@@ -46,9 +49,9 @@ std::vector<Picture> AllPictures() {
         {"BTN_CHOOSE", PaintChoose},
     };
     // What the buttons and the count-down show comes twice: at its own size and drawn again at
-    // twice the size (the name ending in DoubleSize), for screens of more device pixels.
+    // twice the size, for screens of more device pixels.
     for (const int scale : {1, 2}) {
-        const QString suffix = scale == 1 ? QString() : QString::fromLatin1(DoubleSize);
+        const QString suffix = ScaleEnding(scale);
         for (const auto& [name, paint] : glyphs) {
             all.push_back({name + suffix, "bmp", ThreeStateGlyph(GlyphSize, paint, scale)});
         }
@@ -69,11 +72,15 @@ std::vector<Picture> AllPictures() {
     all.push_back({"KACHEL2", "bmp", BrushedTile()});
     all.push_back({"KACHEL3", "bmp", SandstoneTile()});
     all.push_back({"KACHEL4", "bmp", RippleTile()});
-    all.push_back({"ACTBMP1", "bmp", Bomb()});
-    all.push_back({"ACTBMP2", "bmp", Rocket()});
-    all.push_back({"ACTBMP3", "bmp", Rock()});
-    for (int i = 0; i < BreakFrames; ++i) {
-        all.push_back({QStringLiteral("BREAK%1").arg(i), "bmp", BreakFrame(i)});
+    // The stone pictures also come at two and four times their size, for larger stones.
+    for (const int scale : StoneScales) {
+        const QString suffix = ScaleEnding(scale);
+        all.push_back({"ACTBMP1" + suffix, "bmp", Bomb(scale)});
+        all.push_back({"ACTBMP2" + suffix, "bmp", Rocket(scale)});
+        all.push_back({"ACTBMP3" + suffix, "bmp", Rock(scale)});
+        for (int i = 0; i < BreakFrames; ++i) {
+            all.push_back({QStringLiteral("BREAK%1").arg(i) + suffix, "bmp", BreakFrame(i, scale)});
+        }
     }
     all.push_back({"MAKERPIC", "bmp", MakerPortrait()});
     for (const int size : MainIconSizes) {
@@ -207,8 +214,10 @@ private:
 
 // Pictures of one family share a row of the sheet: the glyphs, the textures, the digits, ...
 QString Family(const QString& name) {
-    if (name.endsWith(QLatin1String(DoubleSize))) {
-        return Family(name.chopped(int(std::strlen(DoubleSize)))) + DoubleSize;
+    for (const QString ending : {ScaleEnding(2), ScaleEnding(4)}) {
+        if (name.endsWith(ending)) {
+            return Family(name.chopped(ending.size())) + ending;
+        }
     }
     if (name.startsWith(QStringLiteral("SB_"))) {
         return name.left(3);

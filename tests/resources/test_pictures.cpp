@@ -171,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyedCase{"ACTBMP2", QRect(5, 8, 12, 5)},  // the rocket's body
                     KeyedCase{"ACTBMP3", QRect(4, 5, 13, 11)}, // the rock
                     KeyedCase{"BREAK0", QRect(6, 7, 8, 7)},    // the stone cracking open
-                    KeyedCase{"BREAK1", QRect(8, 9, 4, 3)}),   // the flash amid the pieces
+                    KeyedCase{"BREAK1", QRect(8, 9, 4, 3)},    // the flash amid the pieces
+                    // The drawings for larger stones, with the same parts solid.
+                    KeyedCase{"ACTBMP1_2X", QRect(8, 16, 20, 16)},
+                    KeyedCase{"ACTBMP2_2X", QRect(10, 16, 24, 10)},
+                    KeyedCase{"ACTBMP3_4X", QRect(16, 20, 52, 44)},
+                    KeyedCase{"BREAK0_4X", QRect(24, 28, 32, 28)}),
     ByName);
 
 int FigurePixels(const QImage& image) {
@@ -336,7 +341,11 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleSizeCase{"SB_SWITCHL", FigureEdges}, DoubleSizeCase{"BTN_SAVE", FigureEdges},
         DoubleSizeCase{"BTN_RESTORE", FigureEdges}, DoubleSizeCase{"BTN_CHOOSE", FigureEdges},
         DoubleSizeCase{"SB_ARROWUP", FigureEdges}, DoubleSizeCase{"SB_ARROWDOWN", FigureEdges},
-        DoubleSizeCase{"WORDICON", FigureEdges}, DoubleSizeCase{"DIGIT0", DigitEdges},
+        DoubleSizeCase{"WORDICON", FigureEdges}, DoubleSizeCase{"ACTBMP1", FigureEdges},
+        DoubleSizeCase{"ACTBMP2", FigureEdges}, DoubleSizeCase{"ACTBMP3", FigureEdges},
+        DoubleSizeCase{"BREAK0", FigureEdges}, DoubleSizeCase{"BREAK1", FigureEdges},
+        DoubleSizeCase{"BREAK2", FigureEdges}, DoubleSizeCase{"BREAK3", FigureEdges},
+        DoubleSizeCase{"DIGIT0", DigitEdges},
         DoubleSizeCase{"DIGIT1", DigitEdges}, DoubleSizeCase{"DIGIT2", DigitEdges},
         DoubleSizeCase{"DIGIT3", DigitEdges}, DoubleSizeCase{"DIGIT4", DigitEdges},
         DoubleSizeCase{"DIGIT5", DigitEdges}, DoubleSizeCase{"DIGIT6", DigitEdges},
@@ -345,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
     ByName);
 
 TEST(DoubleSize, NoneForPicturesDrawnAtTheirOwnSizeOnly) {
-    // The field's pictures are made for the stone's size, whatever the screen.
-    for (const char* name : {"KACHEL1", "ACTBMP1", "BREAK0", "JPG_BACK", "NO_SUCH_PICTURE"}) {
+    // Textures are tiled at their own size and the photographs are scaled as pictures.
+    for (const char* name : {"KACHEL1", "JPG_BACK", "MAKERPIC", "NO_SUCH_PICTURE"}) {
         EXPECT_TRUE(DoubleSizeImage(QString::fromLatin1(name)).isNull()) << name;
     }
 }

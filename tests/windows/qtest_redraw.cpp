@@ -2,13 +2,13 @@
 // whole games the field's canvas must equal a full repaint of the board, and the window must have
 // shown the canvas wherever it changed: the pixels the platform was given are compared too.
 #include "core/game.h"
+#include "support_field_checks.h"
+#include "support_game_home.h"
+#include "ui/speed_button.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/frm_game.h"
 #include "windows/stats/frm_stats.h"
-#include "support_field_checks.h"
-#include "support_game_home.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -51,6 +51,14 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
     return std::nullopt;
 }
 
+// The middle of the stone's cell as the field draws it.
+QPoint DrawnCellCentre(const TfrmGame& frm, const Board& board, const Stone& stone) {
+    const QSize drawn = frm.Scale().Drawn;
+    const int column = stone.Index % board.ColumnCount;
+    const int row = stone.Index / board.ColumnCount;
+    return {column * drawn.width() + drawn.width() / 2, row * drawn.height() + drawn.height() / 2};
+}
+
 ConfigValues Plain(const ConfigValues& extra) {
     ConfigValues config{{"Animationen", false}, {"Klänge", false},    {"Farben", 3},
                         {"Anzahl Spalten", 8},  {"Anzahl Zeilen", 8}, {"Fenster anpassen", false}};
@@ -85,6 +93,35 @@ private slots:
     }
     void FieldEqualsAFullRepaint() {
         QFETCH(ConfigValues, config);
+        PlayWholeGames(config, std::nullopt);
+    }
+
+    // The window grown, shrunk, and grown to other proportions than the field's: the stones are
+    // drawn at the size the space gives, and the oracle holds there as well.
+    void ScaledFieldEqualsAFullRepaint_data() {
+        QTest::addColumn<ConfigValues>("config");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSize>("stone");
+        // 8 x 8 stones of 20 x 21 in a window of 163 x 224. The space for the field is the window
+        // less tool bar (33), status bar (19) and bevel (1 on each side); the height of 400 x 446
+        // holds 8 stones of 48 ((392 - 1) / 8), and those are 46 wide (48 x 20 / 21, rounded).
+        QTest::newRow("textured, larger") << Plain({}) << QSize(400, 446) << QSize(46, 48);
+        QTest::newRow("special stones, shrunk")
+            << Plain({{"Actions", true}, {"Action-Häufigkeit", 4}}) << QSize(190, 160)
+            << QSize(12, 13);
+        QTest::newRow("flat, wide window")
+            << Plain({{"Texturiert", false}}) << QSize(900, 400) << QSize(41, 43);
+        QTest::newRow("tinted from the background, odd size")
+            << Plain({{"Voyeur", true}}) << QSize(333, 301) << QSize(29, 30);
+    }
+    void ScaledFieldEqualsAFullRepaint() {
+        QFETCH(ConfigValues, config);
+        QFETCH(QSize, window);
+        PlayWholeGames(config, window);
+    }
+
+private:
+    void PlayWholeGames(const ConfigValues& config, std::optional<QSize> window) {
         for (int seed = 1; seed <= 3; ++seed) {
             GameHome home(config);
             GameSources sources;
@@ -94,6 +131,14 @@ private slots:
             frm->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
             frm->show();
             QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+            if (window) {
+                frm->resize(*window);
+                QCoreApplication::processEvents();
+                QFETCH(QSize, stone);
+                QCOMPARE(frm->Scale().Drawn, stone);
+                QCOMPARE(frm->imgMain->Canvas().size(),
+                         QSize(8 * stone.width() + 1, 8 * stone.height() + 1));
+            }
             const Game* game = frm->CurrentGame();
             const Board& board = game->GetBoard();
 
@@ -114,7 +159,8 @@ private slots:
                 Game copy = *game;
                 closings += copy.Click(*cell).Gaps.empty() ? 0 : 1;
                 const Stone& stone = board.Stones[static_cast<std::size_t>(*cell)];
-                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, stone));
+                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {},
+                                  DrawnCellCentre(*frm, board, stone));
                 ++moves;
                 check(QStringLiteral("seed %1, move %2").arg(seed).arg(moves));
                 if (QTest::currentTestFailed()) {

@@ -79,10 +79,12 @@ private slots:
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
 
+        // It opens at the size the settings give the field, and the player may resize it.
         QCOMPARE(frm->size(), clientSize);
-        QCOMPARE(frm->minimumSize(), clientSize);
-        QCOMPARE(frm->maximumSize(), clientSize);
-        QVERIFY(!frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(frm->minimumSize().width() <= clientSize.width());
+        QVERIFY(frm->minimumSize().height() < clientSize.height());
+        QVERIFY(frm->maximumSize().width() > clientSize.width());
+        QVERIFY(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Tessalume!"));
         QCOMPARE(frm->panelTop->geometry(), QRect(0, 0, clientSize.width(), 33));
         QCOMPARE(frm->statusMain->geometry(),

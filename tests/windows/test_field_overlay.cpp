@@ -3,6 +3,7 @@
 // included) that touches a pixel outside them, its dark line every other pixel of the cells that
 // touches the light line.
 #include "core/board.h"
+#include "core/field_geometry.h"
 #include "windows/game/field_overlay.h"
 
 #include <QImage>
@@ -19,6 +20,10 @@ namespace {
 constexpr QRgb Ground = 0xFF808080;
 constexpr QRgb Dark = 0xFF000000;
 constexpr QRgb Light = 0xFFFFFFFF;
+
+FieldGeometry GeometryOf(const Board& board) {
+    return {board.ColumnCount, board.RowCount, board.StoneWidth, board.StoneHeight};
+}
 
 QImage Drawn(const Board& board, const FieldOverlay& overlay) {
     QImage image(board.FieldWidth(), board.FieldHeight(), QImage::Format_RGB32);
@@ -152,7 +157,8 @@ TEST_P(GroupOutline, IsTheLightEdgeOfTheShapeWithADarkLineInside) {
     std::vector<int> cells;
     const Board board = BoardOf(GetParam(), cells);
     FieldOverlay overlay;
-    AddGroupOutline(board, std::vector<std::int32_t>(cells.begin(), cells.end()), overlay);
+    AddGroupOutline(GeometryOf(board), std::vector<std::int32_t>(cells.begin(), cells.end()),
+                    overlay);
     const std::string difference = FirstDifference(Drawn(board, overlay), Expected(board, cells));
     EXPECT_EQ(difference, "");
     EXPECT_TRUE(CoversItsLines(overlay));
@@ -185,7 +191,7 @@ TEST(GroupOutline, JoinsTheEdgesOfALine) {
         cells[static_cast<std::size_t>(i)] = i;
     }
     FieldOverlay overlay;
-    AddGroupOutline(board, cells, overlay);
+    AddGroupOutline(GeometryOf(board), cells, overlay);
     EXPECT_EQ(overlay.Light.size(), 4U);
     EXPECT_EQ(overlay.Dark.size(), 4U);
     EXPECT_EQ(overlay.Area().boundingRect(), QRect(0, 0, 2001, 2001));
@@ -210,7 +216,7 @@ TEST_P(CellFrame, LiesInsideTheCell) {
     Board board;
     board.MakeEmpty(3, 3, c.StoneWidth, c.StoneHeight);
     FieldOverlay overlay;
-    AddCellFrame(board, board.IndexOfCell(2, 2), overlay);
+    AddCellFrame(GeometryOf(board), board.IndexOfCell(2, 2), overlay);
     EXPECT_TRUE(CoversItsLines(overlay));
     const QImage drawn = Drawn(board, overlay);
     const QRect cell(c.StoneWidth, c.StoneHeight, c.StoneWidth + 1, c.StoneHeight + 1);

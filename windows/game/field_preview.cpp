@@ -1,10 +1,10 @@
 #include "windows/game/field_preview.h"
 
 #include "core/text_ids.h"
+#include "settings/strings.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_overlay.h"
 #include "windows/game/frm_game.h"
-#include "settings/strings.h"
 
 #include <algorithm>
 
@@ -111,13 +111,17 @@ void FieldPreview::Refresh() {
             pointerCell_ = game->CellAt(pointer_->x(), pointer_->y());
         }
         const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
+        // The outline and the cursor at the size the field is drawn at.
+        const FieldScale scale = window_.Scale();
+        const FieldGeometry drawn{board.ColumnCount, board.RowCount, scale.Drawn.width(),
+                                  scale.Drawn.height()};
         if (on_ && subject && !window_.Presenter().Busy()) {
             preview = game->PreviewClick(*subject);
-            AddGroupOutline(board, preview.Cells, overlay);
+            AddGroupOutline(drawn, preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
         }
         if (cursorShown_) {
-            AddCellFrame(board, cursorCell, overlay);
+            AddCellFrame(drawn, cursorCell, overlay);
         }
     }
     window_.imgMain->SetOverlay(std::move(overlay));

@@ -200,66 +200,98 @@ void DrawPictureCentred(const ScaledPicture& picture, QImage& dst) {
     StretchPicture(picture.Pixels, dst, CentredRect(picture.Size, dst.size()));
 }
 
+QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge) {
+    QImage background = NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    background.fill(White);
+    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
+                                   picture.Size);
+    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
+    const int edge = whiteEdge ? 1 : 0;
+    for (int y = edge; y < size.height(); ++y) {
+        std::fill_n(Row(background, y) + edge, size.width() - edge, fill | Opaque);
+    }
+    if (fitWindow) {
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+    } else {
+        DrawPictureCentred(rgbPicture, background);
+    }
+    return background;
+}
+
 void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,
                             const ScaledPicture& picture, RandomSource& random) {
+    const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
+    // Everything is built aside first, so a failure leaves the previous game's pictures whole.
+    SizedPictures sized =
+        BuildSized(field, picture, settings.FitWindow, settings.Actions, settings.Animations);
+    QImage textureTile = ChooseTextureTile(settings, sized.Background, random);
+
+    columnCount_ = columnCount;
+    rowCount_ = rowCount;
+    fitWindow_ = settings.FitWindow;
+    actions_ = settings.Actions;
+    textured_ = settings.Textured;
+    drawRect_ = settings.DrawRect;
+    textureTile_ = std::move(textureTile);
+    tileIsBackground_ = settings.Textured && settings.Voyeur;
+    tintedTiles_.clear();
+    TakeSized(std::move(sized));
+}
+
+void FieldRenderer::Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture) {
+    if (stoneWidth == stoneWidth_ && stoneHeight == stoneHeight_) {
+        return;
+    }
+    const FieldGeometry field{columnCount_, rowCount_, stoneWidth, stoneHeight};
+    TakeSized(BuildSized(field, picture, fitWindow_, actions_, !breakFrames_[0].isNull()));
+    if (tileIsBackground_) {
+        textureTile_ = background_;
+    }
+}
+
+FieldRenderer::SizedPictures FieldRenderer::BuildSized(const FieldGeometry& field,
+                                                       const ScaledPicture& picture, bool fitWindow,
+                                                       bool actions, bool animations) {
     if (picture.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
     if (!field.Fits()) {
         throw std::runtime_error("a field that cannot be built");
     }
     const int width = static_cast<int>(field.Width());
     const int height = static_cast<int>(field.Height());
+    SizedPictures sized;
+    sized.StoneWidth = field.StoneWidth;
+    sized.StoneHeight = field.StoneHeight;
+    sized.StoneBitmap = NewImage(field.StoneWidth, field.StoneHeight, QImage::Format_BGR888);
 
-    // Everything is built aside first, so a failure leaves the previous game's pictures whole.
-    QImage stoneBitmap = NewImage(settings.StoneWidth, settings.StoneHeight, QImage::Format_BGR888);
+    sized.Background = BackgroundFor(picture, {width, height}, fitWindow, true);
 
-    QImage background = NewImage(width, height, QImage::Format_RGB32);
-    background.fill(White);
-    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
-                                   picture.Size);
-    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
-    for (int y = 1; y < height; ++y) {
-        std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
-    }
-    if (settings.FitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
-        DrawPictureCentred(rgbPicture, background);
-    }
-
-    QImage textureTile = ChooseTextureTile(settings, background, random);
-
-    std::array<QImage, 5> specialStones;
-    if (settings.Actions) {
-        for (std::size_t k = 0; k < specialStones.size(); ++k) {
+    if (actions) {
+        for (std::size_t k = 0; k < sized.SpecialStones.size(); ++k) {
             if (SpecialStoneNames[k] != nullptr) {
-                specialStones[k] = LoadStoneBitmap(SpecialStoneNames[k], settings.StoneWidth,
-                                                   settings.StoneHeight);
+                sized.SpecialStones[k] =
+                    LoadStoneBitmap(SpecialStoneNames[k], field.StoneWidth, field.StoneHeight);
             }
         }
-        RotateBitmap(270, specialStones[RocketRightSlot], specialStones[RocketDownSlot]);
-        RotateBitmap(180, specialStones[RocketRightSlot], specialStones[RocketLeftSlot]);
+        RotateBitmap(270, sized.SpecialStones[RocketRightSlot],
+                     sized.SpecialStones[RocketDownSlot]);
+        RotateBitmap(180, sized.SpecialStones[RocketRightSlot],
+                     sized.SpecialStones[RocketLeftSlot]);
     }
-
-    BreakFrames breakFrames;
-    if (settings.Animations) {
-        breakFrames = LoadBreakFrames(settings.StoneWidth, settings.StoneHeight);
+    if (animations) {
+        sized.BreakFrames = LoadBreakFrames(field.StoneWidth, field.StoneHeight);
     }
+    return sized;
+}
 
-    stoneWidth_ = settings.StoneWidth;
-    stoneHeight_ = settings.StoneHeight;
-    actions_ = settings.Actions;
-    textured_ = settings.Textured;
-    drawRect_ = settings.DrawRect;
-    stoneBitmap_ = std::move(stoneBitmap);
-    background_ = std::move(background);
-    textureTile_ = std::move(textureTile);
-    tileIsBackground_ = settings.Textured && settings.Voyeur;
-    tintedTiles_.clear();
-    specialStones_ = std::move(specialStones);
-    breakFrames_ = std::move(breakFrames);
+void FieldRenderer::TakeSized(SizedPictures sized) {
+    stoneWidth_ = sized.StoneWidth;
+    stoneHeight_ = sized.StoneHeight;
+    stoneBitmap_ = std::move(sized.StoneBitmap);
+    background_ = std::move(sized.Background);
+    specialStones_ = std::move(sized.SpecialStones);
+    breakFrames_ = std::move(sized.BreakFrames);
 }
 
 void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
@@ -281,6 +313,15 @@ void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
     breakFrames_ = std::move(breakFrames);
 }
 
+QPoint FieldRenderer::CellCorner(const Board& board, const Stone& stone) const {
+    // The ramp's stones belong to no cell and stand where the ramp put them.
+    if (stone.Index < 0 || board.ColumnCount < 1) {
+        return {stone.Left, stone.Top};
+    }
+    return {stone.Index % board.ColumnCount * stoneWidth_,
+            stone.Index / board.ColumnCount * stoneHeight_};
+}
+
 QRect FieldRenderer::DrawStone(QImage& canvas, const Stone& stone, int dx, int dy,
                                const Board& board, DrawFlags flags) {
     CheckCanvas(canvas);
@@ -295,22 +336,24 @@ QRect FieldRenderer::ClearEdgeBeside(QImage& canvas, const Stone& stone, const B
     // Only this cell's right or bottom contour line is ever drawn there.
     const int right = board.ColumnCount * stoneWidth_;
     const int bottom = board.RowCount * stoneHeight_;
-    const bool lastColumn = stone.Left + stoneWidth_ == right;
-    const bool lastRow = stone.Top + stoneHeight_ == bottom;
+    const QPoint at = CellCorner(board, stone);
+    const bool lastColumn = at.x() + stoneWidth_ == right;
+    const bool lastRow = at.y() + stoneHeight_ == bottom;
     QRect changed;
     if (lastColumn) {
-        changed |= CopyGround(canvas, right, stone.Top, 1, stoneHeight_ + (lastRow ? 1 : 0));
+        changed |= CopyGround(canvas, right, at.y(), 1, stoneHeight_ + (lastRow ? 1 : 0));
     }
     if (lastRow) {
-        changed |= CopyGround(canvas, stone.Left, bottom, stoneWidth_, 1);
+        changed |= CopyGround(canvas, at.x(), bottom, stoneWidth_, 1);
     }
     return changed;
 }
 
 QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int dx, int dy,
                               const Board& board, DrawFlags flags) {
-    const int x = stone.Left + dx;
-    const int y = stone.Top + dy;
+    const QPoint at = CellCorner(board, stone);
+    const int x = at.x() + dx;
+    const int y = at.y() + dy;
     const ColourValue brush = stone.Present ? stone.Colour : WhiteColour;
 
     if ((brush & RgbMask) == WhiteColour) {
@@ -374,7 +417,9 @@ QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
         return !other->Present || other->Kind != StoneKind::Normal;
     };
 
-    const QPoint topLeft(s.Left, s.Top);
+    const QPoint topLeft = CellCorner(board, s);
+    const int left = topLeft.x();
+    const int top = topLeft.y();
     QRect changed;
     if (bordersOn(cellAt(Above))) {
         changed |= DrawContourLine(canvas, Qt::Horizontal, topLeft, stoneWidth_);
@@ -384,18 +429,16 @@ QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
     }
     // The right and lower neighbours draw a colour border themselves, as their left and top.
     if (const Stone* right = cellAt(RightOf); right == nullptr) {
-        changed |=
-            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_, s.Top}, stoneHeight_);
+        changed |= DrawContourLine(canvas, Qt::Vertical, {left + stoneWidth_, top}, stoneHeight_);
     } else if (notNormalStone(right)) {
         changed |=
-            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_ - 1, s.Top}, stoneHeight_);
+            DrawContourLine(canvas, Qt::Vertical, {left + stoneWidth_ - 1, top}, stoneHeight_);
     }
     if (const Stone* below = cellAt(Below); below == nullptr) {
-        changed |=
-            DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_}, stoneWidth_);
+        changed |= DrawContourLine(canvas, Qt::Horizontal, {left, top + stoneHeight_}, stoneWidth_);
     } else if (notNormalStone(below)) {
-        changed |= DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_ - 1},
-                                   stoneWidth_);
+        changed |=
+            DrawContourLine(canvas, Qt::Horizontal, {left, top + stoneHeight_ - 1}, stoneWidth_);
     }
     return changed;
 }

@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "core/draw_flags.h"
+#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
@@ -36,7 +37,14 @@ public:
     // previous look.
     void Restyle(const GameSettings& look, RandomSource& random);
 
+    // The same game drawn with stones of another size (a window that grew or shrank): the
+    // background, the special stones and the break frames are made anew for that size from
+    // picture (the game's background, as given to Prepare), the texture tile stays. Throws as
+    // Prepare does, keeping the pictures it had.
+    void Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture);
+
     QSize FieldSize() const { return background_.size(); }
+    QSize StoneSize() const { return {stoneWidth_, stoneHeight_}; }
 
     // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
     // taken from board. A cell of the last column or row drawn at its own place also clears the
@@ -62,6 +70,20 @@ public:
     const QImage& StoneBitmap() const { return stoneBitmap_; }
 
 private:
+    // What depends on the stones' size.
+    struct SizedPictures {
+        int StoneWidth = 0;
+        int StoneHeight = 0;
+        QImage StoneBitmap;
+        QImage Background;
+        std::array<QImage, 5> SpecialStones;
+        std::array<QImage, PictureName::BreakFrames.size()> BreakFrames;
+    };
+    static SizedPictures BuildSized(const FieldGeometry& field, const ScaledPicture& picture,
+                                    bool fitWindow, bool actions, bool animations);
+    void TakeSized(SizedPictures sized);
+    // The top-left corner of the stone's cell at the present stone size.
+    QPoint CellCorner(const Board& board, const Stone& stone) const;
     QRect DrawCell(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
                    DrawFlags flags);
     QRect ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const;
@@ -73,6 +95,9 @@ private:
     // The tile tinted in the brush colour, made at its first use.
     const QImage& TintedTile(QRgb brush);
 
+    int columnCount_ = 0;
+    int rowCount_ = 0;
+    bool fitWindow_ = false;
     int stoneWidth_ = 0;
     int stoneHeight_ = 0;
     bool actions_ = false;
@@ -101,5 +126,9 @@ QRect CentredRect(QSize picture, QSize target);
 // The picture stretched onto CentredRect(picture.Size, dst.size()); the margins keep what dst
 // holds.
 void DrawPictureCentred(const ScaledPicture& picture, QImage& dst);
+// The background of a field of that size: the picture stretched over all of it (fitWindow) or
+// centred, the margins in the colour of its pixel (1, 1); with whiteEdge row 0 and column 0
+// stay white where the picture does not cover them. Throws std::runtime_error without memory.
+QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge);
 
 } // namespace tessalume

@@ -1,27 +1,29 @@
 #include "windows/game/frm_game.h"
 
-#include "core/text_ids.h"
-#include "windows/game/background_picture.h"
 #include "app/desktop_launcher.h"
-#include "windows/game/field_box.h"
-#include "windows/game/game_session.h"
-#include "windows/game/keyboard.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "app/window_hooks.h"
+#include "core/text_ids.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
 #include "settings/strings.h"
+#include "sound/play_wave.h"
 #include "stats/stats_state.h"
-#include "windows/count_down/frm_count_down.h"
-#include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 #include "ui/colour_key.h"
 #include "ui/message_boxes.h"
 #include "ui/speed_button.h"
+#include "ui/window_pos.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_surround.h"
+#include "windows/game/game_session.h"
+#include "windows/game/keyboard.h"
+#include "windows/game/paint_box.h"
+#include "windows/game/status_bar.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -78,7 +80,7 @@ QImage ResourcePicture(const char* name) {
 TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources sources)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
       newRandom_(std::move(sources.NewRandom)),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
@@ -98,10 +100,12 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
+    setObjectName(QStringLiteral("frmGame"));
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
     FormCreate();
+    RestoreWindowPos();
 }
 
 TfrmGame::~TfrmGame() {
@@ -136,21 +140,30 @@ void TfrmGame::CreateParts() {
     panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelBack->setLineWidth(BevelWidth);
 
+    surround_ = new TFieldSurround(panelBack);
+    surround_->OnDoubleClick = [this] { ReturnToConfiguredSize(); };
+
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) {
         if (game_ && game_->Play && game_->Settings.AutoDrop) {
             game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game_->Play,
-                                  game_->Renderer);
+                                  game_->Renderer, Scale());
         }
     });
     imgRamp->SetMouseDownHandler(
-        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(x, y); });
+        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(Scale().RampX(x), y); });
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
-    imgMain->SetMouseUpHandler(
-        [this](Qt::MouseButton button, int x, int y) { imgMainMouseUp(button, x, y); });
-    imgMain->SetPointerMoveHandler([this](int x, int y) { preview_.PointerMoved(x, y); });
+    // The game hit-tests the configured field; the drawn one may be larger or smaller.
+    imgMain->SetMouseUpHandler([this](Qt::MouseButton button, int x, int y) {
+        const QPoint at = ConfiguredPoint(x, y);
+        imgMainMouseUp(button, at.x(), at.y());
+    });
+    imgMain->SetPointerMoveHandler([this](int x, int y) {
+        const QPoint at = ConfiguredPoint(x, y);
+        preview_.PointerMoved(at.x(), at.y());
+    });
     imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
 
     statusMain = new TStatusBar(this);
@@ -170,7 +183,7 @@ void TfrmGame::CreateParts() {
     // Until a game has sized it, the window has the size of a game with the default settings;
     // so a start that fails at once still shows a window of the usual size.
     const GameSettings defaults;
-    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, 0);
+    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, false);
 }
 
 const Game* TfrmGame::CurrentGame() const {
@@ -222,11 +235,9 @@ void TfrmGame::BuildGame() {
     const int columns = field.Columns;
     const int rows = field.Rows;
 
-    const int rampHeight = settings.AutoDrop ? settings.StoneHeight + 2 : 0;
     imgRamp->setVisible(settings.AutoDrop);
-    PlaceParts(field, rampHeight);
-
     session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
+    session->Picture = picture;
     stats_->LoadStatistics(settings, VersionChanged);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
@@ -241,6 +252,9 @@ void TfrmGame::BuildGame() {
     session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
     session->HintsWindow.Attach(*this, *session->Play);
     game_ = std::move(session);
+    // Laid out with the game in place: a window that is not at its configured size draws the
+    // new game's stones at the size its space gives.
+    PlaceParts(field, settings.AutoDrop);
     presenter_.Attach(game_.get());
 
     UpdateStatusCounts();
@@ -269,23 +283,6 @@ void TfrmGame::LoadGlyphs(GameSession& session) {
         *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
                                 TransparentByBottomLeft(DoubleSizeImage(name)));
     }
-}
-
-void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
-    const int fieldWidth = static_cast<int>(field.Width());
-    const int fieldHeight = static_cast<int>(field.Height());
-    const int clientWidth = fieldWidth - 1 + ClientMargin;
-    const int clientHeight =
-        fieldHeight - 1 + ToolBarHeight + TStatusBar::BarHeight + rampHeight + ClientMargin;
-    setFixedSize(clientWidth, clientHeight);
-    panelTop->setGeometry(0, 0, clientWidth, ToolBarHeight);
-    const int backHeight = clientHeight - ToolBarHeight - TStatusBar::BarHeight;
-    panelBack->setGeometry(0, ToolBarHeight, clientWidth, backHeight);
-    imgRamp->setGeometry(BevelWidth, BevelWidth, fieldWidth, rampHeight);
-    imgMain->move(BevelWidth, BevelWidth + rampHeight);
-    imgMain->SetFieldSize(QSize(fieldWidth, fieldHeight));
-    statusMain->setGeometry(0, clientHeight - TStatusBar::BarHeight, clientWidth,
-                            TStatusBar::BarHeight);
 }
 
 void TfrmGame::Reset() {
@@ -642,6 +639,7 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 }
 
 void TfrmGame::closeEvent(QCloseEvent* event) {
+    saveWindowPos(sysComp_, *this);
     closing_ = true;
     presenter_.WindowClosing();
     if (game_ && game_->Clock) {

@@ -3,12 +3,13 @@
 #include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_preview.h"
-#include "windows/game/game_presenter.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/ticker.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_preview.h"
+#include "windows/game/field_scale.h"
+#include "windows/game/game_presenter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -30,6 +31,7 @@ class TPaintBox;
 class TfrmCountDown;
 class TfrmHints;
 class TfrmStats;
+class TFieldSurround;
 class TSpeedButton;
 class TStatusBar;
 struct GameSession;
@@ -152,6 +154,13 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // The stones as the settings size them and as the field draws them: the window may be
+    // larger or smaller than the field of the settings needs, and the field follows it.
+    FieldScale Scale() const;
+    // The client size at which the field is drawn at the settings' stone size.
+    QSize ConfiguredClientSize() const;
+    // Back to that size (a double click beside the field, the key 0), out of a maximised state.
+    void ReturnToConfiguredSize();
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
@@ -184,6 +193,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The keys of the whole window, before the part that has the focus.
@@ -197,7 +207,17 @@ private:
     void BuildGame();
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
-    void PlaceParts(const FieldGeometry& field, int rampHeight);
+    // A new game's field: the window goes to its configured size unless the player has given it
+    // another one, and the parts are laid out.
+    void PlaceParts(const FieldGeometry& field, bool ramp);
+    // Tool bar, status bar, and between them the ramp and the field centred in the space, with
+    // the stones as large as it holds; the background picture fills the rest. full: the field's
+    // canvas is made anew even when its size stays.
+    void LayOutField(bool full);
+    // A point of the drawn field in the configured field's pixels.
+    QPoint ConfiguredPoint(int x, int y) const;
+    // The size and place the window had when the program last ended.
+    void RestoreWindowPos();
     void imgMainPaint();
     // Shows the count-down window beside the game window, which comes back to the front.
     void ShowCountDownWindow();
@@ -222,6 +242,11 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The field of the settings, and whether the ramp is above it.
+    FieldGeometry configuredField_;
+    bool configuredRamp_ = false;
+    // The background beside a field smaller than its space; hidden when the field fills it.
+    TFieldSurround* surround_ = nullptr;
     int helpContext_ = 0;
     bool busyCursor_ = false;
     bool closing_ = false;

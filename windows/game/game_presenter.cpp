@@ -3,13 +3,13 @@
 #include "core/game.h"
 #include "core/sound_names.h"
 #include "core/text_ids.h"
+#include "sound/play_wave.h"
+#include "ui/message_boxes.h"
+#include "ui/ticker.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/game_session.h"
 #include "windows/game/paint_box.h"
-#include "sound/play_wave.h"
-#include "ui/message_boxes.h"
-#include "ui/ticker.h"
 
 #include <QApplication>
 #include <exception>
@@ -294,42 +294,46 @@ void GamePresenter::Execute(const Step& s) {
     const Board& final = session.Play->GetBoard();
     TFieldBox& field = *window_.imgMain;
     FieldRenderer& renderer = session.Renderer;
-    std::visit(
-        Overloaded{
-            [&](const step::DrawCell& d) {
-                stage_ = d.Board;
-                const Board& board = shown_.BoardOf(d.Board, final);
-                frameDrawn_.Add(renderer.DrawStone(field.Canvas(),
-                                                   board.Stones[static_cast<std::size_t>(d.Cell)],
-                                                   d.Dx, d.Dy, board, d.Flags));
-            },
-            [&](const step::DrawAll& d) {
-                stage_ = d.Board;
-                renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
-                frameDrawn_.Add(field.Canvas().rect());
-            },
-            [&](const step::CopyGround& g) {
-                frameDrawn_.Add(renderer.CopyGround(field.Canvas(), g.X, g.Y, g.Width, g.Height));
-            },
-            [&](const step::DrawBreak& b) {
-                frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame, b.X, b.Y));
-            },
-            [&](const step::Tick&) {},
-            [&](const step::Message& m) {
-                window_.SetMessage(m.TextId);
-                if (showing_ == Showing::Throw && m.TextId != 0) {
-                    window_.RepaintStatusNow();
-                }
-            },
-            [&](const step::Sound& m) { PlayWave(m.Name); },
-            [&](const step::Beep&) { QApplication::beep(); },
-            [&](const step::Counts&) { window_.UpdateStatusCounts(); },
-            [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
-            [&](const step::StopCountDown&) { session.Clock->Stop(); },
-            [&](const step::RecordResult&) { window_.RegisterGameResult(); },
-            [&](const step::ClearRamp&) { window_.imgRamp->update(); },
-        },
-        s);
+    // The steps speak of the configured stone size; the field may be drawn at another.
+    const FieldScale scale = window_.Scale();
+    std::visit(Overloaded{
+                   [&](const step::DrawCell& d) {
+                       stage_ = d.Board;
+                       const Board& board = shown_.BoardOf(d.Board, final);
+                       frameDrawn_.Add(renderer.DrawStone(
+                           field.Canvas(), board.Stones[static_cast<std::size_t>(d.Cell)],
+                           scale.X(d.Dx), scale.Y(d.Dy), board, d.Flags));
+                   },
+                   [&](const step::DrawAll& d) {
+                       stage_ = d.Board;
+                       renderer.PaintAll(field.Canvas(), shown_.BoardOf(d.Board, final), {});
+                       frameDrawn_.Add(field.Canvas().rect());
+                   },
+                   [&](const step::CopyGround& g) {
+                       const QRect ground = scale.Rect(g.X, g.Y, g.Width, g.Height);
+                       frameDrawn_.Add(renderer.CopyGround(field.Canvas(), ground.x(), ground.y(),
+                                                           ground.width(), ground.height()));
+                   },
+                   [&](const step::DrawBreak& b) {
+                       frameDrawn_.Add(renderer.DrawBreakFrame(field.Canvas(), b.Frame,
+                                                               scale.X(b.X), scale.Y(b.Y)));
+                   },
+                   [&](const step::Tick&) {},
+                   [&](const step::Message& m) {
+                       window_.SetMessage(m.TextId);
+                       if (showing_ == Showing::Throw && m.TextId != 0) {
+                           window_.RepaintStatusNow();
+                       }
+                   },
+                   [&](const step::Sound& m) { PlayWave(m.Name); },
+                   [&](const step::Beep&) { QApplication::beep(); },
+                   [&](const step::Counts&) { window_.UpdateStatusCounts(); },
+                   [&](const step::Points& p) { window_.ReportMovePoints(p.Value); },
+                   [&](const step::StopCountDown&) { session.Clock->Stop(); },
+                   [&](const step::RecordResult&) { window_.RegisterGameResult(); },
+                   [&](const step::ClearRamp&) { window_.imgRamp->update(); },
+               },
+               s);
 }
 
 bool GamePresenter::IsDrawing(const Step& s) {

@@ -24,6 +24,8 @@ struct GameSession {
     GameSettings Settings;
     std::unique_ptr<RandomSource> Random;
     FieldRenderer Renderer;
+    // The background as loaded, for drawing the field again at another stone size.
+    ScaledPicture Picture;
     DensityPicture ArrowUpBitmap;
     DensityPicture ArrowDownBitmap;
     std::unique_ptr<Game> Play;

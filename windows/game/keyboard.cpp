@@ -1,11 +1,11 @@
 #include "windows/game/keyboard.h"
 
 #include "app/desktop_launcher.h"
-#include "windows/game/frm_game.h"
 #include "app/program_entry.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "ui/speed_button.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,7 +34,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 16> KeyTable{{
+const std::array<KeyRow, 17> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -54,6 +54,8 @@ const std::array<KeyRow, 16> KeyTable{{
     {{Qt::Key_Down, Qt::Key_Down}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, 1); }},
     {{Qt::Key_Space, Qt::Key_Return}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
     {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
+    // A grown or shrunk window back to the size the settings give the field.
+    {{Qt::Key_0, Qt::Key_0}, Always, [](TfrmGame& w) { w.ReturnToConfiguredSize(); }},
 }};
 
 void ShowAs(TfrmGame& window, const QString& title, const QIcon& icon) {

@@ -1,8 +1,9 @@
 #include "windows/game/ramp.h"
 
 #include "core/game.h"
-#include "windows/game/field_renderer.h"
 #include "ui/message_boxes.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/field_scale.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -11,7 +12,7 @@
 namespace tessalume {
 
 void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
-                 FieldRenderer& renderer) {
+                 FieldRenderer& renderer, const FieldScale& scale) {
     if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
         return;
     }
@@ -32,7 +33,7 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
         // DrawRampStone: a scratch stone outside the board, with no contour lines.
         Stone stone;
         stone.Index = -1;
-        stone.Left = rampStone.Left;
+        stone.Left = scale.X(rampStone.Left);
         stone.Top = 1;
         stone.Kind = rampStone.Kind;
         stone.Colour = rampStone.Colour;
@@ -44,7 +45,7 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
             continue;
         }
         if (frame && rampStone.Kind == StoneKind::Normal) {
-            canvas.drawRect(rampStone.Left, 1, board.StoneWidth - 1, board.StoneHeight - 1);
+            canvas.drawRect(stone.Left, 1, scale.Drawn.width() - 1, scale.Drawn.height() - 1);
         }
     }
     canvas.end();
