@@ -90,7 +90,7 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
             const Stone& stone =
                 board.Stones[static_cast<std::size_t>(board.IndexOfCell(row, column))];
             if (stone.Present && stone.SameColourNeighbours > 0) {
-                return stone.Index;
+                return board.IndexOfCell(row, column);
             }
         }
     }
@@ -109,13 +109,14 @@ void BM_MoveIn1920x1080(benchmark::State& state) {
             while (const std::optional<int> cell = BottomLeftPlayable(board)) {
                 const QPoint at(*cell % Cells * stone.width() + stone.width() / 2,
                                 *cell / Cells * stone.height() + stone.height() / 2);
-                QMouseEvent press(QEvent::MouseButtonPress, at, frm->imgMain->mapToGlobal(at),
+                QMouseEvent press(QEvent::MouseButtonPress, at, frm->FieldBox()->mapToGlobal(at),
                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, at, frm->imgMain->mapToGlobal(at),
-                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(frm->imgMain, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, at,
+                                    frm->FieldBox()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                    Qt::NoModifier);
+                QApplication::sendEvent(frm->FieldBox(), &press);
                 const auto start = Clock::now();
-                QApplication::sendEvent(frm->imgMain, &release);
+                QApplication::sendEvent(frm->FieldBox(), &release);
                 QApplication::processEvents();
                 const std::chrono::duration<double> took = Clock::now() - start;
                 times.push_back(took.count());

@@ -1,10 +1,10 @@
-#include "windows/game/field_box.h"
 #include "app/first_paint_exit.h"
-#include "windows/game/frm_game.h"
 #include "app/program_entry.h"
-#include "windows/stats/frm_stats.h"
 #include "support_game_home.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         QTRY_VERIFY(frm.StatsWindow() != nullptr);
         QVERIFY(!frm.StatsWindow()->isVisible());
-        frm.bttInfo->click();
+        frm.InfoButton()->click();
         QVERIFY(frm.StatsWindow()->isVisible());
     }
 
@@ -81,7 +81,7 @@ private slots:
         QSignalSpy told(frm.get(), &TfrmGame::FirstPaintShown);
         QRgb fieldMiddle = 0;
         connect(frm.get(), &TfrmGame::FirstPaintShown, this, [&] {
-            const QImage& canvas = frm->imgMain->Canvas();
+            const QImage& canvas = frm->FieldBox()->Canvas();
             fieldMiddle = canvas.pixel(canvas.width() / 2, canvas.height() / 2);
         });
         frm->show();

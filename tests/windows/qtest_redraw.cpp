@@ -28,8 +28,8 @@ constexpr int UndoEvery = 4;
 
 // What the platform has of the field: the window's pixels as last flushed.
 QImage Flushed(TfrmGame& frm) {
-    const QPoint at = frm.imgMain->mapTo(&frm, QPoint(0, 0));
-    const QSize size = frm.imgMain->size();
+    const QPoint at = frm.FieldBox()->mapTo(&frm, QPoint(0, 0));
+    const QSize size = frm.FieldBox()->size();
     return frm.screen()
         ->grabWindow(frm.winId(), at.x(), at.y(), size.width(), size.height())
         .toImage()
@@ -44,7 +44,7 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
             const Stone& stone =
                 board.Stones[static_cast<std::size_t>(board.IndexOfCell(row, column))];
             if (IsPlayable(stone)) {
-                return stone.Index;
+                return board.IndexOfCell(row, column);
             }
         }
     }
@@ -52,11 +52,11 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
 }
 
 // The middle of the stone's cell as the field draws it.
-QPoint DrawnCellCentre(const TfrmGame& frm, const Board& board, const Stone& stone) {
+QPoint DrawnCellCentre(const TfrmGame& frm, int cell) {
     const QSize drawn = frm.Scale().Drawn;
-    const int column = stone.Index % board.ColumnCount;
-    const int row = stone.Index / board.ColumnCount;
-    return {column * drawn.width() + drawn.width() / 2, row * drawn.height() + drawn.height() / 2};
+    const FieldGeometry field{frm.CurrentGame()->Field().Columns, frm.CurrentGame()->Field().Rows,
+                              drawn.width(), drawn.height()};
+    return {field.CellLeft(cell) + drawn.width() / 2, field.CellTop(cell) + drawn.height() / 2};
 }
 
 ConfigValues Plain(const ConfigValues& extra) {
@@ -136,7 +136,7 @@ private:
                 QCoreApplication::processEvents();
                 QFETCH(QSize, stone);
                 QCOMPARE(frm->Scale().Drawn, stone);
-                QCOMPARE(frm->imgMain->Canvas().size(),
+                QCOMPARE(frm->FieldBox()->Canvas().size(),
                          QSize(8 * stone.width() + 1, 8 * stone.height() + 1));
             }
             const Game* game = frm->CurrentGame();
@@ -147,27 +147,27 @@ private:
             int undos = 0;
             const auto check = [&](const QString& after) {
                 QCoreApplication::processEvents();
-                QImage repainted = frm->imgMain->Canvas();
+                QImage repainted = frm->FieldBox()->Canvas();
                 frm->CurrentRenderer()->PaintAll(repainted, board, {});
-                const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
+                const QString drawFault = FirstDifference(frm->FieldBox()->Canvas(), repainted);
                 QVERIFY2(drawFault.isEmpty(), qPrintable(after + ": " + drawFault));
-                const QString shownFault = FirstDifference(Flushed(*frm), frm->imgMain->Canvas());
+                const QString shownFault =
+                    FirstDifference(Flushed(*frm), frm->FieldBox()->Canvas());
                 QVERIFY2(shownFault.isEmpty(),
                          qPrintable(after + ", window against canvas: " + shownFault));
             };
             while (const std::optional<int> cell = BottomLeftPlayable(board)) {
                 Game copy = *game;
                 closings += copy.Click(*cell).Gaps.empty() ? 0 : 1;
-                const Stone& stone = board.Stones[static_cast<std::size_t>(*cell)];
-                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {},
-                                  DrawnCellCentre(*frm, board, stone));
+                QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                                  DrawnCellCentre(*frm, *cell));
                 ++moves;
                 check(QStringLiteral("seed %1, move %2").arg(seed).arg(moves));
                 if (QTest::currentTestFailed()) {
                     return;
                 }
                 if (moves % UndoEvery == 0 && game->GameRunning()) {
-                    QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+                    QTest::mouseClick(frm->UndoButton(), Qt::LeftButton);
                     ++undos;
                     check(QStringLiteral("seed %1, undo after move %2").arg(seed).arg(moves));
                     if (QTest::currentTestFailed()) {

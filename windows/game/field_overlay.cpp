@@ -84,10 +84,9 @@ class Membership {
 public:
     Membership(const FieldGeometry& field, const std::vector<std::int32_t>& cells)
         : columns_(field.Columns), rows_(field.Rows),
-          in_(static_cast<std::size_t>(field.Columns) * static_cast<std::size_t>(field.Rows),
-              false) {
+          in_(static_cast<std::size_t>(field.Columns * field.Rows), false) {
         for (const std::int32_t cell : cells) {
-            if (cell >= 0 && static_cast<std::size_t>(cell) < in_.size()) {
+            if (cell >= 0 && cell < field.Columns * field.Rows) {
                 in_[static_cast<std::size_t>(cell)] = true;
             }
         }
@@ -174,12 +173,11 @@ void AddGroupOutline(const FieldGeometry& field, const std::vector<std::int32_t>
 }
 
 void AddCellFrame(const FieldGeometry& field, int cell, FieldOverlay& overlay) {
-    if (cell < 0 || field.Columns < 1 || cell >= field.Columns * field.Rows) {
+    if (cell < 0 || cell >= field.Columns * field.Rows) {
         return;
     }
     // The cell with the grid lines on all four sides.
-    const QRect whole(cell % field.Columns * field.StoneWidth,
-                      cell / field.Columns * field.StoneHeight, field.StoneWidth + 1,
+    const QRect whole(field.CellLeft(cell), field.CellTop(cell), field.StoneWidth + 1,
                       field.StoneHeight + 1);
     AddRing(whole.adjusted(1, 1, -1, -1), overlay.Dark);
     AddRing(whole.adjusted(2, 2, -2, -2), overlay.Light);

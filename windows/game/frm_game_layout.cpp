@@ -1,12 +1,13 @@
 // The game window's layout: the field at the configured size, or as large as a grown or shrunk
 // window holds it.
+#include "core/game.h"
+#include "ui/paint_box.h"
 #include "ui/screen_fit.h"
 #include "ui/window_pos.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_surround.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/game_session.h"
-#include "windows/game/paint_box.h"
 #include "windows/game/status_bar.h"
 
 #include <QFrame>
@@ -72,7 +73,8 @@ void TfrmGame::LayOutField(bool full) {
     const QSize space(clientWidth - 2 * BevelWidth, backHeight - 2 * BevelWidth);
     const QSize configuredStone(configuredField_.StoneWidth, configuredField_.StoneHeight);
     QSize stone = configuredStone;
-    if (game_ && game_->Play) {
+    const Game* game = CurrentGame();
+    if (game_ && game != nullptr) {
         const QSize fitted = FittedStoneSize(configuredStone, configuredField_.Columns,
                                              configuredField_.Rows, configuredRamp_, space);
         try {
@@ -96,13 +98,13 @@ void TfrmGame::LayOutField(bool full) {
 
     const bool filled =
         field.width() >= space.width() && field.height() + rampHeight >= space.height();
-    surround_->setVisible(!filled && game_ != nullptr);
-    if (!filled && game_) {
+    surround_->setVisible(!filled && game_ && game != nullptr);
+    if (!filled && game_ && game != nullptr) {
         surround_->setGeometry(BevelWidth, BevelWidth, space.width(), space.height());
         if (surround_->Picture().size() != space) {
             try {
                 surround_->SetPicture(
-                    BackgroundFor(game_->Picture, space, game_->Settings.FitWindow, false));
+                    BackgroundFor(game_->Picture, space, game->Settings().FitWindow, false));
             } catch (const std::exception&) {
                 surround_->SetPicture({});
             }

@@ -41,7 +41,7 @@ const std::array<KeyRow, 17> KeyTable{{
     {{Qt::Key_A, Qt::Key_A}, Always, [](TfrmGame& w) { w.bttAboutClick(); }},
     {{Qt::Key_F1, Qt::Key_F1}, Always, [](TfrmGame& w) { w.bttHelpClick(); }},
     {{Qt::Key_Z, Qt::Key_Backspace},
-     [](TfrmGame& w) { return w.bttUndo->isEnabled(); },
+     [](TfrmGame& w) { return w.UndoButton()->isEnabled(); },
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
@@ -85,9 +85,9 @@ void BossKey(TfrmGame& window) {
         QIcon disguise(QPixmap::fromImage(ResourceImage(PictureName::WordIcon)));
         disguise.addPixmap(QPixmap::fromImage(DoubleSizeImage(PictureName::WordIcon)));
         ShowAs(window, QString::fromLatin1(DisguiseTitle), disguise);
-        window.BossKeyActive = true;
+        window.SetBossKeyActive();
         window.showMinimized();
-        if (AutoDropPausable(window) && !window.Presenter().GamePaused()) {
+        if (AutoDropPausable(window) && !window.Director().GamePaused()) {
             window.Suspend();
         }
     } catch (...) {
@@ -96,7 +96,7 @@ void BossKey(TfrmGame& window) {
 
 void OnMinimize(TfrmGame& window) {
     try {
-        if (!window.Presenter().GamePaused() && IsAutoDropGame(window)) {
+        if (!window.Director().GamePaused() && IsAutoDropGame(window)) {
             window.Suspend();
         }
     } catch (...) {
@@ -104,12 +104,12 @@ void OnMinimize(TfrmGame& window) {
 }
 
 void OnMaximize(TfrmGame& window) {
-    if (!window.BossKeyActive) {
+    if (!window.BossKeyActive()) {
         return;
     }
     try {
         ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
-        if (window.Presenter().GamePaused()) {
+        if (window.Director().GamePaused()) {
             window.Suspend();
         }
     } catch (...) {

@@ -26,26 +26,22 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
     canvas.setPen(Qt::black);
     canvas.drawLine(0, height - 1, width, height - 1);
 
-    const Board& board = game.GetBoard();
     const bool frame = game.Settings().DrawRect;
     bool failed = false;
     for (const RampStone& rampStone : game.RampStones()) {
-        // DrawRampStone: a scratch stone outside the board, with no contour lines.
+        const int left = scale.X(rampStone.Left);
         Stone stone;
-        stone.Index = -1;
-        stone.Left = scale.X(rampStone.Left);
-        stone.Top = 1;
         stone.Kind = rampStone.Kind;
         stone.Colour = rampStone.Colour;
         stone.Present = true;
         try {
-            renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+            renderer.DrawRampStone(canvas_, stone, left, 1);
         } catch (const std::exception&) {
             failed = true;
             continue;
         }
         if (frame && rampStone.Kind == StoneKind::Normal) {
-            canvas.drawRect(stone.Left, 1, scale.Drawn.width() - 1, scale.Drawn.height() - 1);
+            canvas.drawRect(left, 1, scale.Drawn.width() - 1, scale.Drawn.height() - 1);
         }
     }
     canvas.end();
