@@ -1,9 +1,9 @@
 #include "app/program_entry.h"
 
 #include "app/first_paint_exit.h"
-#include "windows/game/frm_game.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -216,7 +216,10 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(HelpBack, 611)                                                                            \
     TEXT(HelpForward, 612)                                                                         \
     TEXT(HelpContents, 613)                                                                        \
-    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                         \
+    /* The store could not take a write (a full disk): kept, tried again. */                       \
+    TEXT(NotSavedYet, 640)                                                                         \
+    TEXT(SavedNow, 641) /* what was not saved yet is saved now */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

@@ -94,7 +94,7 @@ TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
         EXPECT_EQ(namedSet.count(id), 1U) << "id " << id << " has no name";
     }
     EXPECT_EQ(timesInFile.count(TextId::CfgTranslator), 0U);
-    EXPECT_EQ(fileIds.size(), 194U);
+    EXPECT_EQ(fileIds.size(), 196U);
 }
 
 struct ExactText {

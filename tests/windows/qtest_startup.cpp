@@ -61,6 +61,11 @@ private slots:
             << ConfigValues{{"Auto-Drop", true}} << QSize(203, 414) << 23 << 27;
         QTest::newRow("high score")
             << ConfigValues{{"Low-Score", false}} << QSize(203, 391) << 0 << 33;
+        // A mode no dialog writes is the built-in picture, not a start that fails every time.
+        QTest::newRow("unknown background mode")
+            << ConfigValues{{"Hintergrund-Modus", 4}} << QSize(203, 391) << 0 << 27;
+        QTest::newRow("background mode of 255")
+            << ConfigValues{{"Hintergrund-Modus", 255}} << QSize(203, 391) << 0 << 27;
         QTest::newRow("no fitting, 12x7 of 30x25")
             << ConfigValues{{"Fenster anpassen", false},
                             {"Anzahl Spalten", 12},
@@ -225,7 +230,6 @@ private slots:
                                                                   {"Anzahl Zeilen", 3000},
                                                                   {"Stein Breite", 5},
                                                                   {"Stein Höhe", 5}};
-        QTest::newRow("unknown background mode") << ConfigValues{{"Hintergrund-Modus", 7}};
     }
     void HandEditedStoreFailsTheStartVisibly() {
         QFETCH(ConfigValues, config);

@@ -10,6 +10,7 @@
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "sound/play_wave.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
@@ -41,6 +43,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
+// How often writes the store could not take (a full disk) are tried again.
+constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     QRect Geometry;
@@ -96,6 +100,19 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     sysComp_.OnLocked = [this] {
         storeLocked_ = true;
         ReportStoreLocked();
+    };
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
+    sysComp_.OnNotSaved = [this] {
+        retryTimer_->start();
+        savingMessage_ = TextId::NotSavedYet;
+        ReportSaving();
+    };
+    sysComp_.OnSaved = [this] {
+        retryTimer_->stop();
+        savingMessage_ = TextId::SavedNow;
+        ReportSaving();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
@@ -222,7 +239,7 @@ void TfrmGame::BuildGame() {
     auto session = std::make_unique<GameSession>();
     std::unique_ptr<RandomSource> random = newRandom_();
     GameSettings settings;
-    LoadGameSettings(sysComp_, settings, versionChanged_);
+    LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -259,6 +276,7 @@ void TfrmGame::BuildGame() {
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
     ReportStoreLocked();
+    ReportSaving();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -562,6 +580,13 @@ void TfrmGame::ReportStoreLocked() {
     }
     storeLockedShown_ = true;
     SetMessage(TextId::StoreLocked);
+}
+
+void TfrmGame::ReportSaving() {
+    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
+        return;
+    }
+    SetMessage(std::exchange(savingMessage_, 0));
 }
 
 bool TfrmGame::MessageShows(int textId) const {

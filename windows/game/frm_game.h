@@ -246,6 +246,9 @@ private:
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
+    // The store could not take a write (a full disk), or took every write it had to keep since:
+    // the message line says so once each, as soon as no set-up holds the line.
+    void ReportSaving();
     void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
@@ -290,6 +293,10 @@ private:
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;
     bool storeLockedShown_ = false;
+    // The message of ReportSaving still to be shown; 0 when none.
+    int savingMessage_ = 0;
+    // Tries the writes the store could not take again, while there are any.
+    QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
     QString previewText_;

@@ -7,6 +7,7 @@
 #include "settings/strings.h"
 #include "ui/message_boxes.h"
 #include "ui/screen_fit.h"
+#include "windows/help/help_resource.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ QString TopicAnchor(int contextNumber) {
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
     const bool glyph = name.scheme() == GlyphScheme;
     if (type != QTextDocument::ImageResource || (!glyph && name.scheme() != PictureScheme)) {
-        return QTextBrowser::loadResource(type, name);
+        return LoadHelpResource(type, source().resolved(name), helpFolder_);
     }
     QImage picture = ResourceImage(name.path());
     if (glyph && !picture.isNull()) {
@@ -100,6 +101,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TfrmHelp::ShowTopic(const QString& helpFile, int contextNumber) {
     helpFile_ = helpFile;
+    browser->SetHelpFolder(QFileInfo(helpFile).absolutePath());
     QUrl page = QUrl::fromLocalFile(helpFile);
     page.setFragment(TopicAnchor(contextNumber));
     browser->setSource(page, QTextDocument::HtmlResource);
