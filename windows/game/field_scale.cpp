@@ -35,23 +35,27 @@ QPoint FieldScale::ToConfigured(QPoint drawn, int columns, int rows) const {
 }
 
 QSize FittedStoneSize(QSize configured, int columns, int rows, bool ramp, QSize space) {
-    const auto widthFor = [&](int height) {
-        return std::max(1, static_cast<int>(std::lround(static_cast<double>(height) *
-                                                        configured.width() / configured.height())));
-    };
-    const auto fits = [&](int height) {
+    const auto fits = [&](int width, int height) {
         const long long needH =
             static_cast<long long>(rows) * height + 1 + (ramp ? height + RampExtra : 0);
-        const long long needW = static_cast<long long>(columns) * widthFor(height) + 1;
+        const long long needW = static_cast<long long>(columns) * width + 1;
         return needH <= space.height() && needW <= space.width();
     };
-    // The height bounds the search from above; the width may bound it more.
+    // The height bounds the search from above; the width may bound it more. The width is the
+    // height's in the configured proportions, rounded, or cut where the rounded one is too wide.
     int height = std::max(1, (space.height() - 1 - (ramp ? RampExtra : 0)) /
                                  std::max(1, rows + (ramp ? 1 : 0)));
-    while (height > 1 && !fits(height)) {
-        --height;
+    for (;; --height) {
+        const double exact = static_cast<double>(height) * configured.width() / configured.height();
+        const int rounded = std::max(1, static_cast<int>(std::lround(exact)));
+        const int cut = std::max(1, static_cast<int>(exact));
+        if (height == 1 || fits(rounded, height)) {
+            return {rounded, height};
+        }
+        if (fits(cut, height)) {
+            return {cut, height};
+        }
     }
-    return {widthFor(height), height};
 }
 
 } // namespace tessalume

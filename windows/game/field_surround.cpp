@@ -1,5 +1,7 @@
 #include "windows/game/field_surround.h"
 
+#include "windows/game/device_pixels.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,8 +19,12 @@ void TFieldSurround::SetPicture(QImage picture) {
 
 void TFieldSurround::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // The picture is in device pixels.
+    const qreal ratio = picture_.devicePixelRatio();
     for (const QRect& part : event->region()) {
-        painter.drawImage(part.topLeft(), picture_, part);
+        const QRect device = ToDevicePixels(part, ratio) & picture_.rect();
+        painter.drawImage(QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio),
+                          picture_, device);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/window_pos.h"
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
+#include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_surround.h"
 #include "windows/game/game_session.h"
@@ -162,9 +163,10 @@ void TfrmGame::CreateParts() {
 
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
-    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int drawnX, int y) {
-        // The game places its ramp stones in the configured stones' pixels.
-        const int x = Scale().RampX(drawnX);
+    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int shownX, int y) {
+        // The game places its ramp stones in the configured stones' pixels; the ramp is drawn in
+        // device pixels at the drawn stones' size.
+        const int x = Scale().RampX(static_cast<int>(shownX * imgMain->Ratio()));
         const Game* game = CurrentGame();
         const bool inside =
             game != nullptr && x >= 0 && y >= 0 && x <= game->RampWidth() && y <= imgRamp->height();
@@ -428,8 +430,10 @@ void TfrmGame::imgMainPaint() {
 void TfrmGame::imgRampPaint(QPainter& painter) {
     const Game* game = CurrentGame();
     if (game_ && game != nullptr && game->Settings().AutoDrop) {
-        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer,
-                              Scale());
+        const qreal ratio = imgMain->Ratio();
+        const QSize device = ToDevicePixels(imgRamp->rect(), ratio).size();
+        game_->RampView.Paint(painter, device.width(), device.height(), *game, game_->Renderer,
+                              Scale(), ratio);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/paint_box.h"
 #include "ui/screen_fit.h"
 #include "ui/window_pos.h"
+#include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_surround.h"
 #include "windows/game/frm_game.h"
@@ -71,14 +72,18 @@ void TfrmGame::LayOutField(bool full) {
         return;
     }
     const QSize space(clientWidth - 2 * BevelWidth, backHeight - 2 * BevelWidth);
+    // The field is drawn for the screen's pixels, which may be smaller than the layout's.
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSpace(static_cast<int>(space.width() * ratio),
+                            static_cast<int>(space.height() * ratio));
     const QSize configuredStone(configuredField_.StoneWidth, configuredField_.StoneHeight);
-    QSize stone = configuredStone;
+    QSize stone = FittedStoneSize(configuredStone, configuredField_.Columns, configuredField_.Rows,
+                                  configuredRamp_, deviceSpace);
     const Game* game = CurrentGame();
-    if (game_ && game != nullptr) {
-        const QSize fitted = FittedStoneSize(configuredStone, configuredField_.Columns,
-                                             configuredField_.Rows, configuredRamp_, space);
+    const bool playing = game_ && game != nullptr;
+    if (playing) {
         try {
-            game_->Renderer.Rescale(fitted.width(), fitted.height(), game_->Picture);
+            game_->Renderer.Rescale(stone.width(), stone.height(), game_->Picture);
         } catch (const std::exception&) {
             // Without memory for the larger pictures the field stays at the size it had.
         }
@@ -86,25 +91,31 @@ void TfrmGame::LayOutField(bool full) {
     }
     const QSize field(configuredField_.Columns * stone.width() + 1,
                       configuredField_.Rows * stone.height() + 1);
-    const int rampHeight = configuredRamp_ ? stone.height() + RampExtra : 0;
-    const int left = BevelWidth + std::max(0, (space.width() - field.width()) / 2);
-    const int top = BevelWidth + std::max(0, (space.height() - rampHeight - field.height()) / 2);
-    imgRamp->setGeometry(left, top, field.width(), rampHeight);
+    const QSize ramp(field.width(), configuredRamp_ ? stone.height() + RampExtra : 0);
+    const QSize shownField = ToLayoutSize(field, ratio);
+    const int rampHeight = ToLayoutSize(ramp, ratio).height();
+    const int left = BevelWidth + std::max(0, (space.width() - shownField.width()) / 2);
+    const int top =
+        BevelWidth + std::max(0, (space.height() - rampHeight - shownField.height()) / 2);
+    imgRamp->setGeometry(left, top, shownField.width(), rampHeight);
     imgMain->move(left, top + rampHeight);
-    const bool newCanvas = full || imgMain->Canvas().size() != field;
+    const bool newCanvas = full || imgMain->Canvas().size() != field || imgMain->Ratio() != ratio;
     if (newCanvas) {
-        imgMain->SetFieldSize(field);
+        imgMain->SetFieldSize(field, ratio);
     }
 
-    const bool filled =
-        field.width() >= space.width() && field.height() + rampHeight >= space.height();
-    surround_->setVisible(!filled && game_ && game != nullptr);
-    if (!filled && game_ && game != nullptr) {
+    const bool filled = field.width() >= deviceSpace.width() &&
+                        field.height() + ramp.height() >= deviceSpace.height();
+    surround_->setVisible(!filled && playing);
+    if (!filled && playing) {
         surround_->setGeometry(BevelWidth, BevelWidth, space.width(), space.height());
-        if (surround_->Picture().size() != space) {
+        if (surround_->Picture().size() != deviceSpace ||
+            surround_->Picture().devicePixelRatio() != ratio) {
             try {
-                surround_->SetPicture(
-                    BackgroundFor(game_->Picture, space, game->Settings().FitWindow, false));
+                QImage picture =
+                    BackgroundFor(game_->Picture, deviceSpace, game->Settings().FitWindow, false);
+                picture.setDevicePixelRatio(ratio);
+                surround_->SetPicture(std::move(picture));
             } catch (const std::exception&) {
                 surround_->SetPicture({});
             }

@@ -12,13 +12,15 @@
 namespace tessalume {
 
 void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
-                 FieldRenderer& renderer, const FieldScale& scale) {
+                 FieldRenderer& renderer, const FieldScale& scale, qreal ratio) {
     if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
         return;
     }
     if (canvas_.size() != QSize(width, height)) {
         canvas_ = QImage(width, height, QImage::Format_RGB32);
     }
+    // Drawn in device pixels, shown at the screen's ratio.
+    canvas_.setDevicePixelRatio(1.0);
     const QImage& background = renderer.BackgroundBitmap();
     canvas_.fill(background.pixel(std::min(1, background.width() - 1),
                                   std::min(1, background.height() - 1)));
@@ -45,7 +47,8 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
         }
     }
     canvas.end();
-    painter.drawImage(0, 0, canvas_);
+    canvas_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), canvas_);
     if (failed) {
         // Told once per paint, after it: a box must not open inside a paint. The ramp goes on.
         QTimer::singleShot(0, [] {

@@ -14,10 +14,10 @@ struct FieldScale;
 // the field's picture, a black line along its bottom and the stones the game has on it.
 class Ramp {
 public:
-    // RampPaint: the whole ramp of size width x height, drawn aside and shown at once, its
-    // stones where scale puts them.
+    // RampPaint: the whole ramp of size width x height device pixels, drawn aside and shown at
+    // once at ratio device pixels per layout pixel, its stones where scale puts them.
     void Paint(QPainter& painter, int width, int height, const Game& game, FieldRenderer& renderer,
-               const FieldScale& scale);
+               const FieldScale& scale, qreal ratio = 1.0);
 
 private:
     QImage canvas_;
