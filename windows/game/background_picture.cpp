@@ -147,12 +147,23 @@ void BackgroundPictures::DecodeAhead(const QString& path, const GameSettings& se
                         }).share();
 }
 
+ScaledPicture BackgroundPictures::LoadAgainFor(QSize target, bool fitWindow) const {
+    if (lastFile_.isEmpty()) {
+        return {};
+    }
+    return LoadPictureFile(lastFile_, [target, fitWindow](QSize size) {
+        return fitWindow ? target : CentredRect(size, target).size();
+    });
+}
+
 ScaledPicture BackgroundPictures::Load(GameSettings& settings, TSysComp& store) {
+    lastFile_.clear();
     switch (settings.BackMode) {
     case bmStandard:
         return BuiltInPicture();
     case bmPicture:
-        return FileOrBuiltIn(QString::fromStdString(settings.BackPicture), settings);
+        lastFile_ = QString::fromStdString(settings.BackPicture);
+        return FileOrBuiltIn(lastFile_, settings);
     case bmGray:
         return GrayPicture();
     case bmFolder: {
@@ -165,8 +176,8 @@ ScaledPicture BackgroundPictures::Load(GameSettings& settings, TSysComp& store) 
         }
         settings.FolderPosition = FollowingPosition(settings.FolderPosition, names.size());
         SaveFolderPosition(store, settings);
-        ScaledPicture picture =
-            FileOrBuiltIn(FolderPicturePath(settings, names, settings.FolderPosition), settings);
+        lastFile_ = FolderPicturePath(settings, names, settings.FolderPosition);
+        ScaledPicture picture = FileOrBuiltIn(lastFile_, settings);
         // The next game's picture is decoded while this one is played.
         DecodeAhead(FolderPicturePath(settings, names,
                                       FollowingPosition(settings.FolderPosition, names.size())),

@@ -30,6 +30,10 @@ public:
     // stored at once, so the next run goes on from there. A mode outside the known ones gives a
     // null picture, which the set-up treats as a failure.
     ScaledPicture Load(GameSettings& settings, TSysComp& store);
+    // The picture of the last Load decoded anew, reduced no more than drawing it over
+    // target (stretched with fitWindow, else centred) allows: for a field drawn larger than its
+    // settings give. Null when that picture came from no file or cannot be read now.
+    ScaledPicture LoadAgainFor(QSize target, bool fitWindow) const;
 
 private:
     // A picture file decoded for a field of given settings, or being decoded on a worker thread:
@@ -54,6 +58,8 @@ private:
     // The names in the folder of the first game in folder mode, kept for the rest of the run.
     std::optional<QStringList> pictureList_;
     std::optional<Decoded> decoded_;
+    // The file the last Load took its picture from; empty for the built-in and the gray one.
+    QString lastFile_;
 };
 
 } // namespace tessalume

@@ -238,8 +238,9 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     TakeSized(std::move(sized));
 }
 
-void FieldRenderer::Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture) {
-    if (stoneWidth == stoneWidth_ && stoneHeight == stoneHeight_) {
+void FieldRenderer::Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture,
+                            bool newPicture) {
+    if (stoneWidth == stoneWidth_ && stoneHeight == stoneHeight_ && !newPicture) {
         return;
     }
     const FieldGeometry field{columnCount_, rowCount_, stoneWidth, stoneHeight};

@@ -40,8 +40,10 @@ public:
     // The same game drawn with stones of another size (a window that grew or shrank): the
     // background, the special stones and the break frames are made anew for that size from
     // picture (the game's background, as given to Prepare), the texture tile stays. Throws as
-    // Prepare does, keeping the pictures it had.
-    void Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture);
+    // Prepare does, keeping the pictures it had. With newPicture they are made anew also at the
+    // stone size they have (the picture was decoded anew, larger).
+    void Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture,
+                 bool newPicture = false);
 
     QSize FieldSize() const { return background_.size(); }
     QSize StoneSize() const { return {stoneWidth_, stoneHeight_}; }

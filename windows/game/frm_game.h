@@ -236,6 +236,9 @@ private:
     // the stones as large as it holds; the background picture fills the rest. full: the field's
     // canvas is made anew even when its size stays.
     void LayOutField(bool full);
+    // The game's picture decoded anew when it is held reduced below what drawing it over target
+    // needs; true when it was.
+    bool DecodePictureFor(QSize target, bool fitWindow);
     // A point of the drawn field in the configured field's pixels.
     QPoint ConfiguredPoint(int x, int y) const;
     // The size and place the window had when the program last ended.

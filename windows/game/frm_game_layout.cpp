@@ -81,9 +81,11 @@ void TfrmGame::LayOutField(bool full) {
                                   configuredRamp_, deviceSpace);
     const Game* game = CurrentGame();
     const bool playing = game_ && game != nullptr;
+    bool newPicture = false;
     if (playing) {
+        newPicture = DecodePictureFor(deviceSpace, game->Settings().FitWindow);
         try {
-            game_->Renderer.Rescale(stone.width(), stone.height(), game_->Picture);
+            game_->Renderer.Rescale(stone.width(), stone.height(), game_->Picture, newPicture);
         } catch (const std::exception&) {
             // Without memory for the larger pictures the field stays at the size it had.
         }
@@ -109,7 +111,7 @@ void TfrmGame::LayOutField(bool full) {
     surround_->setVisible(!filled && playing);
     if (!filled && playing) {
         surround_->setGeometry(BevelWidth, BevelWidth, space.width(), space.height());
-        if (surround_->Picture().size() != deviceSpace ||
+        if (newPicture || surround_->Picture().size() != deviceSpace ||
             surround_->Picture().devicePixelRatio() != ratio) {
             try {
                 QImage picture =
@@ -126,6 +128,24 @@ void TfrmGame::LayOutField(bool full) {
         imgRamp->update();
         preview_.Refresh();
     }
+}
+
+bool TfrmGame::DecodePictureFor(QSize target, bool fitWindow) {
+    // A picture file much larger than the configured field is held reduced; a larger field, or
+    // the picture round it, would show it blown up.
+    const ScaledPicture& held = game_->Picture;
+    const QSize drawn = fitWindow ? target : CentredRect(held.Size, target).size();
+    if (held.Pixels.size() == held.Size ||
+        (held.Pixels.width() >= drawn.width() && held.Pixels.height() >= drawn.height())) {
+        return false;
+    }
+    ScaledPicture larger = backgroundPictures_.LoadAgainFor(target, fitWindow);
+    if (larger.IsNull() || larger.Size != held.Size) {
+        // Gone or changed since the game began: the game keeps the picture it has.
+        return false;
+    }
+    game_->Picture = std::move(larger);
+    return true;
 }
 
 void TfrmGame::resizeEvent(QResizeEvent* event) {
