@@ -4,7 +4,10 @@
 //   worst of 50);
 // - every move of whole games played in the grown window, each click until the window has
 //   painted what it changed (goal: 2 ms for the worst move, as at the configured size).
-// Each reports the fastest, the median and the worst.
+// Each reports the fastest, the median and the worst. Each game is played Plays times; as the
+// paint benchmark of the configured size does, worst_move_ms is the worst move taken at its
+// fastest of those plays, so that another process on the machine does not count as its cost;
+// max_ms is the worst of all.
 
 #include "bench/bench_home.h"
 #include "core/game.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr int Cells = 40;
 constexpr QSize Grown(1920, 1080);
 constexpr int Resizes = 50;
+constexpr int Plays = 3;
 
 using Clock = std::chrono::steady_clock;
 
@@ -99,30 +103,47 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
 
 void BM_MoveIn1920x1080(benchmark::State& state) {
     std::vector<double> times;
+    // Per seed and move, the fastest of the plays.
+    std::vector<std::vector<double>> fastest(3);
     for (auto _ : state) {
         for (int seed = 1; seed <= 3; ++seed) {
-            const auto frm = OpenWindow(seed);
-            frm->resize(Grown);
-            QApplication::processEvents();
-            const Board& board = frm->CurrentGame()->GetBoard();
-            const QSize stone = frm->Scale().Drawn;
-            while (const std::optional<int> cell = BottomLeftPlayable(board)) {
-                const QPoint at(*cell % Cells * stone.width() + stone.width() / 2,
-                                *cell / Cells * stone.height() + stone.height() / 2);
-                QMouseEvent press(QEvent::MouseButtonPress, at, frm->FieldBox()->mapToGlobal(at),
-                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, at,
-                                    frm->FieldBox()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                    Qt::NoModifier);
-                QApplication::sendEvent(frm->FieldBox(), &press);
-                const auto start = Clock::now();
-                QApplication::sendEvent(frm->FieldBox(), &release);
+            std::vector<double>& moves = fastest[static_cast<std::size_t>(seed - 1)];
+            for (int play = 0; play < Plays; ++play) {
+                const auto frm = OpenWindow(seed);
+                frm->resize(Grown);
                 QApplication::processEvents();
-                const std::chrono::duration<double> took = Clock::now() - start;
-                times.push_back(took.count());
+                const Board& board = frm->CurrentGame()->GetBoard();
+                const QSize stone = frm->Scale().Drawn;
+                std::size_t move = 0;
+                while (const std::optional<int> cell = BottomLeftPlayable(board)) {
+                    const QPoint at(*cell % Cells * stone.width() + stone.width() / 2,
+                                    *cell / Cells * stone.height() + stone.height() / 2);
+                    QMouseEvent press(QEvent::MouseButtonPress, at,
+                                      frm->FieldBox()->mapToGlobal(at), Qt::LeftButton,
+                                      Qt::LeftButton, Qt::NoModifier);
+                    QMouseEvent release(QEvent::MouseButtonRelease, at,
+                                        frm->FieldBox()->mapToGlobal(at), Qt::LeftButton,
+                                        Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(frm->FieldBox(), &press);
+                    const auto start = Clock::now();
+                    QApplication::sendEvent(frm->FieldBox(), &release);
+                    QApplication::processEvents();
+                    const std::chrono::duration<double> took = Clock::now() - start;
+                    times.push_back(took.count());
+                    if (move >= moves.size()) {
+                        moves.push_back(took.count());
+                    }
+                    moves[move] = std::min(moves[move], took.count());
+                    ++move;
+                }
             }
         }
     }
+    double worstMove = 0;
+    for (const std::vector<double>& moves : fastest) {
+        worstMove = std::max(worstMove, *std::max_element(moves.begin(), moves.end()));
+    }
+    state.counters["worst_move_ms"] = 1000.0 * worstMove;
     Report(state, std::move(times));
 }
 BENCHMARK(BM_MoveIn1920x1080)->Iterations(1)->Unit(benchmark::kMillisecond);
