@@ -170,7 +170,7 @@ private:
                 QVERIFY(qAbs(frm->Scale().Drawn.width() - wanted.width()) < 1.0);
                 QVERIFY(qAbs(frm->Scale().Drawn.height() - wanted.height()) < 1.0);
             } else if (!window) {
-                // A screen too small for the configured field (the offscreen screen has 800 x 600
+                // A screen too small for the configured field (the offscreen screen has 800 x 800
                 // device pixels) has the window fitted to it.
                 QVERIFY(frm->screen()->availableGeometry().contains(frm->geometry()));
             }

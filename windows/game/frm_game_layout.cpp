@@ -84,8 +84,12 @@ void TfrmGame::LayOutField(bool full) {
     bool newPicture = false;
     if (playing) {
         newPicture = DecodePictureFor(deviceSpace, game->Settings().FitWindow);
+        const bool configured = stone == configuredStone;
+        const ScaledPicture& source =
+            configured || game_->LargerPicture.IsNull() ? game_->Picture : game_->LargerPicture;
         try {
-            game_->Renderer.Rescale(stone.width(), stone.height(), game_->Picture, newPicture);
+            game_->Renderer.Rescale(stone.width(), stone.height(), source,
+                                    newPicture && !configured);
         } catch (const std::exception&) {
             // Without memory for the larger pictures the field stays at the size it had.
         }
@@ -114,8 +118,9 @@ void TfrmGame::LayOutField(bool full) {
         if (newPicture || surround_->Picture().size() != deviceSpace ||
             surround_->Picture().devicePixelRatio() != ratio) {
             try {
-                QImage picture =
-                    BackgroundFor(game_->Picture, deviceSpace, game->Settings().FitWindow, false);
+                QImage picture = BackgroundFor(game_->LargerPicture.IsNull() ? game_->Picture
+                                                                             : game_->LargerPicture,
+                                               deviceSpace, game->Settings().FitWindow, false);
                 picture.setDevicePixelRatio(ratio);
                 surround_->SetPicture(std::move(picture));
             } catch (const std::exception&) {
@@ -133,7 +138,8 @@ void TfrmGame::LayOutField(bool full) {
 bool TfrmGame::DecodePictureFor(QSize target, bool fitWindow) {
     // A picture file much larger than the configured field is held reduced; a larger field, or
     // the picture round it, would show it blown up.
-    const ScaledPicture& held = game_->Picture;
+    const ScaledPicture& held =
+        game_->LargerPicture.IsNull() ? game_->Picture : game_->LargerPicture;
     const QSize drawn = fitWindow ? target : CentredRect(held.Size, target).size();
     if (held.Pixels.size() == held.Size ||
         (held.Pixels.width() >= drawn.width() && held.Pixels.height() >= drawn.height())) {
@@ -144,7 +150,7 @@ bool TfrmGame::DecodePictureFor(QSize target, bool fitWindow) {
         // Gone or changed since the game began: the game keeps the picture it has.
         return false;
     }
-    game_->Picture = std::move(larger);
+    game_->LargerPicture = std::move(larger);
     return true;
 }
 

@@ -11,8 +11,11 @@ namespace tessalume {
 // end.
 struct GameSession {
     FieldRenderer Renderer;
-    // The background as loaded, for drawing the field again at another stone size.
+    // The background as loaded: the field at its configured size is drawn from it, every pixel
+    // as it always was.
     ScaledPicture Picture;
+    // The same picture decoded again, less reduced, for a larger field; null until one needs it.
+    ScaledPicture LargerPicture;
     DensityPicture ArrowUpBitmap;
     DensityPicture ArrowDownBitmap;
     Ramp RampView;
