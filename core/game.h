@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/board.h"
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/move.h"
+#include "core/played_move.h"
 #include "core/random_source.h"
 
 #include <cstdint>
@@ -47,9 +47,12 @@ struct ClickPreview {
     std::int32_t Points = 0;
 };
 
-// A stone travelling on the ramp above the field of an auto-drop game.
+// A stone travelling on the ramp above the field of an auto-drop game. The ramp is a track as
+// long as the field is wide at the configured stone size, measured in the steps stones move by
+// (DropStoneOffset a tick): a stone covers StoneWidth of them, column n lies under the steps
+// from (n - 1) * StoneWidth on. Whoever draws the ramp scales the track to the drawn field.
 struct RampStone {
-    std::int32_t Left = 0; // x of its left edge on the ramp; may lie outside while it leaves
+    std::int32_t Left = 0; // where its left edge stands; may lie outside while it leaves
     StoneKind Kind = StoneKind::Normal;
     ColourValue Colour = 0;
     bool MovingRight = true;
@@ -66,6 +69,8 @@ public:
     Game(const GameSettings& settings, Board board);
 
     const Board& GetBoard() const { return board_; }
+    // The number the board was drawn from; none for a board laid out by the caller.
+    std::optional<BoardNumber> Number() const { return number_; }
     const GameSettings& Settings() const { return settings_; }
     // A saved configuration changed only what needs no new board (see WithLook of the settings
     // table): the game goes on with these settings.
@@ -96,6 +101,17 @@ public:
     // Takes back the last move, or every move with toStart. The steps are empty when there is
     // nothing to take back, or when the game is over: the caller asks first and re-opens it.
     std::vector<Step> TakeBack(bool toStart);
+    // Makes the move taken back last once more, with the steps of its first time; a game that
+    // ends again by it was counted when it ended first, so no result is due. Refused, with a
+    // message, in auto-drop games (the ramp's stones came by chance) and with nothing taken back.
+    Move Redo();
+    bool CanRedo() const { return !settings_.AutoDrop && running_ && !redo_.empty(); }
+    // The moves that made the board from the board of its number, oldest first, and the cells
+    // that redo would click, the next one last. A new move forgets what could be redone.
+    const std::vector<PlayedMove>& Played() const { return played_; }
+    const std::vector<std::int32_t>& RedoCells() const { return redo_; }
+    // Makes a move of Played() again, as a game read back does; false when the board refuses it.
+    bool Replay(const PlayedMove& move);
     // A finished game accepts moves again (the player takes back a move after its end).
     void Reopen() { running_ = true; }
     // The count-down has run out. True when this ended a running game, whose result is then due.
@@ -103,14 +119,15 @@ public:
 
     // The ramp of an auto-drop game: as wide as the field, its stones in order of arrival.
     const std::vector<RampStone>& RampStones() const { return ramp_; }
-    // The field's size in pixels, which the frames of its moves draw on.
-    const FieldGeometry& Field() const { return field_; }
-    int RampWidth() const { return static_cast<int>(field_.Width()); }
+    // The length of the ramp's track, one step beyond the field's columns like the field's edge
+    // line, and of a stone on it.
+    int RampWidth() const { return board_.ColumnCount * RampStoneWidth() + 1; }
+    int RampStoneWidth() const { return settings_.StoneWidth; }
     // One tick of the drop timer: every stone moves on, a new one may enter. A stone hit head-on
     // falls into the field, unless a move is being shown (showing): then the stones only close
     // up. Returns the stones thrown in, in order.
     std::vector<Move> DoDropStones(RandomSource& random, bool showing);
-    // A press on the ramp at x: the first stone under it falls into the field.
+    // A press on the ramp at step x: the first stone under it falls into the field.
     Move DropTheStoneAt(int x);
     // The first ramp stone, in list order, that covers x; -1 when none does.
     int RampStoneAt(int x) const;
@@ -121,7 +138,7 @@ public:
     bool RampPlaceFree(int x) const;
     // The first other stone that stone i would hit when it moved by step; -1 when none.
     int FindRampCollision(int i, int step) const;
-    // A stone for the ramp, for tests that lay out a ramp of their own.
+    // A stone for the ramp: of a game read back, or of a test's own ramp.
     void PutOnRamp(const RampStone& stone) { ramp_.push_back(stone); }
 
 private:
@@ -139,6 +156,8 @@ private:
     int FindGaps(Move& move) const;
     void Finish(Move& move);
     void RecordHistory();
+    // What undo takes out of the moves played; without auto-drop the clicks go to the redo list.
+    void ForgetTakenBack(bool toStart);
     // Takes the board back to before the entry's move, and recounts it.
     void Restore(const HistoryEntry& entry);
     // Moves the columns that closed up back to the right and empties the gaps again.
@@ -162,11 +181,11 @@ private:
     void AnimateDrop(Move& move, int cell) const;
 
     GameSettings settings_;
-    // The size of the field in pixels: the frames of the animations, and the ramp, whose stones
-    // move by pixels.
-    FieldGeometry field_;
+    std::optional<BoardNumber> number_;
     Board board_;
     std::vector<HistoryEntry> history_;
+    std::vector<PlayedMove> played_;
+    std::vector<std::int32_t> redo_;
     std::vector<RampStone> ramp_;
     // The notes of the command being resolved: per cell whether it is noted, out of the
     // counters, or to be drawn again; the looks noted, and the cells out of the counters.

@@ -22,14 +22,14 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(ProductName, 1)                                                                           \
     TEXT(AboutProgramLine, 2)                                                                      \
     TEXT(AboutAuthor, 3)                                                                           \
-    TEXT(AboutPostcard, 4) /* empty in German: the flashing line shows nothing */                  \
+    TEXT(AboutPostcard, 4) /* the flashing line */                                                 \
     TEXT(AboutAddress, 5)                                                                          \
     TEXT(AboutMailButton, 6)                                                                       \
     TEXT(AboutWebButton, 7)                                                                        \
     TEXT(AboutOkButton, 8)                                                                         \
     TEXT(AboutWebAddress, 9) /* absolute */                                                        \
     TEXT(AboutMailLink, 10) /* absolute */                                                         \
-    TEXT(BrowserMissing, 11) /* absolute */                                                        \
+    TEXT(BrowserMissing, 11)                                                                       \
     TEXT(AboutPortraitHint, 20)                                                                    \
     TEXT(AboutPostcardHint, 21)                                                                    \
     TEXT(AboutAddressHint, 22)                                                                     \
@@ -216,10 +216,62 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(HelpBack, 611)                                                                            \
     TEXT(HelpForward, 612)                                                                         \
     TEXT(HelpContents, 613)                                                                        \
-    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                         \
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                          \
+    /* The titles of the game's boxes. */                                                          \
+    TEXT(BoxWarningTitle, 620)                                                                     \
+    TEXT(BoxErrorTitle, 621)                                                                       \
+    TEXT(BoxInformationTitle, 622)                                                                 \
+    /* The tooltips of the status bar's counters. */                                               \
+    TEXT(StatusTotalHint, 623)                                                                     \
+    TEXT(StatusLeftHint, 624)                                                                      \
+    TEXT(StatusGroupsHint, 625)                                                                    \
+    TEXT(StatusPointsHint, 626)                                                                    \
+    /* The desktop launcher. */                                                                    \
+    TEXT(LauncherNoDesktop, 627) /* %1: the folder */                                              \
+    TEXT(LauncherPathNotUtf8, 628) /* %1: the program's path as far as it can be shown */          \
+    TEXT(LauncherPathControl, 629) /* %1: the program's path */                                    \
     /* The store could not take a write (a full disk): kept, tried again. */                       \
     TEXT(NotSavedYet, 640)                                                                         \
-    TEXT(SavedNow, 641) /* what was not saved yet is saved now */
+    TEXT(SavedNow, 641) /* what was not saved yet is saved now */                                  \
+    /* The hint and the analysis. */                                                               \
+    TEXT(HintNoBestList, 660)                                                                      \
+    TEXT(HintNotOffered, 661)                                                                      \
+    TEXT(HintSearching, 662)                                                                       \
+    TEXT(HintMoveHigh, 663) /* %1 stones, %2 points, %3 the points of the line */                  \
+    TEXT(HintMoveLow, 664) /* %1 stones, %2 the stones the line leaves */                          \
+    TEXT(HintNoMove, 665)                                                                          \
+    TEXT(AnalysisCaption, 666)                                                                     \
+    TEXT(AnalysisNotOffered, 667)                                                                  \
+    TEXT(AnalysisPlayerHigh, 668) /* %1 points, %2 stones left */                                  \
+    TEXT(AnalysisPlayerLow, 669) /* %1 stones left, %2 points */                                   \
+    TEXT(AnalysisBestHigh, 670) /* %1 points, %2 stones left */                                    \
+    TEXT(AnalysisBestLow, 671) /* %1 stones left, %2 points */                                     \
+    TEXT(AnalysisProven, 672)                                                                      \
+    TEXT(AnalysisNotProven, 673)                                                                   \
+    TEXT(AnalysisSearching, 674)                                                                   \
+    TEXT(AnalysisCancel, 675)                                                                      \
+    TEXT(AnalysisLineEnd, 676) /* %1 the moves of the line */                                      \
+    TEXT(AnalysisMove, 677) /* %1 the move, %2 the moves, %3 stones, %4 points */                  \
+    TEXT(AnalysisFirst, 678)                                                                       \
+    TEXT(AnalysisPrevious, 679)                                                                    \
+    TEXT(AnalysisNext, 680)                                                                        \
+    TEXT(AnalysisLast, 681)                                                                        \
+    TEXT(AnalysisInProgress, 682)                                                                  \
+    TEXT(AnalysisKeysHint, 683)                                                                    \
+    /* Redo, board numbers and the game kept across a restart. */                                  \
+    TEXT(RedoNotInAutoDrop, 700)                                                                   \
+    TEXT(NothingToRedo, 701)                                                                       \
+    TEXT(CfgResumeGame, 702)                                                                       \
+    TEXT(CfgResumeGameHint, 703)                                                                   \
+    TEXT(BoardNumberShown, 704) /* %1: the number */                                               \
+    TEXT(PlayBoardCaption, 705)                                                                    \
+    TEXT(PlayBoardPrompt, 706)                                                                     \
+    TEXT(BadBoardNumber, 707) /* %1: what was typed */                                             \
+    TEXT(BoardNumberCopied, 708)                                                                   \
+    TEXT(GameContinued, 709)                                                                       \
+    TEXT(KeptGameUnreadable, 710)                                                                  \
+    TEXT(RedoKeysHint, 711)                                                                        \
+    TEXT(BestEntryBoardHint, 712) /* %1: the number */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;
@@ -266,9 +318,6 @@ inline constexpr std::array<int, Detail::GermanTextCount> AllTextIds = [] {
     }
     return ids;
 }();
-
-// Texts that exist in German but are empty on purpose.
-inline constexpr int EmptyGermanTextIds[] = {AboutPostcard};
 
 } // namespace TextId
 

@@ -4,6 +4,7 @@
 #include "settings/settings_limits.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "settings/toolkit_language.h"
 
 namespace tessalume {
 
@@ -38,6 +39,7 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
         });
 
     LanguageOffset = LanguageOffsetForCode(WindowsLanguageCode(store));
+    FollowLanguageInToolkit(LanguageOffset);
 }
 
 } // namespace tessalume

@@ -35,8 +35,9 @@ TEST_P(ExactBufferSeek, OutsideTheFileIsItsEndAndNoWarning) {
     EXPECT_EQ(sought, c.Inside);
     EXPECT_EQ(buffer.RanOut(), !c.Inside);
     EXPECT_EQ(warnings, QString());
-    if (c.Inside)
+    if (c.Inside) {
         EXPECT_EQ(buffer.pos(), c.Pos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,6 +140,33 @@ private slots:
                     .isNull());
     }
 
+    // An open viewer follows a change of language to the same topic in the new manual, and from
+    // a place that is no topic to its contents.
+    void FollowsTheLanguageToTheSameTopic_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("contents, to English") << 0 << EnglishOffset << "topic-1000";
+        QTest::newRow("what is new, to French") << 13 << FrenchOffset << "topic-2013";
+        QTest::newRow("English news, to German") << 1013 << GermanOffset << "topic-13";
+        QTest::newRow("no topic, to French") << -1 << FrenchOffset << "topic-2000";
+    }
+    void FollowsTheLanguageToTheSameTopic() {
+        QFETCH(int, topic);
+        QFETCH(int, language);
+        TfrmHelp viewer;
+        viewer.ShowTopic(ShippedHelpFile(), topic < 0 ? 0 : topic);
+        if (topic < 0) {
+            QUrl elsewhere = viewer.browser->source();
+            elsewhere.setFragment(QStringLiteral("nowhere"));
+            viewer.browser->setSource(elsewhere);
+        }
+        LanguageOffset = language;
+        viewer.RefreshTexts();
+        QTEST(viewer.browser->source().fragment(), "anchor");
+        QCOMPARE(viewer.windowTitle(), LoadStr(language + TextId::HelpCaption));
+    }
+
     void OpensAtTheAnchorOfTheTopic_data() {
         QTest::addColumn<int>("topic");
         for (int topic : {0, 13, 1000, 1013, 2000, 2013}) {

@@ -62,11 +62,9 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
 // The middle of the cell as the field draws it, in the pixels of the window's layout (the
 // canvas may hold several device pixels for each).
 QPoint DrawnCellCentre(const TfrmGame& frm, int cell) {
-    const QSize drawn = frm.Scale().Drawn;
-    const FieldGeometry field{frm.CurrentGame()->Field().Columns, frm.CurrentGame()->Field().Rows,
-                              drawn.width(), drawn.height()};
-    const QPointF centre(field.CellLeft(cell) + drawn.width() / 2,
-                         field.CellTop(cell) + drawn.height() / 2);
+    const FieldGeometry& field = *frm.CurrentField();
+    const QPointF centre(field.CellLeft(cell) + field.StoneWidth / 2,
+                         field.CellTop(cell) + field.StoneHeight / 2);
     return (centre / frm.FieldBox()->Ratio()).toPoint();
 }
 
@@ -165,8 +163,7 @@ private:
             if (!window && frm->size() == frm->ConfiguredClientSize()) {
                 // At its configured size the window's field takes the screen's pixels: the
                 // configured stones times the ratio, to a pixel.
-                const QSizeF wanted = QSizeF(game->Field().StoneWidth, game->Field().StoneHeight) *
-                                      frm->devicePixelRatioF();
+                const QSizeF wanted = QSizeF(frm->Scale().Configured) * frm->devicePixelRatioF();
                 QVERIFY(qAbs(frm->Scale().Drawn.width() - wanted.width()) < 1.0);
                 QVERIFY(qAbs(frm->Scale().Drawn.height() - wanted.height()) < 1.0);
             } else if (!window) {

@@ -90,7 +90,7 @@ private slots:
 
         const Board& board = frm.CurrentGame()->GetBoard();
         const std::optional<int> cell = FindStone(board, onGroup);
-        const FieldGeometry& field = frm.CurrentGame()->Field();
+        const FieldGeometry& field = *frm.CurrentField();
         if (!cell) {
             QSKIP("this random field has no such stone");
         }
@@ -100,10 +100,13 @@ private slots:
                                  field.CellTop(*cell) + field.StoneHeight / 2));
         QCOMPARE(board.StonesLeft < stonesBefore, onGroup);
 
+        // The device opens on the worker: the sound is there once it is done.
+        const bool played = WaitForWaveOutput();
         if (expected.isEmpty()) {
             QVERIFY(!WaveOutputSpec().has_value());
             return;
         }
+        QVERIFY(played);
         QVERIFY(WaveOutputSpec().has_value());
         const Bytes sound = ConvertedSound(expected.toLatin1().constData(), *WaveOutputSpec());
         QVERIFY(!sound.empty());

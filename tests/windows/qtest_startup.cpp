@@ -108,8 +108,8 @@ private slots:
         const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
-        QCOMPARE(frm->CurrentGame()->Field().Width(), frm->FieldBox()->width());
-        QCOMPARE(frm->CurrentGame()->Field().Height(), frm->FieldBox()->height());
+        QCOMPARE(frm->CurrentField()->Width(), frm->FieldBox()->width());
+        QCOMPARE(frm->CurrentField()->Height(), frm->FieldBox()->height());
         QCOMPARE(board.StonesLeft, board.TotalStones);
         const bool lowScore = game->Settings().LowScore;
         const int third = lowScore ? CountGroupStones(board) : 0;
@@ -150,10 +150,12 @@ private slots:
             {frm->NewButton(), {4, 2, 27, 27}, "Neues Spiel!"},
             {frm->UndoButton(),
              {36, 2, 25, 27},
-             "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
+             "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)\n"
+             "Wiederholen: Strg+Y oder Strg+Umschalt+Z"},
             {frm->InfoButton(),
              {64, 2, 27, 27},
-             "Statistik über die bisheringen Spiele anzeigen..."},
+             "Statistik über die bisherigen Spiele anzeigen...\nB: Analyse des Spiels · T: Tipp "
+             "für den nächsten Zug"},
             {frm->CfgButton(), {94, 2, 27, 27}, "Tessalume! konfigurieren"},
             {frm->AboutButton(), {124, 2, 27, 27}, "Über Tessalume!"},
             {frm->HelpButton(), {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
@@ -169,7 +171,8 @@ private slots:
         QCOMPARE(frm->NewButton()->GlyphState(), 0);
         QCOMPARE(frm->FieldBox()->toolTip(),
                  QStringLiteral("Versuche, möglichst viele Steine zu entfernen, indem Du auf "
-                                "Gruppen gleichfarbiger Steine klickst..."));
+                                "Gruppen gleichfarbiger Steine klickst...\n") +
+                     frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(),
                  QStringLiteral("Klicke hier, um Steine ins Spiel zu bringen"));
     }
@@ -241,7 +244,7 @@ private slots:
             QVERIFY(box.Seen());
             QCOMPARE(box.Text, LoadStr(101));
             QCOMPARE(box.Text, QStringLiteral("Während des Starts ist ein Fehler aufgetreten. "
-                                              "Bitte die Konfiguration zurücksezten."));
+                                              "Bitte die Konfiguration zurücksetzen."));
             QCOMPARE(box.Title, QStringLiteral("Fehler"));
             QCOMPARE(box.Icon, int(QMessageBox::Critical));
         }

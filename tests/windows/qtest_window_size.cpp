@@ -49,6 +49,10 @@ std::unique_ptr<TfrmGame> ShownGame(GameHome& home) {
     if (!QTest::qWaitForWindowExposed(frm.get())) {
         return nullptr;
     }
+    // A large picture is decoded on a worker; the field shows it once it is there.
+    if (!QTest::qWaitFor([&frm] { return !frm->PictureOnItsWay(); })) {
+        return nullptr;
+    }
     QCoreApplication::processEvents();
     return frm;
 }
@@ -147,8 +151,8 @@ private slots:
         const QSize stone = frm->Scale().Drawn;
         QVERIFY(stone.height() != frm->Scale().Configured.height());
         QCOMPARE(frm->FieldBox()->Canvas().size(),
-                 QSize(frm->CurrentGame()->Field().Columns * stone.width() + 1,
-                       frm->CurrentGame()->Field().Rows * stone.height() + 1));
+                 QSize(frm->CurrentField()->Columns * stone.width() + 1,
+                       frm->CurrentField()->Rows * stone.height() + 1));
     }
 };
 

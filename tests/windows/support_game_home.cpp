@@ -1,5 +1,6 @@
 #include "support_game_home.h"
 
+#include "core/random_source.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
 
@@ -15,9 +16,10 @@ using namespace tessalume;
 namespace tessalume::window_test {
 
 GameHome::GameHome(const ConfigValues& config)
-    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldHome_(qgetenv("HOME")),
-      oldLanguage_(qgetenv("LC_ALL")) {
+    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldCacheHome_(qgetenv("XDG_CACHE_HOME")),
+      oldHome_(qgetenv("HOME")), oldLanguage_(qgetenv("LC_ALL")) {
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", dir_.filePath("cache").toUtf8());
     qputenv("HOME", dir_.filePath("home").toUtf8());
     qputenv("LC_ALL", "de_DE.UTF-8");
     // The first start writes the desktop launcher there.
@@ -40,6 +42,7 @@ GameHome::GameHome(const ConfigValues& config)
 
 GameHome::~GameHome() {
     qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+    qputenv("XDG_CACHE_HOME", oldCacheHome_);
     qputenv("HOME", oldHome_);
     qputenv("LC_ALL", oldLanguage_);
 }
@@ -57,6 +60,10 @@ std::unique_ptr<TfrmGame> GameHome::StartGame() {
 }
 
 std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
+    // Pictures saved for a comparison of two builds show the same boards in both.
+    if (!sources.NewRandom && !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
+        sources.NewRandom = [] { return std::make_unique<SeededRandom>(24); };
+    }
     const MessageBoxCatcher box;
     auto game =
         std::make_unique<TfrmGame>(TSysComp::DefaultStorePath(), nullptr, std::move(sources));

@@ -299,31 +299,35 @@ void TfrmCfg::BuildActionPage() {
 
 void TfrmCfg::BuildSpecialPage() {
     QWidget* page = tsSpecial;
-    int top = 6;
+    // Three switches, the count mode and the language share the page: its lines stand closer
+    // than on the others, so that the translator's line stays above the buttons.
+    constexpr int Line = LineHeight - 2;
+    int top = 4;
     chkBackup = new QCheckBox(page);
     chkPreview = new QCheckBox(page);
-    for (QCheckBox* check : {chkBackup, chkPreview}) {
-        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
-        top += LineHeight;
+    chkResumeGame = new QCheckBox(page);
+    for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
+        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, Line);
+        top += Line;
     }
-    top += 6;
+    top += 4;
     lblCStats = Title(page, top);
-    top += LineHeight;
+    top += Line;
     radioHigh = new QRadioButton(page);
-    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
+    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     bttHints = new QPushButton(page);
     bttHints->setAutoDefault(false);
     bttHints->setGeometry(SecondColumn, top, 90, ButtonHeight - 1);
-    top += LineHeight;
+    top += Line;
     radioLow = new QRadioButton(page);
-    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
-    top += LineHeight + 6;
+    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
+    top += Line + 4;
     lblLang = Title(page, top);
-    top += LineHeight;
+    top += Line;
     comboLang = new QComboBox(page);
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
-    top += RowHeight + 4;
+    top += RowHeight + 2;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
 
     for (QRadioButton* radio : {radioHigh, radioLow})
@@ -415,6 +419,8 @@ void TfrmCfg::ProcStrings() {
     chkBackup->setToolTip(Text(TextId::CfgUndoHint));
     chkPreview->setText(Text(TextId::CfgPreview));
     chkPreview->setToolTip(Text(TextId::CfgPreviewHint));
+    chkResumeGame->setText(Text(TextId::CfgResumeGame));
+    chkResumeGame->setToolTip(Text(TextId::CfgResumeGameHint));
     lblCStats->setText(Text(TextId::CfgCountMode));
     lblCStats->setToolTip(Text(TextId::CfgCountModeHint));
     radioHigh->setText(Text(TextId::CfgHighScore));
@@ -476,6 +482,7 @@ void TfrmCfg::FormCreate() {
     chkDrawRect->setChecked(settings.DrawRect);
     chkBackup->setChecked(settings.UndoInfos);
     chkPreview->setChecked(settings.Preview);
+    chkResumeGame->setChecked(settings.ResumeGame);
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -498,12 +505,19 @@ void TfrmCfg::FormCreate() {
 }
 
 void TfrmCfg::ShowPath(QLabel* label, const QString& path, bool exists) {
-    QString shown = path.isEmpty() ? Text(TextId::CfgNothingChosen)
-                    : exists       ? QDir::toNativeSeparators(path)
-                                   : UnknownPathMark + QDir::toNativeSeparators(path);
-    label->setToolTip(path.isEmpty() ? QString() : shown);
-    // The whole path is in the hint; the label shows as much as fits, its end first.
-    label->setText(label->fontMetrics().elidedText(shown, Qt::ElideLeft, label->width()));
+    if (path.isEmpty()) {
+        label->setToolTip(QString());
+        label->setText(Text(TextId::CfgNothingChosen));
+        return;
+    }
+    const QString mark = exists ? QString() : UnknownPathMark;
+    const QString native = QDir::toNativeSeparators(path);
+    label->setToolTip(mark + native);
+    // The whole path is in the hint. The label keeps the mark of a missing path and both ends of
+    // the path, where its place and its name are, and leaves out the middle.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->width() - metrics.horizontalAdvance(mark);
+    label->setText(mark + metrics.elidedText(native, Qt::ElideMiddle, room));
 }
 
 void TfrmCfg::ShowStone() {
@@ -638,6 +652,7 @@ void TfrmCfg::bttRestoreClick() {
     spinSecs->setValue(defaults.PlayTime);
     chkBackup->setChecked(defaults.UndoInfos);
     chkPreview->setChecked(defaults.Preview);
+    chkResumeGame->setChecked(defaults.ResumeGame);
     radioLow->setChecked(defaults.LowScore);
     SetBackMode();
 }
@@ -680,6 +695,7 @@ GameSettings TfrmCfg::Edited() const {
     edited.UndoInfos = chkBackup->isChecked();
     edited.LowScore = radioLow->isChecked();
     edited.Preview = chkPreview->isChecked();
+    edited.ResumeGame = chkResumeGame->isChecked();
     return edited;
 }
 
@@ -698,7 +714,8 @@ void TfrmCfg::bttSaveClick() {
     }
 
     const GameSettings edited = Edited();
-    const TSysComp::WriteResult written = store_.WriteTogether([edited](TSysComp& store) {
+    // Journaled: values held back by a locked or full store outlive the program.
+    const TSysComp::WriteResult written = store_.WriteValues([&edited](TSysComp& store) {
         for (const SettingValue& setting : GameSettingsTable())
             if (setting.InDialog)
                 setting.Save(store, edited);

@@ -1,10 +1,10 @@
 #include "windows/game/field_renderer.h"
 
-#include "core/field_geometry.h"
 #include "pictures/stone_bitmaps.h"
 #include "pictures/stone_tint.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/field_geometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -109,9 +109,8 @@ template <class Span> void ForEachTileSpan(const QRect& target, QSize tile, Span
 QPoint FillPoint(const ScaledPicture& picture) {
     const QSize full = picture.Size;
     const QSize held = picture.Pixels.size();
-    const int x = std::min(1, full.width() - 1);
-    const int y = std::min(1, full.height() - 1);
-    return {x * held.width() / full.width(), y * held.height() / full.height()};
+    const QPoint at = FillPointOf(full);
+    return {at.x() * held.width() / full.width(), at.y() * held.height() / full.height()};
 }
 
 QImage NewImage(int width, int height, QImage::Format format) {
@@ -293,6 +292,16 @@ void FieldRenderer::TakeSized(SizedPictures sized) {
     background_ = std::move(sized.Background);
     specialStones_ = std::move(sized.SpecialStones);
     breakFrames_ = std::move(sized.BreakFrames);
+}
+
+void FieldRenderer::ShowPicture(const ScaledPicture& picture) {
+    if (picture.IsNull() || background_.isNull()) {
+        return;
+    }
+    background_ = BackgroundFor(picture, background_.size(), fitWindow_, true);
+    if (tileIsBackground_) {
+        textureTile_ = background_;
+    }
 }
 
 void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {

@@ -2,12 +2,12 @@
 
 #include "core/board.h"
 #include "core/draw_flags.h"
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "core/stone.h"
 #include "pictures/scaled_picture.h"
 #include "resources/picture_names.h"
+#include "windows/game/field_geometry.h"
 
 #include <QImage>
 #include <QRect>
@@ -31,6 +31,10 @@ public:
     // is null, a resource is missing or the field is too big.
     void Prepare(const GameSettings& settings, int columnCount, int rowCount,
                  const ScaledPicture& picture, RandomSource& random);
+
+    // The picture of the game, decoded after the field was prepared on its placeholder: it takes
+    // the background's place (and the texture's, with Voyeur). Nothing with a null picture.
+    void ShowPicture(const ScaledPicture& picture);
 
     // A saved configuration changed the look of the running game (Textured, Voyeur, DrawRect,
     // Animations); the background and the stones' size stay. Throws as Prepare does, keeping the
@@ -100,9 +104,9 @@ private:
 
     int columnCount_ = 0;
     int rowCount_ = 0;
-    bool fitWindow_ = false;
     int stoneWidth_ = 0;
     int stoneHeight_ = 0;
+    bool fitWindow_ = false;
     bool actions_ = false;
     bool textured_ = false;
     bool drawRect_ = true;

@@ -10,29 +10,7 @@ namespace {
 // The ramp is a stone high and has a pixel line above and below it.
 constexpr int RampExtra = 2;
 
-// One coordinate: the hit area of cell c covers 1 + c * drawn ... (c + 1) * drawn, and the
-// configured field's hit test takes 1 + c * configured for the same cell.
-int ToConfiguredAlong(int drawn, int cells, int drawnStone, int configuredStone) {
-    const int fieldEnd = cells * drawnStone + 1;
-    if (drawn < 0 || drawn >= fieldEnd) {
-        return drawn < 0 ? -1 : cells * configuredStone + 1;
-    }
-    if (drawn == 0) {
-        return 0;
-    }
-    const int cell = std::min((drawn - 1) / drawnStone, cells - 1);
-    return 1 + cell * configuredStone;
-}
-
 } // namespace
-
-QPoint FieldScale::ToConfigured(QPoint drawn, int columns, int rows) const {
-    if (Identity()) {
-        return drawn;
-    }
-    return {ToConfiguredAlong(drawn.x(), columns, Drawn.width(), Configured.width()),
-            ToConfiguredAlong(drawn.y(), rows, Drawn.height(), Configured.height())};
-}
 
 QSize FittedStoneSize(QSize configured, int columns, int rows, bool ramp, QSize space) {
     const auto fits = [&](int width, int height) {

@@ -6,6 +6,7 @@
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
@@ -21,6 +22,7 @@
 #include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_surround.h"
+#include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
@@ -70,6 +72,8 @@ constexpr int ArrowPanelWidth = 15;
 // The arrow sits at the panel's left edge, one pixel below its top.
 constexpr int ArrowDrop = 1;
 constexpr int VersionTopic = 13;
+// The hint's search, well inside the second the player waits for it.
+constexpr double HintSeconds = 0.7;
 
 QImage ResourcePicture(const char* name) {
     QImage picture = ResourceImage(QString::fromLatin1(name));
@@ -86,7 +90,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
-      newRandom_(std::move(sources.NewRandom)),
+      newRandom_(std::move(sources.NewRandom)), askedBoard_(sources.FirstBoard),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
                                      : std::make_unique<TimerTicker>(*TimerAni)),
       dropTicker_(sources.DropTicks ? std::move(sources.DropTicks)
@@ -94,7 +98,8 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)) {
+      stats_(std::make_unique<StatsState>(sysComp_)), analysisBudget_(sources.Analysis) {
+    connect(&hintRunner_, &SearchRunner::Finished, this, &TfrmGame::HintFound);
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
@@ -121,6 +126,12 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
+    KeepAtSessionEnd();
+    // Called on the worker thread; the window takes the picture on its own.
+    backgroundPictures_.OnDecoded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { PictureArrived(); }, Qt::QueuedConnection);
+    };
     FormCreate();
     RestoreWindowPos();
 }
@@ -175,15 +186,9 @@ void TfrmGame::CreateParts() {
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
-    // The game hit-tests the configured field; the drawn one may be larger or smaller.
-    imgMain->SetMouseUpHandler([this](Qt::MouseButton button, int x, int y) {
-        const QPoint at = ConfiguredPoint(x, y);
-        imgMainMouseUp(button, at.x(), at.y());
-    });
-    imgMain->SetPointerMoveHandler([this](int x, int y) {
-        const QPoint at = ConfiguredPoint(x, y);
-        preview_.PointerMoved(at.x(), at.y());
-    });
+    imgMain->SetMouseUpHandler(
+        [this](Qt::MouseButton button, int x, int y) { imgMainMouseUp(button, x, y); });
+    imgMain->SetPointerMoveHandler([this](int x, int y) { preview_.PointerMoved(x, y); });
     imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
 
     statusMain = new TStatusBar(this);
@@ -214,6 +219,10 @@ FieldRenderer* TfrmGame::CurrentRenderer() {
     return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
+const FieldGeometry* TfrmGame::CurrentField() const {
+    return game_ && CurrentGame() != nullptr ? &game_->Field : nullptr;
+}
+
 const GameSettings* TfrmGame::CurrentSettings() const {
     const Game* game = CurrentGame();
     return game != nullptr ? &game->Settings() : nullptr;
@@ -239,24 +248,31 @@ void TfrmGame::BuildGame() {
 
     // The pictures are made empty with the session.
     auto session = std::make_unique<GameSession>();
-    std::unique_ptr<RandomSource> random = newRandom_();
+    // A board asked for by its number replaces the kept game.
+    const bool boardAsked = askedBoard_.has_value();
+    std::unique_ptr<RandomSource> random =
+        boardAsked ? std::make_unique<NumberedRandom>(*askedBoard_) : newRandom_();
+    askedBoard_.reset();
     GameSettings settings;
     LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
 
-    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
-    if (picture.IsNull()) {
+    const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.Shown.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field = FieldForPicture(settings, picture.Size);
+    const FieldGeometry field = FieldForPicture(settings, picture.Shown.Size);
     const int columns = field.Columns;
     const int rows = field.Rows;
 
     imgRamp->setVisible(settings.AutoDrop);
-    session->Renderer.Prepare(settings, columns, rows, picture, *random);
-    session->Picture = picture;
+    // The field's geometry follows the drawn stones once the parts are laid out.
+    session->Field = field;
+    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
+    session->Picture = picture.Shown;
+    session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
@@ -264,21 +280,58 @@ void TfrmGame::BuildGame() {
     }
 
     game_ = std::move(session);
-    director_.Start(settings, columns, rows, std::move(random));
+    const Continued continued = keptGameChecked_ || boardAsked
+                                    ? Continued::No
+                                    : ContinueKeptGame(settings, columns, rows, random);
+    keptGameChecked_ = true;
+    if (continued != Continued::Yes) {
+        director_.Start(settings, columns, rows, std::move(random));
+    }
     // Laid out with the game in place: a window that is not at its configured size draws the
     // new game's stones at the size its space gives.
     PlaceParts(field, settings.AutoDrop);
 
     UpdateStatusCounts();
-    SetMessage(TextId::GoAhead);
+    SetMessage(continued == Continued::Yes       ? TextId::GameContinued
+               : continued == Continued::Refused ? TextId::KeptGameUnreadable
+                                                 : TextId::GoAhead);
     SetBusyCursor(false);
     imgMain->show();
     statusMain->show();
     statusMainResize();
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
+    ShowBoardNumber();
     ReportStoreLocked();
+    PreloadSounds(settings);
     ReportSaving();
+}
+
+bool TfrmGame::PictureOnItsWay() const {
+    return game_ && game_->PictureComing.valid();
+}
+
+void TfrmGame::PictureArrived() {
+    if (!PictureOnItsWay() ||
+        game_->PictureComing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    const ScaledPicture picture = game_->PictureComing.get();
+    game_->PictureComing = {};
+    game_->Picture = picture;
+    game_->LargerPicture = {};
+    game_->Renderer.ShowPicture(picture);
+    // A grown field may want it decoded larger, and the picture round the field comes anew.
+    surround_->SetPicture({});
+    LayOutField(false);
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
+void TfrmGame::PreloadSounds(const GameSettings& settings) {
+    if (painted_ && settings.Sounds) {
+        PreloadWaveOutput();
+    }
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -304,6 +357,8 @@ void TfrmGame::Reset() {
     bttUndo->setEnabled(false);
     director_.End();
     game_.reset();
+    hintRunner_.Stop();
+    preview_.ClearHint();
     preview_.Refresh();
 }
 
@@ -326,6 +381,7 @@ void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
 }
 
 void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    PreloadSounds(saved);
     TfrmStats* stats = statsWindow_.get();
     if (effects.CountModeChanged && stats != nullptr) {
         stats->ApplyCountMode(saved, versionChanged_);
@@ -345,7 +401,7 @@ void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEff
 }
 
 void TfrmGame::EndForRestart() {
-    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
     terminate_();
 }
 
@@ -393,6 +449,8 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
+    statsWindow_->OnPlayBoard = [this](BoardNumber number) { PlayBoard(number); };
+    ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -402,14 +460,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    const Game* game = CurrentGame();
-    if (settingUpGame_ || game == nullptr) {
+    const FieldGeometry* field = CurrentField();
+    if (settingUpGame_ || field == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    director_.FieldReleased(which, game->Field().CellAt(x, y));
+    director_.FieldReleased(which, field->CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -440,20 +498,20 @@ void TfrmGame::imgRampPaint(QPainter& painter) {
 void TfrmGame::Draw(const Step& drawing, const Board& board) {
     QImage& canvas = imgMain->Canvas();
     FieldRenderer& renderer = game_->Renderer;
-    // The steps speak of the configured stone size; the field may be drawn at another.
-    const FieldScale scale = Scale();
+    const FieldGeometry& field = game_->Field;
     if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
-        frameDrawn_.Add(
-            renderer.DrawStone(canvas, board, d->Cell, scale.X(d->Dx), scale.Y(d->Dy), d->Flags));
+        const QPoint slide = SlideOffset(field, *d);
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, slide.x(), slide.y(), d->Flags));
     } else if (std::holds_alternative<step::DrawAll>(drawing)) {
         renderer.PaintAll(canvas, board, {});
         frameDrawn_.Add(canvas.rect());
     } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
-        const QRect ground = scale.Rect(g->X, g->Y, g->Width, g->Height);
+        const QRect ground = GroundRect(field, *g);
         frameDrawn_.Add(
             renderer.CopyGround(canvas, ground.x(), ground.y(), ground.width(), ground.height()));
     } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, scale.X(b->X), scale.Y(b->Y)));
+        const QPoint corner = BreakCorner(field, *b);
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, corner.x(), corner.y()));
     }
 }
 
@@ -521,7 +579,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
@@ -547,18 +605,28 @@ void TfrmGame::ProcStrings() {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
         ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
+    bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
+    // The keys of the analysis and the hint, beside the statistics they go with.
+    bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
+                        Text(TextId::AnalysisKeysHint));
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
     fieldTooltips_ = on;
-    imgMain->setToolTip(on ? Text(TextId::HintField) : QString());
+    // The board's number stays in the tooltip once the beginner's hint has gone.
+    const QString number = BoardNumberText();
+    const QString hint = on ? Text(TextId::HintField) : QString();
+    imgMain->setToolTip(hint.isEmpty() || number.isEmpty() ? hint + number
+                                                           : hint + QLatin1Char('\n') + number);
     imgRamp->setToolTip(on ? Text(TextId::HintRamp) : QString());
 }
 
 void TfrmGame::SetMessage(int textId) {
     messageId_ = textId;
+    messageText_.clear();
     ShowMessageLine();
 }
 
@@ -574,7 +642,9 @@ void TfrmGame::SetPreviewText(const QString& text) {
 
 void TfrmGame::ShowMessageLine() {
     // Any message of the game wins over the preview.
-    statusMain->SetPanelText(PanelMessage, messageId_ == 0 ? previewText_ : Text(messageId_));
+    statusMain->SetPanelText(PanelMessage, messageId_ == 0          ? previewText_
+                                           : messageText_.isEmpty() ? Text(messageId_)
+                                                                    : messageText_);
 }
 
 void TfrmGame::ReportStoreLocked() {
@@ -654,20 +724,81 @@ void TfrmGame::ReportMovePoints(int points) {
     }
 }
 
-void TfrmGame::RegisterGameResult() {
+void TfrmGame::RegisterGameResult(bool bestListPlace) {
     const Game* game = CurrentGame();
     if (game == nullptr) {
         return;
     }
     const Board& board = game->GetBoard();
-    const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
+    const GameResult result{board.StonesLeft, board.Score, board.TotalStones,
+                            game->Number().value_or(0)};
     if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result);
+        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
+    } else {
+        // Only pieces of the game run without the statistics window; nobody is there to ask.
+        stats_->RegisterGameResult(
+            game->Settings(), versionChanged_, result,
+            [](const std::string&) { return std::nullopt; }, bestListPlace);
+    }
+    // An open analysis goes on with the game just ended.
+    if (analysisWindow_ && analysisWindow_->isVisible()) {
+        ShowAnalysisWindow();
+    }
+}
+
+void TfrmGame::FindHint(const Board& board) {
+    hintBoard_ = SearchBoardOfGame(board);
+    SetMessage(TextId::HintSearching);
+    SearchLimits limits;
+    limits.Seconds = HintSeconds;
+    limits.Threads = analysisBudget_.Threads;
+    const GameSettings* settings = CurrentSettings();
+    hintRunner_.Start(hintBoard_, settings->LowScore ? Aim::LowScore : Aim::HighScore, limits);
+}
+
+void TfrmGame::HintFound(const SearchResult& result) {
+    const Game* game = CurrentGame();
+    // A move made meanwhile, or another game, leaves the hint for a board no longer shown.
+    if (game == nullptr || director_.Busy() || !game->GameRunning() ||
+        !(SearchBoardOfGame(game->GetBoard()) == hintBoard_)) {
+        if (MessageShows(TextId::HintSearching)) {
+            SetMessage(0);
+        }
         return;
     }
-    // Only pieces of the game run without the statistics window; nobody is there to ask.
-    stats_->RegisterGameResult(game->Settings(), versionChanged_, result,
-                               [](const std::string&) { return std::nullopt; });
+    if (result.Line.empty()) {
+        SetMessage(TextId::HintNoMove);
+        return;
+    }
+    const LineMove& move = result.Line.front();
+    preview_.ShowHint(GameCellOf(game->GetBoard(), move));
+    messageId_ = game->Settings().LowScore ? TextId::HintMoveLow : TextId::HintMoveHigh;
+    messageText_ = game->Settings().LowScore
+                       ? Text(messageId_).arg(move.Stones).arg(result.StonesLeft)
+                       : Text(messageId_).arg(move.Stones).arg(move.Points).arg(result.Points);
+    ShowMessageLine();
+}
+
+void TfrmGame::ShowAnalysisWindow() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    if (!analysisWindow_) {
+        analysisWindow_ = std::make_unique<TfrmAnalysis>(sysComp_, *this, analysisBudget_, this);
+    }
+    if (game->Settings().AutoDrop) {
+        analysisWindow_->ShowNotOffered();
+    } else {
+        analysisWindow_->Analyse(game->Settings(), *director_.StartingBoard(), game->GetBoard(),
+                                 !game->GameRunning());
+    }
+    if (!analysisWindow_->isVisible()) {
+        analysisWindow_->show();
+        // The game stays the window the keys go to.
+        activateWindow();
+        raise();
+    }
 }
 
 void TfrmGame::RepaintStatusNow() {
@@ -703,6 +834,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -731,9 +866,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }
@@ -746,9 +883,14 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
         // comes after that.
         QTimer::singleShot(0, this, [this] {
             emit FirstPaintShown();
+            backgroundPictures_.StartWorkers();
             // After what else waited for the first paint: the sound module loads on a thread of
-            // its own.
-            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+            // its own, if there are sounds to play.
+            QTimer::singleShot(0, this, [this] {
+                if (const GameSettings* settings = CurrentSettings()) {
+                    PreloadSounds(*settings);
+                }
+            });
         });
     }
 }
@@ -757,6 +899,8 @@ void TfrmGame::closeEvent(QCloseEvent* event) {
     saveWindowPos(sysComp_, *this);
     closing_ = true;
     director_.Closing();
+    // With the ramp and the seconds of this moment.
+    KeepGameInStore(true);
     event->accept();
 }
 
@@ -768,7 +912,8 @@ bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
     // its parents while none takes it; it counts once, at the first.
     const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
     if (watched == first && first->window() == this) {
-        FormKeyDown(*this, static_cast<QKeyEvent*>(event)->key());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        FormKeyDown(*this, key->key(), key->modifiers());
     }
     return false;
 }

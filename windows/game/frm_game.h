@@ -1,16 +1,20 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
+#include "search/search_board.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
+#include "ui/windows_aside.h"
+#include "windows/analysis/frm_analysis.h"
+#include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 #include "windows/game/field_scale.h"
 
@@ -59,6 +63,11 @@ struct GameSources {
     // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
     std::unique_ptr<Ticker> DropTicks;
     std::unique_ptr<Ticker> SecondTicks;
+    // The board the first game is drawn from (tessalume --board N); none: a kept game goes on,
+    // or the clock picks a number.
+    std::optional<BoardNumber> FirstBoard;
+    // The searches of the analysis and of the hint: the analysis's time, and the threads of both.
+    AnalysisBudget Analysis;
 };
 
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
@@ -90,6 +99,20 @@ public:
     // Ends the program after message 312; by default the application's event loop ends.
     void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
+    // Ctrl+Y, Ctrl+Shift+Z.
+    void RedoPressed();
+    // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
+    // a number that is none is told and changes nothing.
+    void CopyBoardNumber();
+    void AskBoardNumber();
+    // A new game on the board of the number (also a double click on a best-list entry).
+    void PlayBoard(BoardNumber number);
+    // "Brett Nr. N" of the running game; empty without a numbered game.
+    QString BoardNumberText() const;
+    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
+    // fortsetzen" is off: surely at the end of the program, after every move only when the store
+    // takes it at once (the next move writes it anew).
+    void KeepGameInStore(bool surely);
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
@@ -127,6 +150,13 @@ public:
     TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
     // The key H: the hints window with its instruction.
     void ShowHintsWindow();
+    // The key T: the move the search recommends, outlined, with its result on the message line.
+    void HintPressed() { director_.HintPressed(); }
+    // The key B: the analysis of the game of the moment, made at its first need and kept.
+    void ShowAnalysisWindow();
+    TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
+    // A hint is being looked for.
+    bool HintSearching() const { return hintRunner_.Running(); }
     void ShowCurrentStats();
 
 signals:
@@ -149,6 +179,11 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // The running game's picture is still being decoded; the field shows its fill colour.
+    bool PictureOnItsWay() const;
+    // Where the running game's cells lie on the field as it is drawn (at the drawn stones' size,
+    // in the canvas's pixels); null when there is none.
+    const FieldGeometry* CurrentField() const;
     // The stones as the settings size them and as the field draws them: the window may be
     // larger or smaller than the field of the settings needs, and the field follows it.
     FieldScale Scale() const;
@@ -212,11 +247,22 @@ private:
     // The best move of the statistics follows a new maximum.
     void ReportMovePoints(int points) override;
     // Records the game that has just ended in the statistics and the best list.
-    void RegisterGameResult() override;
+    void RegisterGameResult(bool bestListPlace) override;
+    void FindHint(const Board& board) override;
+    // The hint's search has ended: its move is outlined while the field still shows its board.
+    void HintFound(const SearchResult& result);
     void SetUpNewGame() override;
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
     void ShowLook(const GameSettings& before, const GameSettings& now) override;
+    void GameProgressed() override { KeepGameInStore(false); }
+    void KeepAtSessionEnd();
+    // The field's tooltip and the statistics window show the number of the board in play.
+    void ShowBoardNumber();
+    // The first game of a run goes on with the game kept at the end of the last one.
+    enum class Continued { No, Yes, Refused };
+    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
+                               std::unique_ptr<RandomSource>& random);
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -239,10 +285,12 @@ private:
     // The game's picture decoded anew when it is held reduced below what drawing it over target
     // needs; true when it was.
     bool DecodePictureFor(QSize target, bool fitWindow);
-    // A point of the drawn field in the configured field's pixels.
-    QPoint ConfiguredPoint(int x, int y) const;
     // The size and place the window had when the program last ended.
     void RestoreWindowPos();
+    // A picture decoded on the worker is ready: the running game shows it if it is its own.
+    void PictureArrived();
+    // The sound module is loaded ahead once the first paint is out, while sounds are on.
+    void PreloadSounds(const GameSettings& settings);
     void imgMainPaint();
     void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
@@ -258,6 +306,12 @@ private:
     QTimer* TimerDrop = nullptr;
     QTimer* TimerCD = nullptr;
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    // The board the next game is drawn from, when the player asked for one.
+    std::optional<BoardNumber> askedBoard_;
+    // Only the first game of a run may go on with a kept one.
+    bool keptGameChecked_ = false;
+    // The store may hold a kept game (at the start: one of the last run).
+    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
@@ -272,6 +326,8 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
     std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
@@ -302,6 +358,8 @@ private:
     QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
+    // The message's words when they carry figures; empty: the text of messageId_.
+    QString messageText_;
     QString previewText_;
 
     QWidget* panelTop = nullptr;
@@ -315,6 +373,11 @@ private:
     TPaintBox* imgRamp = nullptr;
     TFieldBox* imgMain = nullptr;
     TStatusBar* statusMain = nullptr;
+    AnalysisBudget analysisBudget_;
+    std::unique_ptr<TfrmAnalysis> analysisWindow_;
+    // The board the hint is looked for on.
+    SearchBoard hintBoard_;
+    SearchRunner hintRunner_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };

@@ -94,6 +94,9 @@ void TfrmGame::LayOutField(bool full) {
             // Without memory for the larger pictures the field stays at the size it had.
         }
         stone = game_->Renderer.StoneSize();
+        // Clicks, the preview and the moves' frames find the cells where they are drawn.
+        game_->Field.StoneWidth = stone.width();
+        game_->Field.StoneHeight = stone.height();
     }
     const QSize field(configuredField_.Columns * stone.width() + 1,
                       configuredField_.Rows * stone.height() + 1);
@@ -138,6 +141,10 @@ void TfrmGame::LayOutField(bool full) {
 bool TfrmGame::DecodePictureFor(QSize target, bool fitWindow) {
     // A picture file much larger than the configured field is held reduced; a larger field, or
     // the picture round it, would show it blown up.
+    if (PictureOnItsWay()) {
+        // Its arrival lays the field out again.
+        return false;
+    }
     const ScaledPicture& held =
         game_->LargerPicture.IsNull() ? game_->Picture : game_->LargerPicture;
     const QSize drawn = fitWindow ? target : CentredRect(held.Size, target).size();
@@ -157,10 +164,6 @@ bool TfrmGame::DecodePictureFor(QSize target, bool fitWindow) {
 void TfrmGame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     LayOutField(false);
-}
-
-QPoint TfrmGame::ConfiguredPoint(int x, int y) const {
-    return Scale().ToConfigured({x, y}, configuredField_.Columns, configuredField_.Rows);
 }
 
 void TfrmGame::ReturnToConfiguredSize() {

@@ -34,7 +34,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 17> KeyTable{{
+const std::array<KeyRow, 19> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -45,7 +45,11 @@ const std::array<KeyRow, 17> KeyTable{{
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
-    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { CreateDesktopLauncher(&w); }},
+    {{Qt::Key_T, Qt::Key_T}, Always, [](TfrmGame& w) { w.HintPressed(); }},
+    {{Qt::Key_B, Qt::Key_B}, Always, [](TfrmGame& w) { w.ShowAnalysisWindow(); }},
+    {{Qt::Key_L, Qt::Key_L},
+     Always,
+     [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.
     {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
@@ -56,6 +60,21 @@ const std::array<KeyRow, 17> KeyTable{{
     {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
     // A grown or shrunk window back to the size the settings give the field.
     {{Qt::Key_0, Qt::Key_0}, Always, [](TfrmGame& w) { w.ReturnToConfiguredSize(); }},
+}};
+
+struct Combination {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    void (*Act)(TfrmGame&);
+};
+
+// Tested before the letters; a combination found is the key's only meaning.
+const std::array<Combination, 5> Combinations{{
+    {Qt::Key_Y, Qt::ControlModifier, [](TfrmGame& w) { w.RedoPressed(); }},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, [](TfrmGame& w) { w.RedoPressed(); }},
+    {Qt::Key_C, Qt::ControlModifier, [](TfrmGame& w) { w.CopyBoardNumber(); }},
+    {Qt::Key_G, Qt::ControlModifier, [](TfrmGame& w) { w.AskBoardNumber(); }},
+    {Qt::Key_Q, Qt::ControlModifier, [](TfrmGame& w) { w.close(); }},
 }};
 
 void ShowAs(TfrmGame& window, const QString& title, const QIcon& icon) {
@@ -71,7 +90,15 @@ bool IsAutoDropGame(TfrmGame& window) {
 
 } // namespace
 
-void FormKeyDown(TfrmGame& window, int key) {
+void FormKeyDown(TfrmGame& window, int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's flag says where a key lies, not what it means.
+    modifiers &= ~Qt::KeypadModifier;
+    for (const Combination& combination : Combinations) {
+        if (key == combination.Key && modifiers == combination.Modifiers) {
+            combination.Act(window);
+            return;
+        }
+    }
     for (const KeyRow& row : KeyTable) {
         if ((key == row.Keys[0] || key == row.Keys[1]) && row.Applies(window)) {
             row.Act(window);

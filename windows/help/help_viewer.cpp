@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace tessalume {
@@ -112,6 +113,22 @@ void TfrmHelp::RefreshTexts() {
     bttBack->setText(Text(TextId::HelpBack));
     bttForward->setText(Text(TextId::HelpForward));
     bttContents->setText(Text(TextId::HelpContents));
+    FollowLanguage();
+}
+
+void TfrmHelp::FollowLanguage() {
+    if (helpFile_.isEmpty()) {
+        return;
+    }
+    // The same topic in the manual of the new language; a place that is no topic goes to the
+    // contents.
+    static const QRegularExpression topic(QStringLiteral("^topic-(\\d+)$"));
+    const QRegularExpressionMatch shown = topic.match(browser->source().fragment());
+    const int contextNumber =
+        LanguageOffset + (shown.hasMatch() ? shown.captured(1).toInt() % StringBlockSize : 0);
+    if (browser->source().fragment() != TopicAnchor(contextNumber)) {
+        ShowTopic(helpFile_, contextNumber);
+    }
 }
 
 void TfrmHelp::bttContentsClick() {

@@ -49,6 +49,8 @@ public:
     // Shows the topic of the help file, a file FindHelpFile has found.
     void ShowTopic(const QString& helpFile, int contextNumber);
     void RefreshTexts();
+    // The topic shown moves to the manual of the language of the moment.
+    void FollowLanguage();
     void bttContentsClick();
 
     QPushButton* bttBack = nullptr;
