@@ -1,9 +1,9 @@
 #include "app/program_entry.h"
 
 #include "app/first_paint_exit.h"
-#include "windows/game/frm_game.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +33,7 @@ void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
     // title of every other window and message box ("Fehler — Tessalume!").
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSALUME_APP_ID));
     QIcon icon;
     AddIcons(icon, SmallIcons);
     QApplication::setWindowIcon(icon);
