@@ -17,6 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_remove_comments.cmake)
 # The package's files and its archive carry the time of the sources, not of the build.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in
                ${PROJECT_BINARY_DIR}/cpack_project_config.cmake @ONLY)
