@@ -32,9 +32,9 @@ for clone in "$first" "$second"; do
         fail "make package in $clone: $(tail -n 30 "$clone.log")"
 done
 
-# The files to compare, as they lie in the first build.
+# The files to compare, as they lie in the first build (not the copies CPack packed).
 package="$first/build/package"
-module="$(cd "$package" && find . -name libtessalume_sound.so -path '*/tessalume/*')"
+module="$(cd "$package" && find . -path ./_CPack_Packages -prune -o -name libtessalume_sound.so -print)"
 deb="$(cd "$package" && ls tessalume_*.deb)"
 differ=""
 for file in tessalume "$module" "$deb"; do
