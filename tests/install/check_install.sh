@@ -12,7 +12,7 @@
 # Usage: check_install.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR SOUND_FOLDER VERSION
 set -eu
 cmake="$1"
-build="$2"
+build="$(cd "$2" && pwd)"
 source="$3"
 bindir="$4"
 soundFolder="$5"
@@ -170,7 +170,7 @@ package="$(ls "$build"/package/tessalume_*.deb 2>/dev/null || true)"
 if [ -n "$package" ] && command -v lintian >/dev/null; then
     lintian -EviIL +pedantic --fail-on error,warning "$package" >"$tmp/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$tmp/lintian.log")"
-    echo "lintian: $(grep -c '^[EW]:' "$tmp/lintian.log" || true) errors and warnings in $package"
+    echo "lintian: no error and no warning in $package"
 else
     echo "lintian not run: no package built by make package, or no lintian"
 fi
