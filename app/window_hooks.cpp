@@ -1,9 +1,9 @@
 #include "app/window_hooks.h"
 
+#include "windows/about/frm_about.h"
+#include "windows/config/frm_cfg.h"
 #include "windows/game/frm_game.h"
 #include "windows/help/help_viewer.h"
-#include "windows/config/frm_cfg.h"
-#include "windows/about/frm_about.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -47,13 +47,19 @@ void ShowConfigWindow(QWidget* parent, bool countModePage) {
         TfrmGame* game = GameWindow(parent);
         if (game == nullptr)
             return;
-        configWindow = new TfrmCfg(*game, game);
+        configWindow = new TfrmCfg(game->SysComp(), game);
+        WireConfigDialog(*configWindow, *game);
     }
     if (countModePage)
         configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
     configWindow->show();
     configWindow->raise();
     configWindow->activateWindow();
+}
+
+void WireConfigDialog(TfrmCfg& dialog, TfrmGame& game) {
+    dialog.OnSaved([&game](const GameSettings& saved) { game.ConfigurationSaved(saved); });
+    dialog.OnHintsWanted([&game] { game.ShowHintsWindow(); });
 }
 
 TfrmCfg* ConfigWindow() {

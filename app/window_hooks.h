@@ -6,10 +6,10 @@ namespace tessalume {
 
 class TfrmAbout;
 class TfrmCfg;
+class TfrmGame;
 
-// The places where the game window hands over to the program-wide windows and services. Those
-// not built yet do nothing; the piece that fills one in replaces its body. The pieces that act
-// on one game (count-down, ramp, hints) are parts of its session instead.
+// The places where the game window hands over to the program-wide windows and services, and
+// where those windows are told whom to report to.
 
 // Shows and activates the About window, not modal. It is made at the first call and belongs to
 // the window of that call's parent (the game window or the statistics window, which both live
@@ -22,6 +22,8 @@ TfrmAbout* AboutWindow();
 void ShowConfigWindow(QWidget* parent, bool countModePage = false);
 // The configuration dialog once it has been made; null before.
 TfrmCfg* ConfigWindow();
+// The configuration dialog reports to the game window: its saves and its hints button.
+void WireConfigDialog(TfrmCfg& dialog, TfrmGame& game);
 // The help viewer at the topic of that context number, with the help file beside the program or
 // in the data folder of the installed game.
 void OpenHelpTopic(QWidget* parent, int contextNumber);

@@ -6,15 +6,15 @@
 // least.
 
 #include "core/game.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
 #include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "sound/play_wave.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
@@ -86,8 +86,7 @@ QImage BackgroundPicture() {
 void DrawMove(const Move& move, const Board& board, FieldRenderer& renderer, QImage& canvas) {
     for (const Step& s : move.Steps) {
         if (const auto* draw = std::get_if<step::DrawCell>(&s)) {
-            renderer.DrawStone(canvas, board.Stones[static_cast<std::size_t>(draw->Cell)], draw->Dx,
-                               draw->Dy, board, draw->Flags);
+            renderer.DrawStone(canvas, board, draw->Cell, draw->Dx, draw->Dy, draw->Flags);
         }
     }
 }
@@ -133,7 +132,7 @@ std::vector<int> GroupOf(const Board& board, int index, std::vector<bool>& seen)
         const int cell = open.back();
         open.pop_back();
         group.push_back(cell);
-        for (int n : board.Stones[static_cast<std::size_t>(cell)].Neighbours) {
+        for (int n : board.Neighbours(cell)) {
             if (n >= 0 && !seen[static_cast<std::size_t>(n)] &&
                 board.Stones[static_cast<std::size_t>(n)].Present &&
                 board.Stones[static_cast<std::size_t>(n)].Colour == colour) {
@@ -242,7 +241,7 @@ public:
         frm_ = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
         frm_->CreateStatsWindow();
         frm_->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
-        frm_->imgMain->installEventFilter(&watch_);
+        frm_->FieldBox()->installEventFilter(&watch_);
         watch_.Painted = false;
         frm_->show();
         WaitForFlush();
@@ -252,17 +251,16 @@ public:
 
     // A left click on the cell, until the window has flushed what it drew; in milliseconds.
     double Click(int cell) {
-        const Board& board = CurrentGame().GetBoard();
-        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
+        const FieldGeometry& field = CurrentGame().Field();
         // The game finds the cell of point (x, y) from (x - 1, y - 1): one pixel past the
         // middle is inside the cell for stones of one pixel too.
-        const QPointF at(stone.Left + board.StoneWidth / 2 + 1,
-                         stone.Top + board.StoneHeight / 2 + 1);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->imgMain->mapToGlobal(at),
+        const QPointF at(field.CellLeft(cell) + field.StoneWidth / 2 + 1,
+                         field.CellTop(cell) + field.StoneHeight / 2 + 1);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, frm_->FieldBox()->mapToGlobal(at),
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         watch_.Painted = false;
         const Clock::time_point start = Clock::now();
-        QCoreApplication::sendEvent(frm_->imgMain, &release);
+        QCoreApplication::sendEvent(frm_->FieldBox(), &release);
         WaitForFlush();
         return MillisecondsSince(start);
     }
@@ -280,7 +278,7 @@ public:
     double FullPaint() {
         watch_.Painted = false;
         const Clock::time_point start = Clock::now();
-        frm_->imgMain->RequestFullPaint();
+        frm_->FieldBox()->RequestFullPaint();
         WaitForFlush();
         return MillisecondsSince(start);
     }

@@ -6,13 +6,13 @@
 // of a folder of such photographs. All measured in the same run; the pictures are made by our own
 // generator at the start.
 #include "bench/bench_home.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
 #include "pictures/picture_file.h"
 #include "settings/store.h"
 #include "tools/jpeg_writer.h"
 #include "tools/pictures_photo.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,10 +11,10 @@
 // colours, the pointer over every cell in turn.
 
 #include "bench/bench_home.h"
+#include "settings/store.h"
+#include "sound/play_wave.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "sound/play_wave.h"
-#include "settings/store.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -96,9 +96,9 @@ struct Window {
 
     // The pointer comes to (x, y) of the field; the window paints what that changed.
     void MoveTo(QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, Frm->imgMain->mapToGlobal(at), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, at, Frm->FieldBox()->mapToGlobal(at), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Frm->imgMain, &move);
+        QApplication::sendEvent(Frm->FieldBox(), &move);
         QApplication::processEvents();
     }
 
@@ -118,7 +118,7 @@ void PointerMoves(benchmark::State& state, const Pattern& pattern,
         window.MoveTo(at);
     }
     PaintCounter paints;
-    window.Frm->imgMain->installEventFilter(&paints);
+    window.Frm->FieldBox()->installEventFilter(&paints);
     std::vector<double> times;
     std::size_t next = 0;
     std::size_t outlined = 0;

@@ -1,10 +1,10 @@
 // The ramp of an auto-drop game on the largest board: one tick of the drop timer with five stones
 // on the ramp, and one stone thrown into the field with the redraw of what it changed.
 #include "core/game.h"
-#include "windows/game/field_renderer.h"
 #include "pictures/jpeg_loader.h"
-#include "windows/game/ramp.h"
 #include "resources/picture_names.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/ramp.h"
 
 #include <QImage>
 #include <QPainter>
@@ -76,8 +76,7 @@ void BM_ThrowWithRedraw(benchmark::State& state) {
         for (const Step& s : move.Steps) {
             if (const auto* draw = std::get_if<step::DrawCell>(&s)) {
                 const Board& board = move.BoardOf(draw->Board, game.GetBoard());
-                renderer.DrawStone(canvas, board.Stones[static_cast<std::size_t>(draw->Cell)],
-                                   draw->Dx, draw->Dy, board, draw->Flags);
+                renderer.DrawStone(canvas, board, draw->Cell, draw->Dx, draw->Dy, draw->Flags);
             }
         }
         benchmark::ClobberMemory();

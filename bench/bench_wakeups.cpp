@@ -7,14 +7,14 @@
 //   device thread wakes once per buffer there, which shows that the count sees it;
 // - idle again, once the sound and the silence after it are over.
 // The goal is 0 wake-ups per second in both idle windows.
+#include "app/program_entry.h"
 #include "bench/bench_home.h"
 #include "core/game.h"
+#include "settings/load_game_settings.h"
+#include "settings/store.h"
+#include "sound/play_wave.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "app/program_entry.h"
-#include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
-#include "settings/store.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -86,23 +86,26 @@ private:
 // there is none.
 bool ClickGroup(TfrmGame& frm) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    for (const Stone& stone : board.Stones) {
+    const FieldGeometry& field = frm.CurrentGame()->Field();
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
+        const std::array<std::int32_t, 4> around = board.Neighbours(cell);
         const bool grouped =
-            stone.Present &&
-            std::any_of(stone.Neighbours.begin(), stone.Neighbours.end(), [&](int n) {
+            stone.Present && std::any_of(around.begin(), around.end(), [&](int n) {
                 return n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour;
             });
         if (!grouped) {
             continue;
         }
-        const QPointF at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
-        const QPointF global = frm.imgMain->mapToGlobal(at);
+        const QPointF at(field.CellLeft(cell) + field.StoneWidth / 2,
+                         field.CellTop(cell) + field.StoneHeight / 2);
+        const QPointF global = frm.FieldBox()->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
-        QApplication::sendEvent(frm.imgMain, &press);
+        QApplication::sendEvent(frm.FieldBox(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
-        QApplication::sendEvent(frm.imgMain, &release);
+        QApplication::sendEvent(frm.FieldBox(), &release);
         return true;
     }
     return false;
@@ -113,7 +116,7 @@ int RunChild(int argc, char** argv) {
     SetUpApplication();
     TfrmGame frmGame;
     frmGame.CreateStatsWindow();
-    FirstPaint painted(frmGame.imgMain);
+    FirstPaint painted(frmGame.FieldBox());
     frmGame.show();
     // Waits in the event loop's poll like every other source: no wake-up of its own.
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);

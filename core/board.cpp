@@ -2,26 +2,17 @@
 
 namespace tessalume {
 
-void Board::MakeEmpty(int columns, int rows, int stoneWidth, int stoneHeight) {
+void Board::MakeEmpty(int columns, int rows) {
     ColumnCount = columns;
     RowCount = rows;
-    StoneWidth = stoneWidth;
-    StoneHeight = stoneHeight;
     TotalStones = columns * rows;
     Stones.assign(static_cast<std::size_t>(TotalStones), Stone{});
-    for (int i = 0; i < TotalStones; ++i) {
-        Stone& s = Stones[static_cast<std::size_t>(i)];
-        s.Index = i;
-        const CellPos cell = CellOfIndex(i);
-        s.Left = (cell.Column - 1) * StoneWidth;
-        s.Top = (cell.Row - 1) * StoneHeight;
-    }
     Score = LastMovePoints = 0;
-    RecountBoard(true);
+    RecountBoard();
 }
 
 void Board::BuildBoard(const GameSettings& settings, int columns, int rows, RandomSource& random) {
-    MakeEmpty(columns, rows, settings.StoneWidth, settings.StoneHeight);
+    MakeEmpty(columns, rows);
     for (Stone& s : Stones) {
         s.Present = true;
         s.Colour = RandomStoneColour(settings, random);
@@ -52,19 +43,13 @@ bool Board::ColumnEmpty(int column) const {
     return !Stones[static_cast<std::size_t>(IndexOfCell(RowCount, column))].Present;
 }
 
-void Board::CountSameNeighbours(int index, bool recomputeNeighbours) {
+void Board::CountSameNeighbours(int index) {
     Stone& s = Stones[static_cast<std::size_t>(index)];
-    if (recomputeNeighbours) {
-        s.Neighbours = {NeighbourOf(index, Direction::Vertical, -1),
-                        NeighbourOf(index, Direction::Horizontal, -1),
-                        NeighbourOf(index, Direction::Horizontal, +1),
-                        NeighbourOf(index, Direction::Vertical, +1)};
-    }
     s.SameColourNeighbours = 0;
     if (!s.Present) {
         return;
     }
-    for (int n : s.Neighbours) {
+    for (int n : Neighbours(index)) {
         if (n < 0) {
             continue;
         }
@@ -75,10 +60,10 @@ void Board::CountSameNeighbours(int index, bool recomputeNeighbours) {
     }
 }
 
-void Board::RecountBoard(bool recomputeNeighbours) {
+void Board::RecountBoard() {
     StonesLeft = GroupStones = ActionStones = 0;
     for (int i = 0; i < TotalStones; ++i) {
-        CountSameNeighbours(i, recomputeNeighbours);
+        CountSameNeighbours(i);
         CountCell(i, +1);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tessalume {
 
@@ -20,6 +21,17 @@ struct FieldGeometry {
     static constexpr std::int64_t MaxStonePixels = 512 * 512;
 
     std::int64_t Width() const { return std::int64_t{Columns} * StoneWidth + 1; }
+    // The pixel corner of cell index (numbered row by row from the top left); the field fits.
+    int CellLeft(int index) const { return index % Columns * StoneWidth; }
+    int CellTop(int index) const { return index / Columns * StoneHeight; }
+    // The cell under a point of the field; none outside it. The hit area of a cell lies one
+    // pixel right of and below the drawn cell.
+    std::optional<int> CellAt(int x, int y) const {
+        if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+            return std::nullopt;
+        }
+        return ((y - 1) / StoneHeight) * Columns + (x - 1) / StoneWidth;
+    }
     std::int64_t Height() const { return std::int64_t{Rows} * StoneHeight + 1; }
     // Every count and size at least 1, and the field within the limits.
     bool Fits() const {

@@ -10,7 +10,7 @@
 namespace tessalume {
 
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
-    : settings_(settings) {
+    : settings_(settings), field_{columns, rows, settings.StoneWidth, settings.StoneHeight} {
     random.Reseed();
     board_.BuildBoard(settings_, columns, rows, random);
     cellMarks_.assign(board_.Stones.size(), 0);
@@ -18,14 +18,12 @@ Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& ra
 }
 
 Game::Game(const GameSettings& settings, Board board)
-    : settings_(settings), board_(std::move(board)) {
-    board_.RecountBoard(true);
+    : settings_(settings), field_{board.ColumnCount, board.RowCount, settings.StoneWidth,
+                                  settings.StoneHeight},
+      board_(std::move(board)) {
+    board_.RecountBoard();
     cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();
-}
-
-void Game::AdoptLook(const GameSettings& saved) {
-    tessalume::AdoptLook(settings_, saved);
 }
 
 bool Game::IsGameOver() const {
@@ -33,13 +31,6 @@ bool Game::IsGameOver() const {
         return board_.StonesLeft == 0;
     }
     return (board_.GroupStones == 0 && board_.ActionStones == 0) || board_.StonesLeft == 0;
-}
-
-std::optional<int> Game::CellAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= board_.FieldWidth() || y >= board_.FieldHeight()) {
-        return std::nullopt;
-    }
-    return board_.IndexAtPoint(x, y);
 }
 
 Move Game::Click(int cell) {
@@ -190,14 +181,14 @@ void Game::NoteChange(int cell) {
         uncounted_.push_back(index);
     };
     uncount(cell);
-    for (int n : stone.Neighbours) {
+    for (int n : board_.Neighbours(cell)) {
         uncount(n);
     }
 }
 
 std::vector<CellChange> Game::RecountChanges() {
     for (int index : uncounted_) {
-        board_.CountSameNeighbours(index, false);
+        board_.CountSameNeighbours(index);
         board_.CountCell(index, +1);
         cellMarks_[static_cast<std::size_t>(index)] &= ~Uncounted;
     }
@@ -230,7 +221,7 @@ void Game::DrawChangedStones(Move& move, const std::vector<CellChange>& changes)
     };
     for (const CellChange& change : changes) {
         add(redraw, change.Index);
-        for (int n : board_.Stones[static_cast<std::size_t>(change.Index)].Neighbours) {
+        for (int n : board_.Neighbours(change.Index)) {
             if (settings_.DrawRect && n >= 0 &&
                 board_.Stones[static_cast<std::size_t>(n)].Present &&
                 board_.Stones[static_cast<std::size_t>(n)].Kind == StoneKind::Normal) {
@@ -251,9 +242,10 @@ void Game::DrawChangedStones(Move& move, const std::vector<CellChange>& changes)
             index = redraw[next++];
         }
         const Stone& stone = board_.Stones[static_cast<std::size_t>(index)];
-        move.Steps.push_back(step::DrawCell{Stage::Final, stone.Index, 0, 0, {}});
+        move.Steps.push_back(step::DrawCell{Stage::Final, index, 0, 0, {}});
         if (stone.Present && stone.Kind != StoneKind::Normal) {
-            for (int n : {stone.Neighbours[RightOf], stone.Neighbours[Below]}) {
+            const std::array<std::int32_t, 4> around = board_.Neighbours(index);
+            for (int n : {around[RightOf], around[Below]}) {
                 const std::size_t before = reached.size();
                 add(reached, n);
                 if (reached.size() != before) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/board.h"
+#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/move.h"
 #include "core/random_source.h"
@@ -66,8 +67,9 @@ public:
 
     const Board& GetBoard() const { return board_; }
     const GameSettings& Settings() const { return settings_; }
-    // See AdoptLook of the settings.
-    void AdoptLook(const GameSettings& saved);
+    // A saved configuration changed only what needs no new board (see WithLook of the settings
+    // table): the game goes on with these settings.
+    void TakeLook(const GameSettings& adopted) { settings_ = adopted; }
     // The game accepts moves; a finished game does not.
     bool GameRunning() const { return running_; }
     // The board offers no move any more (with auto-drop: the field is empty).
@@ -76,8 +78,6 @@ public:
     bool CanUndo() const { return settings_.UndoInfos && !history_.empty() && !endedByTime_; }
     std::size_t HistoryLength() const { return history_.size(); }
     std::size_t HistoryBytes() const;
-    // The cell under a point of the field; none outside it.
-    std::optional<int> CellAt(int x, int y) const;
     // The cells a bomb or rocket at index takes with it; empty for other stones.
     std::vector<std::int32_t> CollectGroup(int index) const;
     // How many stones a click on the cell would take: a bomb or rocket what it takes with it, a
@@ -103,7 +103,9 @@ public:
 
     // The ramp of an auto-drop game: as wide as the field, its stones in order of arrival.
     const std::vector<RampStone>& RampStones() const { return ramp_; }
-    int RampWidth() const { return board_.FieldWidth(); }
+    // The field's size in pixels, which the frames of its moves draw on.
+    const FieldGeometry& Field() const { return field_; }
+    int RampWidth() const { return static_cast<int>(field_.Width()); }
     // One tick of the drop timer: every stone moves on, a new one may enter. A stone hit head-on
     // falls into the field, unless a move is being shown (showing): then the stones only close
     // up. Returns the stones thrown in, in order.
@@ -160,6 +162,9 @@ private:
     void AnimateDrop(Move& move, int cell) const;
 
     GameSettings settings_;
+    // The size of the field in pixels: the frames of the animations, and the ramp, whose stones
+    // move by pixels.
+    FieldGeometry field_;
     Board board_;
     std::vector<HistoryEntry> history_;
     std::vector<RampStone> ramp_;

@@ -17,16 +17,16 @@ int StepOffset(int distance, int step) {
 }
 
 void Game::AnimateBreak(Move& move) const {
-    const int width = board_.StoneWidth;
-    const int height = board_.StoneHeight;
+    const int width = field_.StoneWidth;
+    const int height = field_.StoneHeight;
     for (int pass = 0; pass <= AnimationSteps; ++pass) {
         for (const RemovalEntry& run : move.Runs) {
             for (int a = 0; a < run.Count; ++a) {
-                const Stone& cell =
-                    board_.Stones[static_cast<std::size_t>(run.Index - a * board_.ColumnCount)];
-                move.Steps.push_back(step::CopyGround{cell.Left, cell.Top, width, height});
+                const int x = field_.CellLeft(run.Index - a * board_.ColumnCount);
+                const int y = field_.CellTop(run.Index - a * board_.ColumnCount);
+                move.Steps.push_back(step::CopyGround{x, y, width, height});
                 if (pass < AnimationSteps) {
-                    move.Steps.push_back(step::DrawBreak{pass, cell.Left, cell.Top});
+                    move.Steps.push_back(step::DrawBreak{pass, x, y});
                 }
             }
         }
@@ -43,15 +43,14 @@ void Game::AnimateFall(Move& move) const {
     }
     for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
         for (const FallEntry& fall : move.Falls) {
-            const int offset = StepOffset(fall.Distance * board_.StoneHeight, stepNo);
+            const int offset = StepOffset(fall.Distance * field_.StoneHeight, stepNo);
             for (int k = fall.Count - 1; k >= 0; --k) {
-                const Stone& stone =
-                    board_.Stones[static_cast<std::size_t>(fall.Index - k * board_.ColumnCount)];
+                const int cell = fall.Index - k * board_.ColumnCount;
                 if (k == fall.Count - 1) {
-                    move.Steps.push_back(
-                        step::CopyGround{stone.Left, stone.Top, board_.StoneWidth, offset});
+                    move.Steps.push_back(step::CopyGround{
+                        field_.CellLeft(cell), field_.CellTop(cell), field_.StoneWidth, offset});
                 }
-                move.Steps.push_back(step::DrawCell{Stage::Marked, stone.Index, 0, offset, Busy});
+                move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, offset, Busy});
             }
         }
         move.Steps.push_back(step::Tick{settings_.AniIntervalMoveStone});
@@ -64,17 +63,17 @@ void Game::AnimateColumnShift(Move& move) const {
     }
     for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
         for (const ColumnGap& gap : move.Gaps) {
-            const int dx = StepOffset(gap.Shift * board_.StoneWidth, stepNo);
+            const int dx = StepOffset(gap.Shift * field_.StoneWidth, stepNo);
             const int lastColumn = gap.Column + gap.Span;
             for (int column = gap.Column + gap.Count; column <= lastColumn; ++column) {
                 for (int row = 1; row <= board_.RowCount; ++row) {
-                    const Stone& cell =
-                        board_.Stones[static_cast<std::size_t>(board_.IndexOfCell(row, column))];
+                    const int cell = board_.IndexOfCell(row, column);
                     if (column == lastColumn) {
-                        move.Steps.push_back(step::CopyGround{cell.Left + board_.StoneWidth - dx,
-                                                              cell.Top, dx, board_.StoneHeight});
+                        move.Steps.push_back(
+                            step::CopyGround{field_.CellLeft(cell) + field_.StoneWidth - dx,
+                                             field_.CellTop(cell), dx, field_.StoneHeight});
                     }
-                    move.Steps.push_back(step::DrawCell{Stage::Fallen, cell.Index, -dx, 0, Busy});
+                    move.Steps.push_back(step::DrawCell{Stage::Fallen, cell, -dx, 0, Busy});
                 }
             }
         }
@@ -83,14 +82,13 @@ void Game::AnimateColumnShift(Move& move) const {
 }
 
 void Game::AnimateDrop(Move& move, int cell) const {
-    const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
-    const int distance = board_.CellOfIndex(cell).Row * board_.StoneHeight;
+    const int distance = board_.CellOfIndex(cell).Row * field_.StoneHeight;
     for (int frame = AnimationSteps - 1; frame >= 0; --frame) {
         const int offset = StepOffset(distance, frame);
         move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, -offset, Dropping});
         move.Steps.push_back(step::Tick{settings_.AniIntervalDrop});
-        move.Steps.push_back(step::CopyGround{stone.Left, stone.Top - offset, board_.StoneWidth,
-                                              board_.StoneHeight});
+        move.Steps.push_back(step::CopyGround{field_.CellLeft(cell), field_.CellTop(cell) - offset,
+                                              field_.StoneWidth, field_.StoneHeight});
     }
 }
 

@@ -122,7 +122,7 @@ void Game::Restore(const HistoryEntry& entry) {
             const int index = board_.IndexOfCell(row, c);
             NoteChange(index);
             Stone& stone = board_.Stones[static_cast<std::size_t>(index)];
-            if (nextTaken < taken.size() && taken[nextTaken]->Cell == stone.Index) {
+            if (nextTaken < taken.size() && taken[nextTaken]->Cell == index) {
                 stone.Kind = taken[nextTaken]->Kind;
                 stone.Colour = taken[nextTaken]->Colour;
                 stone.Present = true;

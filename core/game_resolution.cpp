@@ -73,9 +73,10 @@ std::vector<std::int32_t> Game::GroupOf(int index) const {
     std::vector<int> toVisit{index};
     seen[static_cast<std::size_t>(index)] = true;
     while (!toVisit.empty()) {
-        const Stone& stone = board_.Stones[static_cast<std::size_t>(toVisit.back())];
+        const int cell = toVisit.back();
+        const Stone& stone = board_.Stones[static_cast<std::size_t>(cell)];
         toVisit.pop_back();
-        for (int neighbour : stone.Neighbours) {
+        for (int neighbour : board_.Neighbours(cell)) {
             if (neighbour < 0 || seen[static_cast<std::size_t>(neighbour)]) {
                 continue;
             }

@@ -53,17 +53,4 @@ struct GameSettings {
     bool Preview = true;
 };
 
-// What a saved configuration changes in a running game without a new board: sounds, animations,
-// the look of the stones, and where the next game finds its background.
-inline void AdoptLook(GameSettings& running, const GameSettings& saved) {
-    running.FitWindow = saved.FitWindow;
-    running.BackPicture = saved.BackPicture;
-    running.BackFolder = saved.BackFolder;
-    running.Sounds = saved.Sounds;
-    running.Textured = saved.Textured;
-    running.Voyeur = saved.Voyeur;
-    running.DrawRect = saved.DrawRect;
-    running.Animations = saved.Animations;
-}
-
 } // namespace tessalume

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace tessalume {
@@ -30,18 +29,17 @@ inline constexpr bool IsActionStone(StoneKind k) {
     return k == StoneKind::Bomb || IsRocket(k);
 }
 
-// Directions of the Neighbours array.
+// The places in Board::Neighbours.
 enum NeighbourSlot { Above = 0, LeftOf = 1, RightOf = 2, Below = 3 };
 
+// One cell of the board. Where it stands and who its neighbours are follow from its number and
+// the board's size, so a board is its cells alone and copies as one block (the analysis copies
+// boards by the thousand).
 struct Stone {
-    std::int32_t Index = 0; // cell number; -1 only for the scratch stone of the ramp
-    std::int32_t Left = 0;  // pixel x of the cell's left edge in the field
-    std::int32_t Top = 0;   // pixel y of the cell's top edge
     StoneKind Kind = StoneKind::Normal;
-    ColourValue Colour = 0;
     bool Present = false;
-    std::array<std::int32_t, 4> Neighbours{-1, -1, -1, -1};
     std::uint8_t SameColourNeighbours = 0;
+    ColourValue Colour = 0;
 
     bool operator==(const Stone&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "pictures/stone_bitmaps.h"
 
+#include "pictures/colour_key.h"
 #include "resources/resource_lookup.h"
-#include "ui/colour_key.h"
 
 #include <cstring>
 #include <stdexcept>

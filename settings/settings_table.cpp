@@ -1,9 +1,8 @@
 #include "settings/settings_table.h"
 
-#include "settings/store.h"
-
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace tessalume {
 
@@ -14,36 +13,38 @@ template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 using S = GameSettings;
 
-constexpr const char* ShowPlayersName = "Spieler zeigen";
-constexpr bool ShowPlayersDefault = true;
+using E = SaveEffect;
 
 std::vector<SettingValue> BuildTable() {
     std::vector<SettingValue> table = {
-        {ConfigSection, "Stein Höhe", &S::StoneHeight},
-        {ConfigSection, "Stein Breite", &S::StoneWidth},
-        {ConfigSection, "Anzahl Zeilen", &S::Rows},
-        {ConfigSection, "Anzahl Spalten", &S::Columns},
-        {ConfigSection, "Farben", &S::ColourCount},
+        {ConfigSection, "Stein Höhe", &S::StoneHeight, E::ConfigKey, true, {5, 50}},
+        {ConfigSection, "Stein Breite", &S::StoneWidth, E::ConfigKey, true, {5, 50}},
+        {ConfigSection, "Anzahl Zeilen", &S::Rows, E::ConfigKey, true, {6, 40}},
+        {ConfigSection, "Anzahl Spalten", &S::Columns, E::ConfigKey, true, {6, 40}},
+        {ConfigSection, "Farben", &S::ColourCount, E::ConfigKey, true, {2, StoneColourCount}},
     };
+    // The colour dialog writes the colours itself; the next save brings them into play.
     for (int i = 0; i < StoneColourCount; ++i)
-        table.push_back({ColourSection, "Farbe" + std::to_string(i), ColourSlot{i}});
+        table.push_back({ColourSection, "Farbe" + std::to_string(i), ColourSlot{i}, E::NewGame});
     const std::vector<SettingValue> rest = {
-        {ConfigSection, "Hintergrund-Modus", &S::BackMode},
-        {ConfigSection, "Fenster anpassen", &S::FitWindow},
-        {ConfigSection, "Hintergrund-Bildchen", &S::BackPicture},
-        {ConfigSection, "Hintergrund-Verzeichnis", &S::BackFolder},
+        {ConfigSection, "Hintergrund-Modus", &S::BackMode, E::NextGame, true},
+        // Where the next game finds its background; kept in the running game's settings, which
+        // the statistics and the next fit read.
+        {ConfigSection, "Fenster anpassen", &S::FitWindow, E::Look, true},
+        {ConfigSection, "Hintergrund-Bildchen", &S::BackPicture, E::Look, true},
+        {ConfigSection, "Hintergrund-Verzeichnis", &S::BackFolder, E::Look, true},
         {ConfigSection, "JPEG-Position", &S::FolderPosition},
-        {ConfigSection, "Klänge", &S::Sounds},
-        {ConfigSection, "Texturiert", &S::Textured},
-        {ConfigSection, "Voyeur", &S::Voyeur},
-        {ConfigSection, "Rahmen zeichnen", &S::DrawRect},
-        {ConfigSection, "Actions", &S::Actions},
+        {ConfigSection, "Klänge", &S::Sounds, E::Look, true},
+        {ConfigSection, "Texturiert", &S::Textured, E::Look, true},
+        {ConfigSection, "Voyeur", &S::Voyeur, E::Look, true},
+        {ConfigSection, "Rahmen zeichnen", &S::DrawRect, E::Look, true},
+        {ConfigSection, "Actions", &S::Actions, E::ConfigKey, true},
         {ConfigSection, "Action-Häufigkeit", &S::ActionFrequency},
-        {ConfigSection, "Animationen", &S::Animations},
-        {ConfigSection, "Auto-Drop", &S::AutoDrop},
-        {ConfigSection, "Undo-Infos", &S::UndoInfos},
-        {ConfigSection, "Low-Score", &S::LowScore},
-        {ConfigSection, "Spielzeit", &S::PlayTime},
+        {ConfigSection, "Animationen", &S::Animations, E::Look, true},
+        {ConfigSection, "Auto-Drop", &S::AutoDrop, E::ConfigKey, true},
+        {ConfigSection, "Undo-Infos", &S::UndoInfos, E::EndProgram, true},
+        {ConfigSection, "Low-Score", &S::LowScore, E::CountMode, true},
+        {ConfigSection, "Spielzeit", &S::PlayTime, E::ConfigKey, true, {10, 999}},
         {ConfigSection, "Ani-Interval Delete", &S::AniIntervalDelete},
         {ConfigSection, "Ani-Interval MoveStone", &S::AniIntervalMoveStone},
         {ConfigSection, "Ani-Interval MoveRow", &S::AniIntervalMoveRow},
@@ -51,7 +52,7 @@ std::vector<SettingValue> BuildTable() {
         {ConfigSection, "Neuer Stein alle", &S::NewStoneEvery},
         {ConfigSection, "Interval Drop", &S::DropInterval},
         {ConfigSection, "DropStone Offset", &S::DropStoneOffset},
-        {ConfigSection, "Vorschau", &S::Preview},
+        {ConfigSection, "Vorschau", &S::Preview, E::Look, true},
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;
@@ -59,38 +60,19 @@ std::vector<SettingValue> BuildTable() {
 
 } // namespace
 
-void SettingValue::Read(TSysComp& store, GameSettings& settings) const {
-    static const GameSettings defaults;
-    std::visit(
+bool SettingValue::Same(const GameSettings& a, const GameSettings& b) const {
+    return std::visit(
         Overloaded{
-            [&](std::int32_t S::*f) { settings.*f = store.ReadRegInt(Section, Name, defaults.*f); },
-            [&](std::uint8_t S::*f) {
-                // Saturated rather than wrapped, so that 256 does not turn into 0.
-                const std::int32_t v = store.ReadRegInt(Section, Name, defaults.*f);
-                settings.*f = static_cast<std::uint8_t>(
-                    std::clamp<std::int32_t>(v, 0, std::numeric_limits<std::uint8_t>::max()));
-            },
-            [&](bool S::*f) { settings.*f = store.ReadRegBool(Section, Name, defaults.*f); },
-            [&](std::string S::*f) { settings.*f = store.ReadRegStr(Section, Name, defaults.*f); },
-            [&](ColourSlot c) {
-                const auto def = static_cast<std::int32_t>(defaults.StoneColours[c.Index]);
-                settings.StoneColours[c.Index] =
-                    static_cast<ColourValue>(store.ReadRegInt(Section, Name, def));
-            },
+            [&](ColourSlot c) { return a.StoneColours[c.Index] == b.StoneColours[c.Index]; },
+            [&](auto f) { return a.*f == b.*f; },
         },
         Field);
 }
 
-void SettingValue::Save(TSysComp& store, const GameSettings& settings) const {
+void SettingValue::Copy(const GameSettings& from, GameSettings& to) const {
     std::visit(Overloaded{
-                   [&](std::int32_t S::*f) { store.SaveRegInt(Section, Name, settings.*f); },
-                   [&](std::uint8_t S::*f) { store.SaveRegInt(Section, Name, settings.*f); },
-                   [&](bool S::*f) { store.SaveRegBool(Section, Name, settings.*f); },
-                   [&](std::string S::*f) { store.SaveRegStr(Section, Name, settings.*f); },
-                   [&](ColourSlot c) {
-                       store.SaveRegInt(Section, Name,
-                                        static_cast<std::int32_t>(settings.StoneColours[c.Index]));
-                   },
+                   [&](ColourSlot c) { to.StoneColours[c.Index] = from.StoneColours[c.Index]; },
+                   [&](auto f) { to.*f = from.*f; },
                },
                Field);
 }
@@ -108,12 +90,51 @@ const SettingValue* FindSetting(std::string_view section, std::string_view name)
     return it == table.end() ? nullptr : &*it;
 }
 
-bool ReadShowPlayers(TSysComp& store) {
-    return store.ReadRegBool(ConfigSection, ShowPlayersName, ShowPlayersDefault);
+const SettingValue& DialogSetting(std::string_view name) {
+    const SettingValue* setting = FindSetting(ConfigSection, name);
+    if (setting == nullptr || !setting->InDialog) {
+        throw std::out_of_range("no dialog setting " + std::string(name));
+    }
+    return *setting;
 }
 
-void SaveShowPlayers(TSysComp& store, bool show) {
-    store.SaveRegBool(ConfigSection, ShowPlayersName, show);
+SaveEffects EffectsOfSave(const GameSettings& running, const GameSettings& saved) {
+    SaveEffects effects;
+    for (const SettingValue& setting : GameSettingsTable()) {
+        if (setting.Same(running, saved)) {
+            continue;
+        }
+        switch (setting.Effect) {
+        case SaveEffect::NextGame:
+            break;
+        case SaveEffect::Look:
+            effects.LookChanged = true;
+            break;
+        case SaveEffect::NewGame:
+            effects.NewGame = true;
+            break;
+        case SaveEffect::ConfigKey:
+            effects.ConfigKeyChanged = effects.NewGame = true;
+            break;
+        case SaveEffect::CountMode:
+            effects.CountModeChanged = effects.NewGame = true;
+            break;
+        case SaveEffect::EndProgram:
+            effects.EndProgram = true;
+            break;
+        }
+    }
+    return effects;
+}
+
+GameSettings WithLook(const GameSettings& running, const GameSettings& saved) {
+    GameSettings adopted = running;
+    for (const SettingValue& setting : GameSettingsTable()) {
+        if (setting.Effect == SaveEffect::Look) {
+            setting.Copy(saved, adopted);
+        }
+    }
+    return adopted;
 }
 
 } // namespace tessalume

@@ -1,6 +1,6 @@
 #include "ui/speed_button.h"
 
-#include "ui/colour_key.h"
+#include "pictures/colour_key.h"
 
 #include <QPainter>
 #include <QStyleOptionToolButton>

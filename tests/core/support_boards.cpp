@@ -82,7 +82,7 @@ Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settin
     Board board;
     const int rowCount = static_cast<int>(rows.size());
     const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
-    board.MakeEmpty(columnCount, rowCount, settings.StoneWidth, settings.StoneHeight);
+    board.MakeEmpty(columnCount, rowCount);
     for (int r = 0; r < rowCount; ++r) {
         for (int c = 0; c < columnCount; ++c) {
             const char symbol = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -136,11 +136,11 @@ std::vector<std::string> Transcript(const std::vector<Step>& steps) {
     return lines;
 }
 
-int CellX(const Board& board, int column) {
-    return (column - 1) * board.StoneWidth + board.StoneWidth / 2;
+int CellX(const FieldGeometry& field, int column) {
+    return (column - 1) * field.StoneWidth + field.StoneWidth / 2;
 }
-int CellY(const Board& board, int row) {
-    return (row - 1) * board.StoneHeight + board.StoneHeight / 2;
+int CellY(const FieldGeometry& field, int row) {
+    return (row - 1) * field.StoneHeight + field.StoneHeight / 2;
 }
 
 std::vector<Stone> VisibleStones(const Board& board) {
@@ -169,7 +169,8 @@ TestGame::TestGame(const std::vector<std::string>& rows, GameSettings settings)
     : G(std::make_unique<Game>(settings, MakeBoard(rows, settings))) {}
 
 Move TestGame::Click(int row, int column) {
-    const std::optional<int> cell = G->CellAt(CellX(B(), column), CellY(B(), row));
+    const std::optional<int> cell =
+        G->Field().CellAt(CellX(G->Field(), column), CellY(G->Field(), row));
     Move move = G->Click(cell.value_or(-1));
     const std::vector<std::string> lines = Transcript(move.Steps);
     Events.insert(Events.end(), lines.begin(), lines.end());

@@ -40,8 +40,8 @@ std::vector<std::string> BoardRows(const Board& board);
 std::vector<std::string> Transcript(const std::vector<Step>& steps);
 
 // The middle of a cell, in field pixels.
-int CellX(const Board& board, int column);
-int CellY(const Board& board, int row);
+int CellX(const FieldGeometry& field, int column);
+int CellY(const FieldGeometry& field, int row);
 
 // The cells as the player sees them: an empty cell's last kind and colour do not count.
 std::vector<Stone> VisibleStones(const Board& board);

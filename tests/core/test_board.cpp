@@ -1,4 +1,5 @@
 #include "core/board.h"
+#include "core/field_geometry.h"
 #include "core/support_boards.h"
 
 #include <array>
@@ -20,11 +21,11 @@ struct NeighbourCase {
 
 class BoardNeighbours : public ::testing::TestWithParam<NeighbourCase> {};
 
-TEST_P(BoardNeighbours, AreLinkedAtBuild) {
+TEST_P(BoardNeighbours, StopAtTheEdges) {
     const NeighbourCase& c = GetParam();
     Board board;
-    board.MakeEmpty(c.Columns, c.Rows, 20, 21);
-    EXPECT_EQ(board.Stones[static_cast<std::size_t>(c.Index)].Neighbours, c.Neighbours);
+    board.MakeEmpty(c.Columns, c.Rows);
+    EXPECT_EQ(board.Neighbours(c.Index), c.Neighbours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,21 +41,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardGeometry, CellsAndPixels) {
     Board board;
-    board.MakeEmpty(10, 16, 20, 21);
+    board.MakeEmpty(10, 16);
     EXPECT_EQ(board.TotalStones, 160);
     EXPECT_EQ(board.CellOfIndex(10), (CellPos{2, 1}));
-    EXPECT_EQ(board.Stones[10].Left, 0);
-    EXPECT_EQ(board.Stones[10].Top, 21);
     EXPECT_EQ(board.CellOfIndex(159), (CellPos{16, 10}));
-    EXPECT_EQ(board.Stones[159].Left, 180);
-    EXPECT_EQ(board.FieldWidth(), 201);
-    EXPECT_EQ(board.FieldHeight(), 337);
+    const FieldGeometry field{10, 16, 20, 21};
+    EXPECT_EQ(field.CellLeft(10), 0);
+    EXPECT_EQ(field.CellTop(10), 21);
+    EXPECT_EQ(field.CellLeft(159), 180);
+    EXPECT_EQ(field.Width(), 201);
+    EXPECT_EQ(field.Height(), 337);
     // The hit area lies one pixel right of and below the drawn cell.
-    EXPECT_EQ(board.IndexAtPoint(0, 0), 0);
-    EXPECT_EQ(board.IndexAtPoint(20, 21), 0);
-    EXPECT_EQ(board.IndexAtPoint(21, 0), 1);
-    EXPECT_EQ(board.IndexAtPoint(0, 22), 10);
-    EXPECT_EQ(board.IndexAtPoint(200, 336), 159);
+    EXPECT_EQ(field.CellAt(0, 0), 0);
+    EXPECT_EQ(field.CellAt(20, 21), 0);
+    EXPECT_EQ(field.CellAt(21, 0), 1);
+    EXPECT_EQ(field.CellAt(0, 22), 10);
+    EXPECT_EQ(field.CellAt(200, 336), 159);
+    EXPECT_EQ(field.CellAt(201, 0), std::nullopt);
+    EXPECT_EQ(field.CellAt(0, -1), std::nullopt);
+}
+
+// The analysis copies boards by the thousand: a cell is its kind, colour, presence and count.
+TEST(BoardSize, ACellIsEightBytes) {
+    EXPECT_EQ(sizeof(Stone), 8U);
 }
 
 TEST(BoardCounters, SpecialStonesAndRocks) {

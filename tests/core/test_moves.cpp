@@ -153,7 +153,7 @@ TEST_P(RefusedClicks, ChangeNothing) {
     settings.Actions = true;
     TestGame t({"A..", "BC#", "BDD"}, settings);
     const BoardState state = StateOf(t.B());
-    const std::optional<int> cell = t.G->CellAt(c.X, c.Y);
+    const std::optional<int> cell = t.G->Field().CellAt(c.X, c.Y);
     ASSERT_EQ(cell.has_value(), c.Outcome.has_value());
     if (cell) {
         const Move move = t.G->Click(*cell);

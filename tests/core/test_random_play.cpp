@@ -95,7 +95,8 @@ private:
             EXPECT_EQ(board.Score, scoreBefore + 4 * static_cast<std::int32_t>(thrown));
         } else {
             const std::optional<int> cell =
-                game_->CellAt(Draw(board.FieldWidth() + 6) - 3, Draw(board.FieldHeight() + 6) - 3);
+                game_->Field().CellAt(Draw(static_cast<int>(game_->Field().Width()) + 6) - 3,
+                                      Draw(static_cast<int>(game_->Field().Height()) + 6) - 3);
             if (!cell) {
                 return;
             }

@@ -1,10 +1,10 @@
-#include "windows/game/paint_box.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/strings.h"
-#include "windows/about/frm_about.h"
 #include "tests/ui/modal_answer.h"
+#include "ui/paint_box.h"
+#include "windows/about/frm_about.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -25,16 +25,19 @@ struct Setting {
 };
 
 std::optional<int> PlayableCell(const Board& board) {
-    for (const Stone& stone : board.Stones)
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         if (stone.Present && (IsActionStone(stone.Kind) ||
                               (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0)))
-            return stone.Index;
+            return cell;
+    }
     return std::nullopt;
 }
 
-QPoint CellCentre(const Board& board, int index) {
-    const Stone& stone = board.Stones[index];
-    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+QPoint CellCentre(const Game& game, int index) {
+    const FieldGeometry& field = game.Field();
+    return {field.CellLeft(index) + field.StoneWidth / 2,
+            field.CellTop(index) + field.StoneHeight / 2};
 }
 
 // A store for a quick game without animations and sounds; nothing the game writes beside its
@@ -62,7 +65,7 @@ void PlayToTheEnd(TfrmGame& frm) {
     const Board& board = game->GetBoard();
     int moves = 0;
     while (const std::optional<int> cell = PlayableCell(board)) {
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, CellCentre(*game, *cell));
         QVERIFY(++moves <= board.TotalStones);
     }
     QVERIFY(game->IsGameOver());
@@ -125,7 +128,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // A click on the finished game records nothing more.
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, QPoint(2, 2));
 
         const std::string stats = "Stats" + key.toStdString();
         const std::string score = "Score" + key.toStdString();
@@ -206,14 +209,14 @@ private slots:
                 [](const std::string&) -> std::optional<std::string> { return "Gesperrt"; });
             frm.show();
             QVERIFY(QTest::qWaitForWindowExposed(&frm));
-            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::GoAhead));
+            QCOMPARE(frm.StatusBar()->PanelText(PanelMessage), LoadStr(TextId::GoAhead));
 
             PlayToTheEnd(frm);
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(frm.statusMain->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
+            QCOMPARE(frm.StatusBar()->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
             // The line shows it whole at the window's usual width.
-            QCOMPARE(frm.statusMain->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
+            QCOMPARE(frm.StatusBar()->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
             QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
             QVERIFY(frm.SysComp().HasKeptWrites());
             SaveShot(frm, "game-store-locked.png");

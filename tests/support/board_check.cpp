@@ -23,7 +23,7 @@ std::string BoardInconsistency(const Board& board) {
         emptyColumnSeen = emptyColumnSeen || !stoneSeen;
     }
     Board recount = board;
-    recount.RecountBoard(true);
+    recount.RecountBoard();
     if (recount.Stones != board.Stones) {
         return "neighbour counts differ from a recount";
     }

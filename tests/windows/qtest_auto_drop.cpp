@@ -3,19 +3,19 @@
 // clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
-#include "windows/count_down/digit.h"
-#include "windows/count_down/frm_count_down.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "windows/count_down/digit.h"
+#include "windows/count_down/frm_count_down.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +75,7 @@ void Save(QWidget& window, const QString& name) {
 }
 
 QString Message(const TfrmGame& frm) {
-    return frm.statusMain->PanelText(PanelMessage);
+    return frm.StatusBar()->PanelText(PanelMessage);
 }
 
 } // namespace
@@ -107,31 +107,32 @@ private slots:
         }
         QVERIFY(game.RampStones().size() >= 2);
         // The ramp: the picture's colour, a black bottom line, the stones on it.
-        const QImage ramp = frm->imgRamp->grab().toImage();
-        QCOMPARE(ramp.size(), QSize(game.RampWidth(), board.StoneHeight + 2));
+        const QImage ramp = frm->RampBox()->grab().toImage();
+        QCOMPARE(ramp.size(), QSize(game.RampWidth(), game.Field().StoneHeight + 2));
         for (int x = 0; x < ramp.width(); ++x) {
             QCOMPARE(ramp.pixel(x, ramp.height() - 1), qRgb(0, 0, 0));
         }
         for (const RampStone& stone : game.RampStones()) {
-            const int middle = stone.Left + board.StoneWidth / 2;
+            const int middle = stone.Left + game.Field().StoneWidth / 2;
             if (middle >= 0 && middle < ramp.width()) {
-                QVERIFY(ramp.pixel(middle, board.StoneHeight / 2) != ramp.pixel(middle, 0));
+                QVERIFY(ramp.pixel(middle, game.Field().StoneHeight / 2) != ramp.pixel(middle, 0));
             }
         }
         Save(*frm, QStringLiteral("ramp"));
 
         // Column 1 leaves the field; a stone pressed over the empty column 6 falls into it.
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
         QCOMPARE(board.StonesLeft, 30);
         int pressX = -1;
         for (const RampStone& stone : game.RampStones()) {
-            if ((stone.Left + board.StoneWidth / 2 - 1) / board.StoneWidth + 1 == 6) {
+            const int width = game.Field().StoneWidth;
+            if ((stone.Left + width / 2 - 1) / width + 1 == 6) {
                 pressX = stone.Left + 1;
             }
         }
         QVERIFY2(pressX >= 0, "a stone has come in over the last column");
         const std::size_t before = game.RampStones().size();
-        QTest::mouseClick(frm->imgRamp, Qt::LeftButton, {}, QPoint(pressX, 5));
+        QTest::mouseClick(frm->RampBox(), Qt::LeftButton, {}, QPoint(pressX, 5));
         QCOMPARE(game.RampStones().size(), before - 1);
         QCOMPARE(board.StonesLeft, 31);
         QVERIFY(board.Stones[board.IndexOfCell(6, 6)].Present);
@@ -144,16 +145,16 @@ private slots:
         QCOMPARE(countDown->Figures->Value(), 2);
         QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
-        QVERIFY(!frm->imgMain->isVisible());
-        QVERIFY(!frm->imgRamp->isVisible());
+        QVERIFY(!frm->FieldBox()->isVisible());
+        QVERIFY(!frm->RampBox()->isVisible());
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         Save(*frm, QStringLiteral("paused"));
         QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(countDown->Figures->Value(), 2);
         QCOMPARE(Message(*frm), QString());
-        QVERIFY(frm->imgMain->isVisible());
-        QVERIFY(frm->imgRamp->isVisible());
+        QVERIFY(frm->FieldBox()->isVisible());
+        QVERIFY(frm->RampBox()->isVisible());
         QVERIFY(clocks.Seconds->Due());
         QVERIFY(clocks.Drops->Due());
 
@@ -164,14 +165,14 @@ private slots:
         QVERIFY(!game.GameRunning());
         QCOMPARE(countDown->Figures->Value(), 0);
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
-        QVERIFY(!frm->bttUndo->isEnabled());
+        QVERIFY(!frm->UndoButton()->isEnabled());
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
         // Nothing moves any more, and a pause of a finished game does nothing.
         frm->Suspend();
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
-        QVERIFY(frm->imgMain->isVisible());
+        QVERIFY(frm->FieldBox()->isVisible());
     }
 
     // A cleared field ends the game and stops both clocks; taken back, they go on with the
@@ -184,7 +185,7 @@ private slots:
         const Game& game = *frm->CurrentGame();
         QVERIFY(clocks.Seconds->Tick());
         const Board& board = game.GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[0]));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 0));
         QCOMPARE(board.StonesLeft, 0);
         QVERIFY(!game.GameRunning());
         QCOMPARE(Message(*frm), LoadStr(TextId::YouWon));
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
 
         const MessageBoxCatcher box(QStringLiteral("&Ja"));
-        QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+        QTest::mouseClick(frm->UndoButton(), Qt::LeftButton);
         QVERIFY(box.Seen());
         QVERIFY(game.GameRunning());
         QVERIFY(clocks.Seconds->Due());

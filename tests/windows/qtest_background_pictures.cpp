@@ -2,15 +2,15 @@
 // with the position kept in the store, gray; real files in a temporary folder, real games.
 // With TESSALUME_SHOTS set to a folder, the looks are saved there as PNG.
 #include "core/game.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
 #include "pictures/jpeg_loader.h"
 #include "settings/field_fit.h"
 #include "settings/store.h"
 #include "support_game_home.h"
 #include "tools/jpeg_writer.h"
 #include "tools/pictures_photo.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QBuffer>

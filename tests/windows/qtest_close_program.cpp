@@ -1,9 +1,9 @@
 // The program's own way of ending: the main loop runs, the window is closed in the middle of an
 // animated move, and the main loop must return with the move finished.
 #include "core/game.h"
+#include "support_game_home.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "support_game_home.h"
 
 #include <QApplication>
 #include <QTest>
@@ -30,25 +30,27 @@ private slots:
         const Game* game = frm->CurrentGame();
         const Board& board = game->GetBoard();
         std::optional<int> cell;
-        for (const Stone& stone : board.Stones) {
+        for (int index = 0; index < board.TotalStones; ++index) {
+            const Stone& stone = board.Stones[static_cast<std::size_t>(index)];
             if (stone.Present && stone.SameColourNeighbours > 0) {
-                cell = stone.Index;
+                cell = index;
                 break;
             }
         }
         QVERIFY(cell.has_value());
-        const Stone& stone = board.Stones[*cell];
-        const QPoint at(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2);
+        const FieldGeometry& field = game->Field();
+        const QPoint at(field.CellLeft(*cell) + field.StoneWidth / 2,
+                        field.CellTop(*cell) + field.StoneHeight / 2);
         bool moveRan = false;
         QTimer::singleShot(0, frm.get(), [&] {
-            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, at);
+            QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, at);
             moveRan = true;
         });
         QTimer::singleShot(50, frm.get(), [&] { frm->close(); });
         QApplication::exec();
         QVERIFY(moveRan);
         QVERIFY(frm->Closing());
-        QVERIFY(!frm->Presenter().Busy());
+        QVERIFY(!frm->Director().Busy());
         QVERIFY(board.StonesLeft < board.TotalStones);
         frm.reset();
         QCOMPARE(ReadRootValue(home.StoreFile(), "Version").Data, QStringLiteral("3"));

@@ -2,27 +2,28 @@
 // what a save writes and what it sets off, the background checks, the window-size estimate, the
 // spin edits, and the colour dialog's refusals. With TESSALUME_SHOTS set to a folder, every page
 // of both dialogs is saved there in each language.
+#include "app/window_hooks.h"
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
-#include "app/window_hooks.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "windows/config/frm_cfg.h"
-#include "windows/config/frm_sel_colors.h"
-#include "windows/config/spin_edit.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
+#include "windows/config/frm_cfg.h"
+#include "windows/config/frm_sel_colors.h"
+#include "windows/config/spin_edit.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
+#include "windows/stats/frm_stats.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -95,12 +97,16 @@ private slots:
     void colourDialogRefuses();
     void colourDialogWritesOnlyChanges();
     void colourRestoreThenCancelKeepsDefaults();
+    void colourDialogShowsTheStoredColours();
+    void onlyAChangeSinceTheLastSaveStartsANewGame();
+    void abortRefillsFromTheStore();
 };
 
 void ConfigDialogTest::everyPageFitsInEveryLanguage() {
     GameHome home;
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
         cfg.comboLang->setCurrentIndex(offset / 1000);
@@ -148,11 +154,12 @@ void ConfigDialogTest::savingWritesAndSetsOff_data() {
                               << "Undo-Infos" << 0 << false << true << false;
     QTest::newRow("preview off") << Edit([](TfrmCfg& c) { c.chkPreview->setChecked(false); })
                                  << "Vorschau" << 0 << false << false << false;
-    // The colour dialog changed the table since it was last opened.
-    QTest::newRow("textured after new colours") << Edit([](TfrmCfg& c) {
-        c.Tag = TfrmCfg::ColoursChangedTag;
-        c.chkTextured->setChecked(false);
-    }) << "Texturiert" << 0 << true << false << false;
+    QTest::newRow("frames only") << Edit([](TfrmCfg& c) { c.chkDrawRect->setChecked(false); })
+                                 << "Rahmen zeichnen" << 0 << false << false << false;
+    QTest::newRow("sounds only") << Edit([](TfrmCfg& c) { c.chkSounds->setChecked(false); })
+                                 << "Klänge" << 0 << false << false << false;
+    QTest::newRow("animations only") << Edit([](TfrmCfg& c) { c.chkAnimations->setChecked(false); })
+                                     << "Animationen" << 0 << false << false << false;
 }
 
 void ConfigDialogTest::savingWritesAndSetsOff() {
@@ -164,9 +171,10 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     QFETCH(bool, keyChanged);
     GameHome home;
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     bool ended = false;
-    cfg.Terminate = [&ended] { ended = true; };
+    game->SetTerminate([&ended] { ended = true; });
     const std::string keyBefore = game->Stats().Key;
     cfg.show();
     edit(cfg);
@@ -190,6 +198,9 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     // A game that goes on takes the look over at once; the background mode waits for the next.
     const GameSettings& after = *game->CurrentSettings();
     QCOMPARE(after.Textured, cfg.chkTextured->isChecked());
+    QCOMPARE(after.DrawRect, cfg.chkDrawRect->isChecked());
+    QCOMPARE(after.Sounds, cfg.chkSounds->isChecked());
+    QCOMPARE(after.Animations, cfg.chkAnimations->isChecked());
     if (!newGame)
         QCOMPARE(after.BackMode, before.BackMode);
 }
@@ -207,7 +218,8 @@ void ConfigDialogTest::backgroundWithoutChoiceAsksForIt() {
     QTemporaryDir pictures;
     const QString file = pictures.filePath(QStringLiteral("a.jpg"));
     QFile(file).open(QIODevice::WriteOnly);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     PictureRequest asked;
     int asks = 0;
     cfg.SetPictureChoice([&](QWidget*, const PictureRequest& r) -> std::optional<QString> {
@@ -236,7 +248,8 @@ void ConfigDialogTest::restoreThenAbortKeepsTheSettings() {
     GameHome home(
         {{"Farben", 9}, {"Anzahl Zeilen", 20}, {"Texturiert", false}, {"Auto-Drop", true}});
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     cfg.radioGray->setChecked(true);
     cfg.bttRestoreClick();
@@ -267,7 +280,8 @@ void ConfigDialogTest::storeThatCannotBeWrittenStartsNothing() {
         foreign.write("not a store of the game");
     }
     auto game = home.StartGame();
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     cfg.spinC->setValue(6);
     cfg.bttSaveClick();
@@ -282,7 +296,8 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     game->show();
     const qint64 tile = game->CurrentRenderer()->TextureTile().cacheKey();
     const std::string key = game->Stats().Key;
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     cfg.chkSounds->setChecked(false);
     cfg.chkAnimations->setChecked(false);
@@ -296,7 +311,8 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     QCOMPARE(now.Animations, false);
     QCOMPARE(now.DrawRect, false);
     QCOMPARE(game->CurrentRenderer()->TextureTile().cacheKey(), tile);
-    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shownField =
+        game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage repainted(shownField.size(), QImage::Format_RGB32);
     game->CurrentRenderer()->PaintAll(repainted, game->CurrentGame()->GetBoard(), {});
     const QString fault = FirstDifference(shownField, repainted);
@@ -328,13 +344,15 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
     const Board& board = game->CurrentGame()->GetBoard();
     const auto playable = std::find_if(board.Stones.begin(), board.Stones.end(), IsPlayable);
     QVERIFY(playable != board.Stones.end());
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     const std::string key = game->Stats().Key;
 
-    QTest::mouseClick(game->imgMain, Qt::LeftButton, {}, CellCentre(board, *playable));
+    QTest::mouseClick(game->FieldBox(), Qt::LeftButton, {},
+                      CellCentre(*game->CurrentGame(), CellOf(board, *playable)));
     QVERIFY(ticks.Tick());
-    QVERIFY(game->Presenter().Busy());
+    QVERIFY(game->Director().Busy());
     cfg.chkTextured->setChecked(false);
     if (moreColours)
         cfg.spinC->setValue(6);
@@ -346,13 +364,14 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
     QCOMPARE(game->Stats().Key, key);
 
     ticks.RunOut();
-    QVERIFY(!game->Presenter().Busy());
+    QVERIFY(!game->Director().Busy());
     QVERIFY(!game->CurrentSettings()->Textured);
     QVERIFY(game->CurrentRenderer()->TextureTile().isNull());
     QCOMPARE(game->Stats().Key != key, moreColours);
     QCOMPARE(game->CurrentGame()->HistoryLength(), moreColours ? std::size_t(0) : std::size_t(1));
     // The field shows the new look at once, as a full repaint draws it.
-    const QImage shownField = game->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shownField =
+        game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Board& shown = game->CurrentGame()->GetBoard();
     QImage repainted(shownField.size(), QImage::Format_RGB32);
     game->CurrentRenderer()->PaintAll(repainted, shown, {});
@@ -380,7 +399,8 @@ void ConfigDialogTest::windowEstimateTurnsRedBeyondTheScreen() {
     QFETCH(int, stoneHeight);
     GameHome home;
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.spinFCol->setValue(columns);
     cfg.spinStW->setValue(stoneWidth);
     cfg.spinFRow->setValue(rows);
@@ -413,7 +433,8 @@ void ConfigDialogTest::spinEditsSettleWhenLeft() {
     QFETCH(int, settled);
     GameHome home;
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.show();
     cfg.activateWindow();
     cfg.spinFRow->setFocus();
@@ -433,7 +454,8 @@ void ConfigDialogTest::spinEditsSettleWhenLeft() {
 void ConfigDialogTest::hintsButtonFollowsCountMode() {
     GameHome home;
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     QVERIFY(cfg.radioLow->isChecked());
     QVERIFY(!cfg.bttHints->isEnabled());
     cfg.radioHigh->setChecked(true);
@@ -473,7 +495,8 @@ void ConfigDialogTest::autoDropOffReleasesTheCountDown() {
     auto game = StartIn(home);
     game->show();
     QTRY_VERIFY(game->CountDownWindow() != nullptr);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     cfg.chkAutoDrop->setChecked(false);
     cfg.bttSaveClick();
     QVERIFY(game->CountDownWindow() == nullptr);
@@ -487,8 +510,9 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
     QFile(file).open(QIODevice::WriteOnly);
     {
         auto game = StartIn(home);
-        TfrmCfg cfg(*game);
-        cfg.Terminate = [] {};
+        TfrmCfg cfg(game->SysComp());
+        WireConfigDialog(cfg, *game);
+        game->SetTerminate([] {});
         cfg.SetPictureChoice([&](QWidget*, const PictureRequest&) { return std::optional(file); });
         cfg.spinStH->setValue(30);
         cfg.spinStW->setValue(31);
@@ -515,7 +539,8 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
         QVERIFY(answer.Seen);
     }
     auto game = home.StartGame();
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     QCOMPARE(cfg.spinStH->value(), 30);
     QCOMPARE(cfg.spinStW->value(), 31);
     QCOMPARE(cfg.spinFRow->value(), 12);
@@ -549,11 +574,12 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
     game->show();
     QVERIFY(QTest::qWaitForWindowExposed(game.get()));
     const Game* running = game->CurrentGame();
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     QVERIFY(cfg.chkPreview->isChecked());
     QTest::keyClick(game.get(), Qt::Key_Down);
-    QVERIFY(!game->imgMain->Overlay().Empty());
-    const FieldOverlay withPreview = game->imgMain->Overlay();
+    QVERIFY(!game->FieldBox()->Overlay().Empty());
+    const FieldOverlay withPreview = game->FieldBox()->Overlay();
     for (const bool on : {false, true}) {
         cfg.show();
         cfg.chkPreview->setChecked(on);
@@ -561,7 +587,7 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
         QCOMPARE(game->CurrentGame(), running);
         QCOMPARE(game->Preview().On(), on);
         // The cursor's frame stays; the outline of its group comes and goes.
-        QCOMPARE(game->imgMain->Overlay() == withPreview, on);
+        QCOMPARE(game->FieldBox()->Overlay() == withPreview, on);
         QCOMPARE(game->Preview().Shown().Cells.empty(), !on);
         cfg.bttAbortClick();
         QCOMPARE(cfg.chkPreview->isChecked(), on);
@@ -633,7 +659,8 @@ void ConfigDialogTest::colourRestoreThenCancelKeepsDefaults() {
         store.SaveRegInt(ColourSection, "Farbe3", 0x00123456);
     }
     auto game = StartIn(home);
-    TfrmCfg cfg(*game);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
     TfrmSelColors dialog(game->SysComp(), *game->CurrentSettings(), &cfg);
     QCOMPARE(dialog.WorkingColour(3), ColourValue(0x00123456));
     {
@@ -654,6 +681,76 @@ void ConfigDialogTest::colourRestoreThenCancelKeepsDefaults() {
     QVERIFY(dialog.TableChanged());
     QCOMPARE(dialog.WorkingColour(3), DefaultStoneColours[3]);
     QVERIFY(!game->SysComp().SectionExists(ColourSection));
+}
+
+// The colours of the colour dialog come from the store: a colour changed and accepted shows
+// when the dialog opens again before a new game, and OK writes nothing back.
+void ConfigDialogTest::colourDialogShowsTheStoredColours() {
+    GameHome home;
+    auto game = StartIn(home);
+    {
+        TfrmSelColors first(game->SysComp(), *game->CurrentSettings());
+        first.SetColourPick([](QWidget*, ColourValue) { return ColourValue(0x00563412); });
+        first.Farbwahl(5);
+        first.bttOKClick();
+        QVERIFY(first.TableChanged());
+    }
+    QCOMPARE(game->SysComp().ReadRegInt(ColourSection, "Farbe5", -1), 0x00563412);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
+    cfg.show();
+    ColourValue shown = 0;
+    QTimer::singleShot(0, [&shown] {
+        auto* dialog = qobject_cast<TfrmSelColors*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        shown = dialog->WorkingColour(5);
+        dialog->bttOKClick();
+    });
+    cfg.bttColSelClick();
+    QCOMPARE(shown, ColourValue(0x00563412));
+    QCOMPARE(game->SysComp().ReadRegInt(ColourSection, "Farbe5", -1), 0x00563412);
+}
+
+// A colour changed in the colour dialog brings a new game at the next save, and only at that
+// one: a save after it with nothing changed keeps the game in progress.
+void ConfigDialogTest::onlyAChangeSinceTheLastSaveStartsANewGame() {
+    GameHome home;
+    auto game = StartIn(home);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
+    game->SysComp().SaveRegInt(ColourSection, "Farbe2", 0x00563412);
+    game->SetMessage(0);
+    cfg.show();
+    cfg.bttSaveClick();
+    QVERIFY(game->MessageShows(TextId::GoAhead));
+    QCOMPARE(game->CurrentSettings()->StoneColours[2], ColourValue(0x00563412));
+
+    const Game* running = game->CurrentGame();
+    game->SetMessage(0);
+    cfg.show();
+    cfg.bttSaveClick();
+    QVERIFY(!game->MessageShows(TextId::GoAhead));
+    QCOMPARE(game->CurrentGame(), running);
+}
+
+// "Abbrechen" fills the dialog again from the store, which a save without a new game has put
+// ahead of the running game: the next save writes what was saved, not the running game's value.
+void ConfigDialogTest::abortRefillsFromTheStore() {
+    GameHome home;
+    auto game = StartIn(home);
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
+    cfg.show();
+    cfg.radioGray->setChecked(true);
+    cfg.bttSaveClick();
+    QCOMPARE(Stored(*game, "Hintergrund-Modus"), int(bmGray));
+    QCOMPARE(int(game->CurrentSettings()->BackMode), int(bmStandard));
+    cfg.show();
+    cfg.bttAbortClick();
+    cfg.show();
+    QVERIFY(cfg.radioGray->isChecked());
+    cfg.bttSaveClick();
+    QCOMPARE(Stored(*game, "Hintergrund-Modus"), int(bmGray));
 }
 
 QTEST_MAIN(ConfigDialogTest)

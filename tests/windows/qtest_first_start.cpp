@@ -1,10 +1,10 @@
-#include "windows/game/frm_game.h"
 #include "app/window_hooks.h"
 #include "settings/store.h"
-#include "windows/about/frm_about.h"
-#include "windows/stats/frm_stats.h"
 #include "support_game_home.h"
 #include "ui/speed_button.h"
+#include "windows/about/frm_about.h"
+#include "windows/game/frm_game.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -68,7 +68,7 @@ private slots:
             store.SaveRegInt("", "Version", 2);
         }
         const auto frm = home.StartGame();
-        QVERIFY(frm->VersionChanged);
+        QVERIFY(frm->VersionChanged());
         QVERIFY(!frm->SysComp().FirstStart());
         ShowGame(*frm);
         frm->FormActivate();
@@ -80,7 +80,7 @@ private slots:
     void everyAboutButtonOpensTheSameWindow() {
         GameHome home;
         const auto frm = home.StartGame();
-        QTest::mouseClick(frm->bttAbout, Qt::LeftButton);
+        QTest::mouseClick(frm->AboutButton(), Qt::LeftButton);
         TfrmAbout* about = AboutWindow();
         QVERIFY(about != nullptr);
         QVERIFY(about->isVisible());

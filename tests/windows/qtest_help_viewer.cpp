@@ -1,10 +1,10 @@
 // The help file as shipped, and the viewer that shows it: opened at the topic asked for, with
 // its history, and a clear message when there is no help file to open.
 #include "core/text_ids.h"
-#include "windows/help/help_viewer.h"
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "tests/ui/modal_answer.h"
+#include "windows/help/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

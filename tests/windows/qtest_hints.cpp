@@ -3,16 +3,16 @@
 // states are saved there in the three languages.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
-#include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,8 +57,7 @@ ConfigValues Config(bool lowScore) {
 
 void RightClick(TfrmGame& frm, int cell) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    QTest::mouseClick(frm.imgMain, Qt::RightButton, {},
-                      CellCentre(board, board.Stones[static_cast<std::size_t>(cell)]));
+    QTest::mouseClick(frm.FieldBox(), Qt::RightButton, {}, CellCentre(*frm.CurrentGame(), cell));
 }
 
 QStringList Rows(const TfrmHints& hints) {
@@ -124,7 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         // The corner group goes; its cells are empty afterwards.
         const Board& board = frm->CurrentGame()->GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
         QVERIFY(!board.Stones[0].Present);
         RightClick(*frm, 0);
         QCOMPARE(Rows(*frm->ExistingHintsWindow()),
@@ -133,8 +132,8 @@ private slots:
         GameSettings settings;
         settings.Actions = true;
         Board rockBoard;
-        rockBoard.MakeEmpty(2, 1, 20, 21);
-        rockBoard.Stones[1] = {1, 20, 0, StoneKind::Rock, ActionColour, true, {-1, 0, -1, -1}};
+        rockBoard.MakeEmpty(2, 1);
+        rockBoard.Stones[1] = {StoneKind::Rock, true, 0, ActionColour};
         rockBoard.Stones[0].Present = true;
         rockBoard.Stones[0].Colour = 0x0000FF;
         const Game rockGame(settings, rockBoard);
@@ -149,7 +148,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         RightClick(*frm, 0);
         const Board& board = frm->CurrentGame()->GetBoard();
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[31]));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 31));
         QCOMPARE(board.StonesLeft, 31);
         QCOMPARE(Rows(*frm->ExistingHintsWindow()),
                  (QStringList{"Stein 32", "normal", "Gruppe", "5", "Punkte", "14"}));

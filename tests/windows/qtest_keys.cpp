@@ -1,20 +1,20 @@
 // The keys of the game window through real key events at whichever part has the focus, and the
 // boss key with minimising and restoring. Every clock is wound by hand.
+#include "app/program_entry.h"
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "app/program_entry.h"
-#include "windows/game/status_bar.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
-#include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,18 +61,18 @@ ConfigValues Config(bool autoDrop, bool undo) {
 // Takes the first column's group.
 void MakeAMove(TfrmGame& frm) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, board.Stones[30]));
+    QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, CellCentre(*frm.CurrentGame(), 30));
 }
 
 QWidget* Part(TfrmGame& frm, const QString& name) {
     if (name == QLatin1String("field")) {
-        return frm.imgMain;
+        return frm.FieldBox();
     }
     if (name == QLatin1String("undo")) {
-        return frm.bttUndo;
+        return frm.UndoButton();
     }
     if (name == QLatin1String("help")) {
-        return frm.bttHelp;
+        return frm.HelpButton();
     }
     return &frm;
 }
@@ -145,12 +145,12 @@ private slots:
         QTest::keyClick(part, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
         QCOMPARE(frm->CurrentGame()->GetBoard().StonesLeft, movedBack ? 36 : 30);
-        QCOMPARE(frm->Presenter().GamePaused(), paused);
+        QCOMPARE(frm->Director().GamePaused(), paused);
         QCOMPARE(frm->StatsWindow()->isVisible(), statistics);
         if (paused) {
             // The same key again goes on with the game.
             QTest::keyClick(part, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QVERIFY(!frm->Presenter().GamePaused());
+            QVERIFY(!frm->Director().GamePaused());
         }
     }
 
@@ -172,9 +172,9 @@ private slots:
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         MakeAMove(*frm);
-        QVERIFY(frm->Presenter().Busy());
-        QTest::keyClick(frm->imgMain, Qt::Key_N);
-        QVERIFY(frm->Presenter().Busy());
+        QVERIFY(frm->Director().Busy());
+        QTest::keyClick(frm->FieldBox(), Qt::Key_N);
+        QVERIFY(frm->Director().Busy());
         while (clock->Tick()) {
         }
         QCOMPARE(frm->CurrentGame()->GetBoard().StonesLeft, 36);
@@ -195,16 +195,16 @@ private slots:
         GameHome home(Config(true, true));
         const auto frm = Start(home);
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        frm->imgMain->setFocus();
-        QTest::keyClick(frm->imgMain, Qt::Key_Escape);
+        frm->FieldBox()->setFocus();
+        QTest::keyClick(frm->FieldBox(), Qt::Key_Escape);
 
         QCOMPARE(frm->windowTitle(), QStringLiteral("Microsoft Word - Document 1"));
         QVERIFY(SameImage(frm->windowIcon(), PictureName::WordIcon));
         QVERIFY(frm->isMinimized());
-        QVERIFY(frm->BossKeyActive);
+        QVERIFY(frm->BossKeyActive());
         // Paused once: not paused by the minimising and resumed again by the key.
-        QVERIFY(frm->Presenter().GamePaused());
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), Text(TextId::GameSuspended));
+        QVERIFY(frm->Director().GamePaused());
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), Text(TextId::GameSuspended));
         const QString shots = qEnvironmentVariable("TESSALUME_SHOTS");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
@@ -215,13 +215,13 @@ private slots:
         QCOMPARE(frm->windowTitle(), QStringLiteral("Tessalume!"));
         QCOMPARE(frm->windowIcon().pixmap(32, 32).toImage(),
                  ProgramIcon().pixmap(32, 32).toImage());
-        QVERIFY(!frm->Presenter().GamePaused());
+        QVERIFY(!frm->Director().GamePaused());
 
         // After the boss key every restore goes on with the game.
         frm->showMinimized();
-        QVERIFY(frm->Presenter().GamePaused());
+        QVERIFY(frm->Director().GamePaused());
         frm->showNormal();
-        QVERIFY(!frm->Presenter().GamePaused());
+        QVERIFY(!frm->Director().GamePaused());
     }
 
     void MinimiseWithoutTheBossKeyStaysPaused() {
@@ -229,9 +229,9 @@ private slots:
         const auto frm = Start(home);
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         frm->showMinimized();
-        QVERIFY(frm->Presenter().GamePaused());
+        QVERIFY(frm->Director().GamePaused());
         frm->showNormal();
-        QVERIFY(frm->Presenter().GamePaused());
+        QVERIFY(frm->Director().GamePaused());
         QCOMPARE(frm->windowTitle(), QStringLiteral("Tessalume!"));
     }
 };

@@ -3,19 +3,19 @@
 // folder, the game window, the statistics window, the help viewer and the boxes are saved there
 // in each language.
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "windows/help/help_viewer.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
-#include "windows/stats/frm_stats.h"
 #include "support_game_home.h"
 #include "tests/ui/text_fit.h"
 #include "ui/message_boxes.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/help/help_viewer.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(home.StartMessage(), QString());
         TfrmStats& stats = *frm->StatsWindow();
         stats.show();
-        QTest::mouseClick(frm->bttHelp, Qt::LeftButton);
+        QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
         TfrmHelp* viewer = VisibleHelpViewer();
         QVERIFY(viewer != nullptr);
         QCOMPARE(viewer->browser->source().fragment(), QStringLiteral("topic-0"));
@@ -123,10 +123,10 @@ private slots:
 
         SwitchLanguage(frm->SysComp(), offset);
 
-        QCOMPARE(frm->bttNew->toolTip(), LoadStr(offset + TextId::HintNewGame));
-        QCOMPARE(frm->bttHelp->toolTip(), LoadStr(offset + TextId::HintHelp));
-        QCOMPARE(frm->imgMain->toolTip(), LoadStr(offset + TextId::HintField));
-        QCOMPARE(frm->imgRamp->toolTip(), LoadStr(offset + TextId::HintRamp));
+        QCOMPARE(frm->NewButton()->toolTip(), LoadStr(offset + TextId::HintNewGame));
+        QCOMPARE(frm->HelpButton()->toolTip(), LoadStr(offset + TextId::HintHelp));
+        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(offset + TextId::HintField));
+        QCOMPARE(frm->RampBox()->toolTip(), LoadStr(offset + TextId::HintRamp));
         QTEST(stats.windowTitle(), "statsTitle");
         QCOMPARE(stats.lbl2->text(), LoadStr(offset + TextId::StatsRecord));
         QCOMPARE(stats.bttClear->text(), LoadStr(offset + TextId::StatsClear));
@@ -135,18 +135,18 @@ private slots:
         QCOMPARE(ReadRootValue(home.StoreFile(), "Sprache").Data, QString::number(offset));
         // A message shown before the change keeps its words until the next message, and is still
         // known as the message it is.
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Bin am Denken..."));
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), QStringLiteral("Bin am Denken..."));
         QVERIFY(frm->MessageShows(TextId::Thinking));
 
         // The help button opens the manual of the new language.
         QCOMPARE(frm->HelpContext(), offset);
-        QTest::mouseClick(frm->bttHelp, Qt::LeftButton);
+        QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
         QCOMPARE(viewer->browser->source().fragment(), TopicAnchor(offset));
 
         // The next game keeps the language.
         frm->bttStartClick();
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), LoadStr(offset + TextId::GoAhead));
-        QCOMPARE(frm->bttUndo->toolTip(), LoadStr(offset + TextId::HintUndo));
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), LoadStr(offset + TextId::GoAhead));
+        QCOMPARE(frm->UndoButton()->toolTip(), LoadStr(offset + TextId::HintUndo));
         QCOMPARE(frm->HelpContext(), offset);
         viewer->close();
     }
@@ -169,7 +169,7 @@ private slots:
             store.SaveRegInt("", "Version", 2);
         }
         const auto frm = home.StartGame();
-        QVERIFY(frm->VersionChanged);
+        QVERIFY(frm->VersionChanged());
         frm->FormActivate();
         TfrmHelp* viewer = VisibleHelpViewer();
         QVERIFY(viewer != nullptr);
@@ -184,10 +184,10 @@ private slots:
         const auto frm = StartIn(home, GermanOffset);
         frm->SetFieldTooltips(false);
         SwitchLanguage(frm->SysComp(), FrenchOffset);
-        QCOMPARE(frm->imgMain->toolTip(), QString());
-        QCOMPARE(frm->imgRamp->toolTip(), QString());
+        QCOMPARE(frm->FieldBox()->toolTip(), QString());
+        QCOMPARE(frm->RampBox()->toolTip(), QString());
         frm->bttStartClick();
-        QCOMPARE(frm->imgMain->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
+        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
     }
 
     void NoTextIsCut_data() {
@@ -214,7 +214,7 @@ private slots:
         const bool defaults = config.empty();
 
         QCOMPARE(text_fit::ClippedTexts(*frm).join(u'\n'), QString());
-        const TStatusBar& bar = *frm->statusMain;
+        const TStatusBar& bar = *frm->StatusBar();
         for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelMessage}) {
             QCOMPARE(bar.ShownText(panel), bar.PanelText(panel));
         }
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(text_fit::ClippedTexts(stats).join(u'\n'), QString());
         SaveShot(stats, QStringLiteral("lang-%1-stats-%2").arg(tag, defaults ? "low" : "high"));
 
-        QTest::mouseClick(frm->bttHelp, Qt::LeftButton);
+        QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
         TfrmHelp* viewer = VisibleHelpViewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(viewer));

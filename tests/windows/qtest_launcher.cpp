@@ -2,8 +2,8 @@
 // rules, the validator's verdict, the executable bit, a second write replacing the first, and a
 // desktop that cannot be written.
 #include "app/desktop_launcher.h"
-#include "windows/game/frm_game.h"
 #include "support_game_home.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QDir>

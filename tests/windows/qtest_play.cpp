@@ -1,16 +1,16 @@
 #include "core/game.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/game_session.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/game_session.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QTest>
@@ -28,14 +28,10 @@ namespace {
 std::optional<int> PlayableCell(const Board& board) {
     for (const Stone& stone : board.Stones) {
         if (IsPlayable(stone)) {
-            return stone.Index;
+            return CellOf(board, stone);
         }
     }
     return std::nullopt;
-}
-
-QPoint CellCentre(const Board& board, int index) {
-    return window_test::CellCentre(board, board.Stones[index]);
 }
 
 // A game window whose animations tick only when the test says so.
@@ -96,39 +92,40 @@ private slots:
         const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
-        const TStatusBar& bar = *frm->statusMain;
+        const TStatusBar& bar = *frm->StatusBar();
 
         int moves = 0;
         while (const std::optional<int> cell = PlayableCell(board)) {
             const int before = board.StonesLeft;
-            QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+            QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                              CellCentre(*frm->CurrentGame(), *cell));
             ticked.Ticks->RunOut();
-            QVERIFY(!frm->Presenter().Busy());
+            QVERIFY(!frm->Director().Busy());
             QVERIFY2(frm->CurrentGame() == game, "a click must not start another game");
             ++moves;
             QVERIFY2(board.StonesLeft < before, qPrintable(QStringLiteral("move %1").arg(moves)));
             const QString fault = Inconsistency(board);
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             // Only the cells a move changes are redrawn: the field must look as a full repaint.
-            QImage repainted = frm->imgMain->Canvas();
+            QImage repainted = frm->FieldBox()->Canvas();
             frm->CurrentRenderer()->PaintAll(repainted, board, {});
-            const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
+            const QString drawFault = FirstDifference(frm->FieldBox()->Canvas(), repainted);
             QVERIFY2(drawFault.isEmpty(),
                      qPrintable(QStringLiteral("move %1: %2").arg(moves).arg(drawFault)));
             QCOMPARE(bar.PanelText(PanelTotal), QString::number(board.TotalStones));
             QCOMPARE(bar.PanelText(PanelLeft), QString::number(board.StonesLeft));
             QCOMPARE(bar.PanelText(PanelGroupsOrScore), ShownThird(*game));
-            QVERIFY(frm->bttUndo->isEnabled());
+            QVERIFY(frm->UndoButton()->isEnabled());
             QVERIFY(!frm->BusyCursor());
             // The first click has taken the beginner's tooltips off the field.
-            QCOMPARE(frm->imgMain->toolTip(), QString());
+            QCOMPARE(frm->FieldBox()->toolTip(), QString());
             QVERIFY(moves <= board.TotalStones);
         }
         QVERIFY(moves > 0);
         // Refreshing the texts (a change of language) keeps them off.
         frm->ProcStrings();
-        QCOMPARE(frm->imgMain->toolTip(), QString());
-        QCOMPARE(frm->imgRamp->toolTip(), QString());
+        QCOMPARE(frm->FieldBox()->toolTip(), QString());
+        QCOMPARE(frm->RampBox()->toolTip(), QString());
         QVERIFY(game->IsGameOver());
         QVERIFY(!game->GameRunning());
         const QString end = bar.PanelText(PanelMessage);
@@ -138,7 +135,7 @@ private slots:
 
         // A click on the finished game changes nothing.
         const std::vector<Stone> after = board.Stones;
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(board.Stones == after);
     }
 
@@ -151,11 +148,11 @@ private slots:
         const Game* first = frm->CurrentGame();
         const std::optional<int> cell = PlayableCell(first->GetBoard());
         QVERIFY(cell.has_value());
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(first->GetBoard(), *cell));
-        QVERIFY(frm->Presenter().Busy());
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*first, *cell));
+        QVERIFY(frm->Director().Busy());
         ticked.Ticks->Tick();
-        QTest::mouseClick(frm->bttNew, Qt::LeftButton);
-        QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+        QTest::mouseClick(frm->NewButton(), Qt::LeftButton);
+        QTest::mouseClick(frm->UndoButton(), Qt::LeftButton);
         QVERIFY2(frm->CurrentGame() == first, "the new game waits for the move");
         QVERIFY(frm->BusyCursor());
         ticked.Ticks->RunOut();
@@ -163,9 +160,9 @@ private slots:
         QVERIFY(second != nullptr);
         const Board& board = second->GetBoard();
         QCOMPARE(board.StonesLeft, board.TotalStones);
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
-        QVERIFY(!frm->bttUndo->isEnabled());
-        QVERIFY(!frm->imgMain->toolTip().isEmpty());
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), QStringLiteral("Lege los!"));
+        QVERIFY(!frm->UndoButton()->isEnabled());
+        QVERIFY(!frm->FieldBox()->toolTip().isEmpty());
         QVERIFY(!frm->BusyCursor());
     }
 
@@ -179,20 +176,22 @@ private slots:
         const Board& board = game->GetBoard();
         const std::optional<int> cell = PlayableCell(board);
         QVERIFY(cell.has_value());
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                          CellCentre(*frm->CurrentGame(), *cell));
         ticked.Ticks->Tick();
-        QVERIFY(frm->Presenter().Busy());
+        QVERIFY(frm->Director().Busy());
         frm->close();
         QVERIFY(frm->Closing());
-        QVERIFY(!frm->Presenter().Busy());
+        QVERIFY(!frm->Director().Busy());
         QVERIFY(!ticked.Ticks->Due());
         QVERIFY(!frm->BusyCursor());
         QVERIFY(board.StonesLeft < board.TotalStones);
         const QString fault = Inconsistency(board);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // Nothing the window gets after closing starts another move.
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, *cell));
-        QVERIFY(!frm->Presenter().Busy());
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                          CellCentre(*frm->CurrentGame(), *cell));
+        QVERIFY(!frm->Director().Busy());
         ticked.Frm.reset();
     }
 };

@@ -3,17 +3,18 @@
 // commands that wait for its end. The animation clock is wound by hand.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/status_bar.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/hints/frm_hints.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QTest>
@@ -52,10 +53,10 @@ struct PairsGame {
     }
     const Board& B() const { return Frm->CurrentGame()->GetBoard(); }
     void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-        const Stone& stone = B().Stones[B().IndexOfCell(row, column)];
-        QTest::mouseClick(Frm->imgMain, button, {}, CellCentre(B(), stone));
+        QTest::mouseClick(Frm->FieldBox(), button, {},
+                          CellCentre(*Frm->CurrentGame(), B().IndexOfCell(row, column)));
     }
-    QString Message() const { return Frm->statusMain->PanelText(PanelMessage); }
+    QString Message() const { return Frm->StatusBar()->PanelText(PanelMessage); }
     // Which of the four pairs are still on the field.
     QString PairsLeft() const {
         QString left;
@@ -90,21 +91,21 @@ private slots:
     void AMoveShowsThinkingUntilItsLastFrame() {
         PairsGame g(true);
         QCOMPARE(g.PairsLeft(), QStringLiteral("PPPP"));
-        QVERIFY(!g.Frm->imgMain->toolTip().isEmpty());
+        QVERIFY(!g.Frm->FieldBox()->toolTip().isEmpty());
         g.Click(1, 1);
         QCOMPARE(g.Message(), LoadStr(TextId::Thinking));
         QVERIFY(g.Frm->BusyCursor());
-        QVERIFY(g.Frm->Presenter().Busy());
-        QVERIFY(g.Frm->bttUndo->isEnabled());
-        QCOMPARE(g.Frm->imgMain->toolTip(), QString());
+        QVERIFY(g.Frm->Director().Busy());
+        QVERIFY(g.Frm->UndoButton()->isEnabled());
+        QCOMPARE(g.Frm->FieldBox()->toolTip(), QString());
         // The board is resolved at once; the field follows frame by frame.
         QCOMPARE(g.PairsLeft(), QStringLiteral(".PPP"));
         QCOMPARE(g.Ticks->RunOut(), 4);
         QCOMPARE(g.Ticks->Intervals, (std::vector<int>(4, 7)));
         QCOMPARE(g.Message(), QString());
         QVERIFY(!g.Frm->BusyCursor());
-        QVERIFY(!g.Frm->Presenter().Busy());
-        QCOMPARE(g.Frm->statusMain->PanelText(PanelLeft), QStringLiteral("10"));
+        QVERIFY(!g.Frm->Director().Busy());
+        QCOMPARE(g.Frm->StatusBar()->PanelText(PanelLeft), QStringLiteral("10"));
     }
 
     // Only the move's own message goes at its end: one written meanwhile (the count-down's
@@ -123,18 +124,21 @@ private slots:
         PairsGame g(true);
         g.Click(1, 1);
         g.Ticks->Tick();
-        // A right click that waits becomes a left click.
+        // A middle click that waits takes stones as a left click; a right click that waits asks
+        // for the hints of its cell and takes nothing.
         g.Click(1, 2, Qt::RightButton);
-        g.Click(1, 3);
+        g.Click(1, 3, Qt::MiddleButton);
         g.Click(2, 4);
-        QCOMPARE(g.Frm->Presenter().WaitingClicks(), std::size_t(3));
+        QCOMPARE(g.Frm->Director().WaitingClicks(), std::size_t(3));
         QCOMPARE(g.PairsLeft(), QStringLiteral(".PPP"));
-        QCOMPARE(g.Ticks->RunOut(), 3 + 4 * 3);
-        QCOMPARE(g.PairsLeft(), QStringLiteral("...."));
-        QCOMPARE(g.Frm->CurrentGame()->HistoryLength(), std::size_t(4));
-        QCOMPARE(g.Frm->Presenter().WaitingClicks(), std::size_t(0));
-        const QString fault = FirstDifference(g.Frm->imgMain->Canvas(), [&] {
-            QImage repainted = g.Frm->imgMain->Canvas();
+        QCOMPARE(g.Ticks->RunOut(), 3 + 4 * 2);
+        QCOMPARE(g.PairsLeft(), QStringLiteral(".P.."));
+        QCOMPARE(g.Frm->CurrentGame()->HistoryLength(), std::size_t(3));
+        QVERIFY(g.Frm->ExistingHintsWindow() != nullptr);
+        QVERIFY(g.Frm->ExistingHintsWindow()->isVisible());
+        QCOMPARE(g.Frm->Director().WaitingClicks(), std::size_t(0));
+        const QString fault = FirstDifference(g.Frm->FieldBox()->Canvas(), [&] {
+            QImage repainted = g.Frm->FieldBox()->Canvas();
             g.Frm->CurrentRenderer()->PaintAll(repainted, g.B(), {});
             return repainted;
         }());
@@ -150,7 +154,7 @@ private slots:
             g.Ticks->Tick();
         }
         QCOMPARE(g.PairsLeft(), QStringLiteral("..PP"));
-        QVERIFY(g.Frm->Presenter().Busy());
+        QVERIFY(g.Frm->Director().Busy());
         g.Click(1, 3);
         g.Ticks->RunOut();
         QCOMPARE(g.PairsLeft(), QStringLiteral("..PP"));
@@ -164,13 +168,13 @@ private slots:
         g.Ticks->RunOut();
         g.Click(1, 2);
         SetShift(*g.Frm, true);
-        QTest::mouseClick(g.Frm->bttUndo, Qt::LeftButton, Qt::ShiftModifier);
+        QTest::mouseClick(g.Frm->UndoButton(), Qt::LeftButton, Qt::ShiftModifier);
         SetShift(*g.Frm, false);
         QCOMPARE(g.PairsLeft(), QStringLiteral("..PP"));
         g.Ticks->RunOut();
         QCOMPARE(g.PairsLeft(), QStringLiteral("PPPP"));
         QCOMPARE(g.Frm->CurrentGame()->HistoryLength(), std::size_t(0));
-        QVERIFY(!g.Frm->bttUndo->isEnabled());
+        QVERIFY(!g.Frm->UndoButton()->isEnabled());
         QCOMPARE(g.Message(), QString());
     }
 
@@ -190,7 +194,7 @@ private slots:
         QVERIFY(!g.Frm->CurrentGame()->GameRunning());
         QCOMPARE(g.Frm->Stats().Statistics.GamesPlayed, 1);
         const MessageBoxCatcher box(answer);
-        QTest::mouseClick(g.Frm->bttUndo, Qt::LeftButton);
+        QTest::mouseClick(g.Frm->UndoButton(), Qt::LeftButton);
         QVERIFY(box.Seen());
         QCOMPARE(box.Title, QStringLiteral("Warnung"));
         // One line break between the two sentences.
@@ -198,7 +202,7 @@ private slots:
                                LoadStr(TextId::ContinueQuestion));
         QCOMPARE(g.PairsLeft(), pairsAfter);
         QCOMPARE(g.Frm->CurrentGame()->GameRunning(), answer == QStringLiteral("&Ja"));
-        QVERIFY(!g.Frm->Presenter().Busy());
+        QVERIFY(!g.Frm->Director().Busy());
     }
 };
 

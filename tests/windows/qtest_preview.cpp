@@ -4,17 +4,17 @@
 // leaving; the cursor keys. Every clock is wound by hand.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/status_bar.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
 #include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -73,26 +73,25 @@ Window Start(GameHome& home) {
 }
 
 QPoint Centre(const TfrmGame& frm, int row, int column) {
-    const Board& board = frm.CurrentGame()->GetBoard();
-    return {(column - 1) * board.StoneWidth + board.StoneWidth / 2,
-            (row - 1) * board.StoneHeight + board.StoneHeight / 2};
+    const Game& game = *frm.CurrentGame();
+    return CellCentre(game, game.GetBoard().IndexOfCell(row, column));
 }
 
 // The pointer comes to rest over the cell, as the window system tells it.
 void Hover(TfrmGame& frm, int row, int column) {
     const QPoint at = Centre(frm, row, column);
-    QMouseEvent move(QEvent::MouseMove, at, frm.imgMain->mapToGlobal(at), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, at, frm.FieldBox()->mapToGlobal(at), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(frm.imgMain, &move);
+    QApplication::sendEvent(frm.FieldBox(), &move);
 }
 
 void Leave(TfrmGame& frm) {
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(frm.imgMain, &leave);
+    QApplication::sendEvent(frm.FieldBox(), &leave);
 }
 
 void Click(TfrmGame& frm, int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(frm.imgMain, button, {}, Centre(frm, row, column));
+    QTest::mouseClick(frm.FieldBox(), button, {}, Centre(frm, row, column));
 }
 
 // Takes the pair at the top left, so that its two cells are empty.
@@ -102,7 +101,7 @@ void FirstMove(Window& window) {
 }
 
 QString Line(const TfrmGame& frm) {
-    return frm.statusMain->PanelText(PanelMessage);
+    return frm.StatusBar()->PanelText(PanelMessage);
 }
 
 std::size_t Outlined(const TfrmGame& frm) {
@@ -112,8 +111,8 @@ std::size_t Outlined(const TfrmGame& frm) {
 // The field as it is shown: where it differs from the canvas, the overlay was drawn.
 bool ShowsOnlyTheCanvas(TfrmGame& frm) {
     QCoreApplication::processEvents();
-    return frm.imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
-           frm.imgMain->Canvas();
+    return frm.FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+           frm.FieldBox()->Canvas();
 }
 
 // An 8 x 8 board of four colours with a special stone here and there, the same for the same seed.
@@ -181,11 +180,12 @@ PlayedGame PlayByClicks(const ConfigValues& config, const std::vector<std::strin
         if (stone == board.Stones.end()) {
             break;
         }
-        game.Cells.push_back(stone->Index);
-        QTest::mouseClick(frm.imgMain, Qt::LeftButton, {}, CellCentre(board, *stone));
+        game.Cells.push_back(CellOf(board, *stone));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {},
+                          CellCentre(*frm.CurrentGame(), CellOf(board, *stone)));
         do {
             QCoreApplication::processEvents();
-            game.Frames.push_back(frm.imgMain->Canvas());
+            game.Frames.push_back(frm.FieldBox()->Canvas());
         } while (window.Ticks->Tick());
         game.Boards.push_back(board.Stones);
     }
@@ -213,11 +213,10 @@ void PlayByKeys(const ConfigValues& config, const std::vector<std::string>& layo
     };
     for (std::size_t move = 0; move < clicked.Cells.size(); ++move) {
         if (move % 3 == 1) {
-            const QPoint at =
-                CellCentre(board, board.Stones[static_cast<std::size_t>(clicked.Cells[move - 1])]);
-            QMouseEvent pointer(QEvent::MouseMove, at, frm.imgMain->mapToGlobal(at), Qt::NoButton,
-                                Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(frm.imgMain, &pointer);
+            const QPoint at = CellCentre(*frm.CurrentGame(), clicked.Cells[move - 1]);
+            QMouseEvent pointer(QEvent::MouseMove, at, frm.FieldBox()->mapToGlobal(at),
+                                Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(frm.FieldBox(), &pointer);
             QCoreApplication::processEvents();
             QVERIFY(!preview.CursorShown());
             outlineSeen = outlineSeen || !preview.Shown().Cells.empty();
@@ -238,7 +237,7 @@ void PlayByKeys(const ConfigValues& config, const std::vector<std::string>& layo
         do {
             QCoreApplication::processEvents();
             QVERIFY2(frame < clicked.Frames.size(), "more frames than by clicks");
-            QVERIFY2(frm.imgMain->Canvas() == clicked.Frames[frame],
+            QVERIFY2(frm.FieldBox()->Canvas() == clicked.Frames[frame],
                      qPrintable(QStringLiteral("move %1, frame %2").arg(move).arg(frame)));
             ++frame;
         } while (window.Ticks->Tick());
@@ -359,7 +358,7 @@ void PreviewTest::EveryKindOfCell() {
 
     Hover(frm, row, column);
     QCOMPARE(Outlined(frm), std::size_t(stones));
-    QCOMPARE(frm.imgMain->Overlay().Empty(), stones == 0);
+    QCOMPARE(frm.FieldBox()->Overlay().Empty(), stones == 0);
     QCOMPARE(ShowsOnlyTheCanvas(frm), stones == 0);
     const int offsets[] = {GermanOffset, EnglishOffset, FrenchOffset};
     for (int i = 0; i < 3; ++i) {
@@ -406,12 +405,12 @@ void PreviewTest::MessagesOfTheGameWin() {
     QCOMPARE(Line(frm), QStringLiteral("3 Steine"));
 
     Click(frm, 5, 6);
-    QVERIFY(frm.Presenter().Busy());
+    QVERIFY(frm.Director().Busy());
     int frames = 0;
-    while (frm.Presenter().Busy()) {
+    while (frm.Director().Busy()) {
         QCOMPARE(Line(frm), Text(TextId::Thinking));
         QCOMPARE(Outlined(frm), std::size_t(0));
-        QVERIFY(frm.imgMain->Overlay().Empty());
+        QVERIFY(frm.FieldBox()->Overlay().Empty());
         QVERIFY(ShowsOnlyTheCanvas(frm));
         QVERIFY(window.Ticks->Tick());
         ++frames;
@@ -431,18 +430,18 @@ void PreviewTest::FollowsUndoNewGameAndThePointer() {
     Hover(frm, 5, 6);
     const std::vector<std::int32_t> group = frm.Preview().Shown().Cells;
     QCOMPARE(group.size(), std::size_t(3));
-    const FieldOverlay outline = frm.imgMain->Overlay();
+    const FieldOverlay outline = frm.FieldBox()->Overlay();
 
     Click(frm, 5, 6);
     QCOMPARE(Outlined(frm), std::size_t(2));
     QCOMPARE(Line(frm), QStringLiteral("2 Steine"));
     QTest::keyClick(&frm, Qt::Key_Z);
     QCOMPARE(frm.Preview().Shown().Cells, group);
-    QVERIFY(frm.imgMain->Overlay() == outline);
+    QVERIFY(frm.FieldBox()->Overlay() == outline);
     QCOMPARE(Line(frm), QStringLiteral("3 Steine"));
 
     Leave(frm);
-    QVERIFY(frm.imgMain->Overlay().Empty());
+    QVERIFY(frm.FieldBox()->Overlay().Empty());
     QCOMPARE(Line(frm), QString());
     QVERIFY(ShowsOnlyTheCanvas(frm));
 
@@ -469,11 +468,11 @@ void PreviewTest::NothingWhileTheGameIsPausedOrOver() {
     Hover(frm, 3, 3);
     QTest::keyClick(&frm, Qt::Key_Right);
     QVERIFY(frm.Preview().CursorShown());
-    QVERIFY(!frm.imgMain->Overlay().Empty());
+    QVERIFY(!frm.FieldBox()->Overlay().Empty());
 
     QTest::keyClick(&frm, Qt::Key_P);
-    QVERIFY(frm.Presenter().GamePaused());
-    QVERIFY(frm.imgMain->Overlay().Empty());
+    QVERIFY(frm.Director().GamePaused());
+    QVERIFY(frm.FieldBox()->Overlay().Empty());
     QCOMPARE(Outlined(frm), std::size_t(0));
     QTest::keyClick(&frm, Qt::Key_P);
     QCOMPARE(Outlined(frm), std::size_t(9));
@@ -482,12 +481,12 @@ void PreviewTest::NothingWhileTheGameIsPausedOrOver() {
     }
     QVERIFY(!frm.CurrentGame()->GameRunning());
     QCOMPARE(Line(frm), Text(TextId::TimeIsUp));
-    QVERIFY(frm.imgMain->Overlay().Empty());
+    QVERIFY(frm.FieldBox()->Overlay().Empty());
     QCOMPARE(Outlined(frm), std::size_t(0));
     // Neither the cursor keys nor the pointer bring anything back.
     QTest::keyClick(&frm, Qt::Key_Left);
     Hover(frm, 5, 6);
-    QVERIFY(frm.imgMain->Overlay().Empty());
+    QVERIFY(frm.FieldBox()->Overlay().Empty());
     QVERIFY(ShowsOnlyTheCanvas(frm));
 }
 
@@ -499,14 +498,14 @@ void PreviewTest::CursorKeys() {
     FirstMove(window);
     const FieldPreview& preview = frm.Preview();
     QVERIFY(!preview.CursorShown());
-    QVERIFY(frm.imgMain->Overlay().Empty());
+    QVERIFY(frm.FieldBox()->Overlay().Empty());
 
     // The first arrow shows the cursor where it is, the top left cell, now empty.
     QTest::keyClick(&frm, Qt::Key_Down);
     QVERIFY(preview.CursorShown());
     QCOMPARE(preview.Cursor(), (CellPos{1, 1}));
     QCOMPARE(Outlined(frm), std::size_t(0));
-    QVERIFY(!frm.imgMain->Overlay().Empty());
+    QVERIFY(!frm.FieldBox()->Overlay().Empty());
     // It stops at the edges.
     QTest::keyClick(&frm, Qt::Key_Up);
     QTest::keyClick(&frm, Qt::Key_Left);
@@ -557,12 +556,12 @@ void PreviewTest::KeysDuringAMoveWaitLikeClicks() {
     }
     QCOMPARE(frm.Preview().Cursor(), (CellPos{6, 6}));
     QTest::keyClick(&frm, Qt::Key_Space);
-    QVERIFY(frm.Presenter().Busy());
+    QVERIFY(frm.Director().Busy());
     QVERIFY(frm.Preview().CursorShown());
     QTest::keyClick(&frm, Qt::Key_Enter);
-    QCOMPARE(frm.Presenter().WaitingClicks(), std::size_t(1));
+    QCOMPARE(frm.Director().WaitingClicks(), std::size_t(1));
     window.Ticks->RunOut();
-    QVERIFY(!frm.Presenter().Busy());
+    QVERIFY(!frm.Director().Busy());
     // The group of three, then the pair that fell into its place.
     QCOMPARE(frm.CurrentGame()->GetBoard().StonesLeft, 36 - 2 - 3 - 2);
 }
@@ -582,7 +581,7 @@ void PreviewTest::SettingOffShowsNothing() {
     // The cursor still plays.
     QTest::keyClick(&frm, Qt::Key_Up);
     QCOMPARE(frm.Preview().Cursor(), (CellPos{3, 3}));
-    QVERIFY(!frm.imgMain->Overlay().Empty());
+    QVERIFY(!frm.FieldBox()->Overlay().Empty());
     QCOMPARE(Line(frm), QString());
     QTest::keyClick(&frm, Qt::Key_Space);
     QCOMPARE(frm.CurrentGame()->GetBoard().StonesLeft, 36 - 2 - 9);

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         QTRY_VERIFY(frm.StatsWindow() != nullptr);
         QVERIFY(!frm.StatsWindow()->isVisible());
-        frm.bttInfo->click();
+        frm.InfoButton()->click();
         QVERIFY(frm.StatsWindow()->isVisible());
     }
 
@@ -82,7 +82,7 @@ private slots:
         QSignalSpy told(frm.get(), &TfrmGame::FirstPaintShown);
         QRgb fieldMiddle = 0;
         connect(frm.get(), &TfrmGame::FirstPaintShown, this, [&] {
-            const QImage& canvas = frm->imgMain->Canvas();
+            const QImage& canvas = frm->FieldBox()->Canvas();
             fieldMiddle = canvas.pixel(canvas.width() / 2, canvas.height() / 2);
         });
         frm->show();

@@ -2,13 +2,13 @@
 // whole games the field's canvas must equal a full repaint of the board, and the window must have
 // shown the canvas wherever it changed: the pixels the platform was given are compared too.
 #include "core/game.h"
+#include "support_field_checks.h"
+#include "support_game_home.h"
+#include "ui/speed_button.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/frm_game.h"
 #include "windows/stats/frm_stats.h"
-#include "support_field_checks.h"
-#include "support_game_home.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -28,8 +28,8 @@ constexpr int UndoEvery = 4;
 
 // What the platform has of the field: the window's pixels as last flushed.
 QImage Flushed(TfrmGame& frm) {
-    const QPoint at = frm.imgMain->mapTo(&frm, QPoint(0, 0));
-    const QSize size = frm.imgMain->size();
+    const QPoint at = frm.FieldBox()->mapTo(&frm, QPoint(0, 0));
+    const QSize size = frm.FieldBox()->size();
     return frm.screen()
         ->grabWindow(frm.winId(), at.x(), at.y(), size.width(), size.height())
         .toImage()
@@ -44,7 +44,7 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
             const Stone& stone =
                 board.Stones[static_cast<std::size_t>(board.IndexOfCell(row, column))];
             if (IsPlayable(stone)) {
-                return stone.Index;
+                return board.IndexOfCell(row, column);
             }
         }
     }
@@ -102,26 +102,26 @@ private slots:
             int undos = 0;
             const auto check = [&](const QString& after) {
                 QCoreApplication::processEvents();
-                QImage repainted = frm->imgMain->Canvas();
+                QImage repainted = frm->FieldBox()->Canvas();
                 frm->CurrentRenderer()->PaintAll(repainted, board, {});
-                const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
+                const QString drawFault = FirstDifference(frm->FieldBox()->Canvas(), repainted);
                 QVERIFY2(drawFault.isEmpty(), qPrintable(after + ": " + drawFault));
-                const QString shownFault = FirstDifference(Flushed(*frm), frm->imgMain->Canvas());
+                const QString shownFault =
+                    FirstDifference(Flushed(*frm), frm->FieldBox()->Canvas());
                 QVERIFY2(shownFault.isEmpty(),
                          qPrintable(after + ", window against canvas: " + shownFault));
             };
             while (const std::optional<int> cell = BottomLeftPlayable(board)) {
                 Game copy = *game;
                 closings += copy.Click(*cell).Gaps.empty() ? 0 : 1;
-                const Stone& stone = board.Stones[static_cast<std::size_t>(*cell)];
-                QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, CellCentre(board, stone));
+                QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*game, *cell));
                 ++moves;
                 check(QStringLiteral("seed %1, move %2").arg(seed).arg(moves));
                 if (QTest::currentTestFailed()) {
                     return;
                 }
                 if (moves % UndoEvery == 0 && game->GameRunning()) {
-                    QTest::mouseClick(frm->bttUndo, Qt::LeftButton);
+                    QTest::mouseClick(frm->UndoButton(), Qt::LeftButton);
                     ++undos;
                     check(QStringLiteral("seed %1, undo after move %2").arg(seed).arg(moves));
                     if (QTest::currentTestFailed()) {

@@ -1,12 +1,13 @@
 // Pictures of the whole window in its main looks. With TESSALUME_SHOTS set to a folder, each
 // is also saved there as PNG for a person to look at.
 #include "core/game.h"
+#include "support_field_checks.h"
+#include "support_game_home.h"
+#include "support_manual_ticks.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
 #include "windows/stats/frm_stats.h"
-#include "support_game_home.h"
-#include "support_manual_ticks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,12 +57,11 @@ QImage Shot(TfrmGame& frm) {
 
 // Clicks a cell and keeps the picture of the window at every frame of the move.
 QList<QImage> FramesOfMove(TfrmGame& frm, ManualTicker& ticks, int row, int column) {
-    const Board& board = frm.CurrentGame()->GetBoard();
-    const Stone& stone = board.Stones[board.IndexOfCell(row, column)];
-    QTest::mouseClick(frm.imgMain, Qt::LeftButton, {},
-                      QPoint(stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2));
+    const Game& game = *frm.CurrentGame();
+    QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {},
+                      CellCentre(game, game.GetBoard().IndexOfCell(row, column)));
     QList<QImage> frames;
-    while (frm.Presenter().Busy()) {
+    while (frm.Director().Busy()) {
         frames.push_back(Shot(frm));
         ticks.Tick();
     }
@@ -108,11 +108,11 @@ private slots:
                                            .arg(QString::fromLatin1(QTest::currentDataTag()))));
         }
         QCOMPARE(shot.size(), clientSize);
-        const QImage field =
-            shot.copy(frm->imgMain->geometry().translated(frm->imgMain->parentWidget()->pos()));
+        const QImage field = shot.copy(
+            frm->FieldBox()->geometry().translated(frm->FieldBox()->parentWidget()->pos()));
         QVERIFY2(CountColours(field) > 5, "the field shows stones of several colours");
         // The counts and the message show whole, as the panels draw them.
-        const TStatusBar& bar = *frm->statusMain;
+        const TStatusBar& bar = *frm->StatusBar();
         for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelMessage}) {
             QCOMPARE(bar.ShownText(panel), bar.PanelText(panel));
         }
@@ -157,28 +157,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         const Board& stones = frm->CurrentGame()->GetBoard();
         const auto pointAt = [&](int row, int column) {
-            const QPoint at(stones.Stones[stones.IndexOfCell(row, column)].Left + 10,
-                            stones.Stones[stones.IndexOfCell(row, column)].Top + 10);
-            QMouseEvent move(QEvent::MouseMove, at, frm->imgMain->mapToGlobal(at), Qt::NoButton,
+            const FieldGeometry& field = frm->CurrentGame()->Field();
+            const QPoint at(field.CellLeft(stones.IndexOfCell(row, column)) + 10,
+                            field.CellTop(stones.IndexOfCell(row, column)) + 10);
+            QMouseEvent move(QEvent::MouseMove, at, frm->FieldBox()->mapToGlobal(at), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(frm->imgMain, &move);
+            QApplication::sendEvent(frm->FieldBox(), &move);
         };
         const auto shoot = [&](const QString& name, std::size_t outlined) {
             QCOMPARE(frm->Preview().Shown().Cells.size(), outlined);
             const QImage field =
-                frm->imgMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                frm->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             // The overlay shows on the field and only there.
-            const QRegion overlay = frm->imgMain->Overlay().Area();
+            const QRegion overlay = frm->FieldBox()->Overlay().Area();
             for (int y = 0; y < field.height(); ++y) {
                 for (int x = 0; x < field.width(); ++x) {
                     if (!overlay.contains(QPoint(x, y))) {
-                        QCOMPARE(field.pixel(x, y), frm->imgMain->Canvas().pixel(x, y));
+                        QCOMPARE(field.pixel(x, y), frm->FieldBox()->Canvas().pixel(x, y));
                     }
                 }
             }
-            QVERIFY(field != frm->imgMain->Canvas());
+            QVERIFY(field != frm->FieldBox()->Canvas());
             // The message line tells the group whole.
-            const TStatusBar& bar = *frm->statusMain;
+            const TStatusBar& bar = *frm->StatusBar();
             QCOMPARE(bar.ShownText(PanelMessage), bar.PanelText(PanelMessage));
             if (!ShotFolder().isEmpty()) {
                 QDir().mkpath(ShotFolder());
@@ -194,7 +195,7 @@ private slots:
         shoot(QStringLiteral("dark"), 8);
         // The yellow group of the bottom rows goes; the cursor appears on the navy ring under the
         // pointer, then visits the top of a column the yellow stones left.
-        QTest::mouseClick(frm->imgMain, Qt::LeftButton, {}, QPoint(25, 310));
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, QPoint(25, 310));
         QTest::keyClick(frm.get(), Qt::Key_Up);
         shoot(QStringLiteral("cursor-on-a-group"), 8);
         for (int i = 0; i < 9; ++i) {

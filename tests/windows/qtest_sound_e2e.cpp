@@ -3,17 +3,19 @@
 // move is played all the same.
 
 #include "core/game.h"
+#include "settings/store.h"
+#include "sound/sound_module_loader.h"
+#include "tests/sound/disk_audio.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
-#include "sound/sound_module_loader.h"
-#include "settings/store.h"
-#include "tests/sound/disk_audio.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <optional>
 
 using namespace tessalume;
 
@@ -22,20 +24,21 @@ using namespace disk_audio;
 namespace {
 
 // The first present normal stone that has (or has not) a present neighbour of its colour.
-const Stone* FindStone(const Board& board, bool inGroup) {
-    for (const Stone& stone : board.Stones) {
+std::optional<int> FindStone(const Board& board, bool inGroup) {
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         if (!stone.Present || stone.Kind != StoneKind::Normal) {
             continue;
         }
-        const bool grouped =
-            std::any_of(stone.Neighbours.begin(), stone.Neighbours.end(), [&](int n) {
-                return n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour;
-            });
+        const std::array<std::int32_t, 4> around = board.Neighbours(cell);
+        const bool grouped = std::any_of(around.begin(), around.end(), [&](int n) {
+            return n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour;
+        });
         if (grouped == inGroup) {
-            return &stone;
+            return cell;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,14 +89,15 @@ private slots:
         QVERIFY(frm.CurrentGame() != nullptr);
 
         const Board& board = frm.CurrentGame()->GetBoard();
-        const Stone* stone = FindStone(board, onGroup);
-        if (stone == nullptr) {
+        const std::optional<int> cell = FindStone(board, onGroup);
+        const FieldGeometry& field = frm.CurrentGame()->Field();
+        if (!cell) {
             QSKIP("this random field has no such stone");
         }
         const int stonesBefore = board.StonesLeft;
-        QTest::mouseClick(
-            frm.imgMain, Qt::LeftButton, {},
-            QPoint(stone->Left + board.StoneWidth / 2, stone->Top + board.StoneHeight / 2));
+        QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {},
+                          QPoint(field.CellLeft(*cell) + field.StoneWidth / 2,
+                                 field.CellTop(*cell) + field.StoneHeight / 2));
         QCOMPARE(board.StonesLeft < stonesBefore, onGroup);
 
         if (expected.isEmpty()) {

@@ -1,15 +1,15 @@
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "settings/strings.h"
 #include "stats/config_key.h"
+#include "support_game_home.h"
+#include "ui/paint_box.h"
+#include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
-#include "support_game_home.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -29,11 +29,12 @@ namespace {
 // Present normal stones with at least one same-coloured present neighbour, counted afresh.
 int CountGroupStones(const Board& board) {
     int count = 0;
-    for (const Stone& stone : board.Stones) {
+    for (int cell = 0; cell < board.TotalStones; ++cell) {
+        const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         if (!stone.Present || stone.Kind != StoneKind::Normal) {
             continue;
         }
-        for (int n : stone.Neighbours) {
+        for (int n : board.Neighbours(cell)) {
             if (n >= 0 && board.Stones[n].Present && board.Stones[n].Colour == stone.Colour) {
                 ++count;
                 break;
@@ -84,27 +85,28 @@ private slots:
         QCOMPARE(frm->maximumSize(), clientSize);
         QVERIFY(!frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Tessalume!"));
-        QCOMPARE(frm->panelTop->geometry(), QRect(0, 0, clientSize.width(), 33));
-        QCOMPARE(frm->statusMain->geometry(),
+        QCOMPARE(frm->ToolBarPanel()->geometry(), QRect(0, 0, clientSize.width(), 33));
+        QCOMPARE(frm->StatusBar()->geometry(),
                  QRect(0, clientSize.height() - 19, clientSize.width(), 19));
-        QCOMPARE(frm->imgRamp->isVisible(), rampHeight > 0);
-        QCOMPARE(frm->imgRamp->height(), rampHeight);
-        QCOMPARE(frm->imgMain->geometry(), QRect(1, 1 + rampHeight, clientSize.width() - 2,
-                                                 clientSize.height() - 33 - 19 - rampHeight - 2));
-        QVERIFY(frm->imgMain->isVisible());
-        QVERIFY(!frm->SettingUpGame);
+        QCOMPARE(frm->RampBox()->isVisible(), rampHeight > 0);
+        QCOMPARE(frm->RampBox()->height(), rampHeight);
+        QCOMPARE(frm->FieldBox()->geometry(),
+                 QRect(1, 1 + rampHeight, clientSize.width() - 2,
+                       clientSize.height() - 33 - 19 - rampHeight - 2));
+        QVERIFY(frm->FieldBox()->isVisible());
+        QVERIFY(!frm->SettingUpGame());
         QVERIFY(!frm->BusyCursor());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         const Game* game = frm->CurrentGame();
         QVERIFY(game != nullptr);
         const Board& board = game->GetBoard();
-        QCOMPARE(board.FieldWidth(), frm->imgMain->width());
-        QCOMPARE(board.FieldHeight(), frm->imgMain->height());
+        QCOMPARE(frm->CurrentGame()->Field().Width(), frm->FieldBox()->width());
+        QCOMPARE(frm->CurrentGame()->Field().Height(), frm->FieldBox()->height());
         QCOMPARE(board.StonesLeft, board.TotalStones);
         const bool lowScore = game->Settings().LowScore;
         const int third = lowScore ? CountGroupStones(board) : 0;
-        TStatusBar& bar = *frm->statusMain;
+        TStatusBar& bar = *frm->StatusBar();
         QVERIFY(bar.isVisible());
         QCOMPARE(bar.PanelText(PanelTotal), QString::number(board.TotalStones));
         QCOMPARE(bar.PanelText(PanelLeft), QString::number(board.TotalStones));
@@ -124,8 +126,8 @@ private slots:
         const Board& board = frm->CurrentGame()->GetBoard();
         QCOMPARE(board.ColumnCount, 10);
         QCOMPARE(board.RowCount, 16);
-        QCOMPARE(frm->statusMain->PanelText(PanelTotal), QStringLiteral("160"));
-        QCOMPARE(frm->statusMain->PanelText(PanelLeft), QStringLiteral("160"));
+        QCOMPARE(frm->StatusBar()->PanelText(PanelTotal), QStringLiteral("160"));
+        QCOMPARE(frm->StatusBar()->PanelText(PanelLeft), QStringLiteral("160"));
     }
 
     void ToolBarHasItsButtonsAndGermanHints() {
@@ -138,14 +140,16 @@ private slots:
             const char* Hint;
         };
         const Expected expected[] = {
-            {frm->bttNew, {4, 2, 27, 27}, "Neues Spiel!"},
-            {frm->bttUndo,
+            {frm->NewButton(), {4, 2, 27, 27}, "Neues Spiel!"},
+            {frm->UndoButton(),
              {36, 2, 25, 27},
              "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
-            {frm->bttInfo, {64, 2, 27, 27}, "Statistik über die bisheringen Spiele anzeigen..."},
-            {frm->bttCfg, {94, 2, 27, 27}, "Tessalume! konfigurieren"},
-            {frm->bttAbout, {124, 2, 27, 27}, "Über Tessalume!"},
-            {frm->bttHelp, {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
+            {frm->InfoButton(),
+             {64, 2, 27, 27},
+             "Statistik über die bisheringen Spiele anzeigen..."},
+            {frm->CfgButton(), {94, 2, 27, 27}, "Tessalume! konfigurieren"},
+            {frm->AboutButton(), {124, 2, 27, 27}, "Über Tessalume!"},
+            {frm->HelpButton(), {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
         };
         for (const Expected& e : expected) {
             QCOMPARE(e.Button->geometry(), e.Geometry);
@@ -153,13 +157,13 @@ private slots:
             QVERIFY(e.Button->autoRaise());
             QVERIFY(e.Button->HasGlyph());
         }
-        QVERIFY(!frm->bttUndo->isEnabled());
-        QCOMPARE(frm->bttUndo->GlyphState(), 1);
-        QCOMPARE(frm->bttNew->GlyphState(), 0);
-        QCOMPARE(frm->imgMain->toolTip(),
+        QVERIFY(!frm->UndoButton()->isEnabled());
+        QCOMPARE(frm->UndoButton()->GlyphState(), 1);
+        QCOMPARE(frm->NewButton()->GlyphState(), 0);
+        QCOMPARE(frm->FieldBox()->toolTip(),
                  QStringLiteral("Versuche, möglichst viele Steine zu entfernen, indem Du auf "
                                 "Gruppen gleichfarbiger Steine klickst..."));
-        QCOMPARE(frm->imgRamp->toolTip(),
+        QCOMPARE(frm->RampBox()->toolTip(),
                  QStringLiteral("Klicke hier, um Steine ins Spiel zu bringen"));
     }
 
@@ -170,22 +174,22 @@ private slots:
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         QMouseEvent move(QEvent::MouseMove, QPointF(60, 8),
-                         frm->statusMain->mapToGlobal(QPointF(60, 8)), Qt::NoButton, Qt::NoButton,
+                         frm->StatusBar()->mapToGlobal(QPointF(60, 8)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(frm->statusMain, &move);
-        QCOMPARE(frm->statusMain->toolTip(), QStringLiteral("Lege los!"));
+        QApplication::sendEvent(frm->StatusBar(), &move);
+        QCOMPARE(frm->StatusBar()->toolTip(), QStringLiteral("Lege los!"));
 
         // A message wider than its panel ends in an ellipsis; hovering shows it whole.
         frm->SetMessage(TextId::RockRefused);
         const QString full = QStringLiteral("Felsblock: Nur durch Bombe/Rakete entfernbar");
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), full);
-        const QString shown = frm->statusMain->ShownText(PanelMessage);
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), full);
+        const QString shown = frm->StatusBar()->ShownText(PanelMessage);
         QVERIFY2(shown.endsWith(QChar(0x2026)) && full.startsWith(shown.chopped(1)),
                  qPrintable(shown));
-        QVERIFY(frm->statusMain->fontMetrics().horizontalAdvance(shown) <=
-                frm->statusMain->TextRoom(PanelMessage));
-        QApplication::sendEvent(frm->statusMain, &move);
-        QCOMPARE(frm->statusMain->toolTip(), full);
+        QVERIFY(frm->StatusBar()->fontMetrics().horizontalAdvance(shown) <=
+                frm->StatusBar()->TextRoom(PanelMessage));
+        QApplication::sendEvent(frm->StatusBar(), &move);
+        QCOMPARE(frm->StatusBar()->toolTip(), full);
     }
 
     void EmptyStoreGetsLayoutMarkerAndLanguage() {
@@ -197,11 +201,11 @@ private slots:
         QCOMPARE(version.Type, 4);
         QCOMPARE(version.Data, QStringLiteral("3"));
         QVERIFY(ReadRootValue(home.StoreFile(), "Sprache").Present);
-        QVERIFY(frm->VersionChanged);
+        QVERIFY(frm->VersionChanged());
         QVERIFY(frm->SysComp().FirstStart());
         // The marker is in place now: the next game no longer sees a change.
         frm->bttStartClick();
-        QVERIFY(!frm->VersionChanged);
+        QVERIFY(!frm->VersionChanged());
     }
 
     void HandEditedStoreFailsTheStartVisibly_data() {
@@ -237,16 +241,16 @@ private slots:
         }
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Fehler!"));
-        QVERIFY(frm->SettingUpGame);
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), QStringLiteral("Fehler!"));
+        QVERIFY(frm->SettingUpGame());
         QVERIFY(frm->CurrentGame() == nullptr);
-        QVERIFY(!frm->imgMain->isVisible());
-        QVERIFY(!frm->statusMain->isVisible());
+        QVERIFY(!frm->FieldBox()->isVisible());
+        QVERIFY(!frm->StatusBar()->isVisible());
         QVERIFY(frm->BusyCursor());
         QVERIFY(QApplication::overrideCursor() != nullptr);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        QVERIFY(frm->panelTop->isVisible());
-        QVERIFY(frm->bttNew->isEnabled());
+        QVERIFY(frm->ToolBarPanel()->isVisible());
+        QVERIFY(frm->NewButton()->isEnabled());
         QCOMPARE(frm->size(), QSize(203, 391));
 
         // Once the store is repaired, the new-game button starts a proper game.
@@ -255,12 +259,12 @@ private slots:
             store.SetProgRoot(TessalumeRoot);
             store.RemoveKey("Konfiguration");
         }
-        QTest::mouseClick(frm->bttNew, Qt::LeftButton);
+        QTest::mouseClick(frm->NewButton(), Qt::LeftButton);
         QVERIFY(frm->CurrentGame() != nullptr);
-        QVERIFY(!frm->SettingUpGame);
-        QVERIFY(frm->imgMain->isVisible());
-        QVERIFY(frm->statusMain->isVisible());
-        QCOMPARE(frm->statusMain->PanelText(PanelMessage), QStringLiteral("Lege los!"));
+        QVERIFY(!frm->SettingUpGame());
+        QVERIFY(frm->FieldBox()->isVisible());
+        QVERIFY(frm->StatusBar()->isVisible());
+        QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), QStringLiteral("Lege los!"));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QCOMPARE(frm->size(), QSize(203, 391));
     }
@@ -312,8 +316,8 @@ private slots:
         }
         frm->bttStartClick();
         QCOMPARE(frm->size(), QSize(203, 414));
-        QCOMPARE(frm->statusMain->PanelWidth(PanelGroupsOrScore), 33);
-        QCOMPARE(frm->statusMain->PanelText(PanelGroupsOrScore), QStringLiteral("0"));
+        QCOMPARE(frm->StatusBar()->PanelWidth(PanelGroupsOrScore), 33);
+        QCOMPARE(frm->StatusBar()->PanelText(PanelGroupsOrScore), QStringLiteral("0"));
     }
 };
 

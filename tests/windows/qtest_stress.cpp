@@ -4,17 +4,17 @@
 // twice and compares what it saw.
 #include "core/game.h"
 #include "core/text_ids.h"
-#include "windows/game/field_box.h"
-#include "windows/game/field_renderer.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "settings/strings.h"
-#include "windows/stats/frm_stats.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
+#include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "windows/game/field_box.h"
+#include "windows/game/field_renderer.h"
+#include "windows/game/frm_game.h"
+#include "windows/game/status_bar.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,18 +75,21 @@ struct SeenState {
 };
 
 // Mostly a stone that makes a move, otherwise anywhere on the field or a little outside it.
-QPoint RandomPoint(const Board& board, std::mt19937& random) {
+QPoint RandomPoint(const Game& game, std::mt19937& random) {
+    const Board& board = game.GetBoard();
     std::vector<QPoint> playable;
     for (const Stone& stone : board.Stones) {
         if (IsPlayable(stone)) {
-            playable.push_back(CellCentre(board, stone));
+            playable.push_back(CellCentre(game, CellOf(board, stone)));
         }
     }
     if (!playable.empty() && std::uniform_int_distribution<int>(0, 9)(random) < 7) {
         return playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
     }
-    std::uniform_int_distribution<int> x(-OutsideMargin, board.FieldWidth() + OutsideMargin);
-    std::uniform_int_distribution<int> y(-OutsideMargin, board.FieldHeight() + OutsideMargin);
+    const auto width = static_cast<int>(game.Field().Width());
+    const auto height = static_cast<int>(game.Field().Height());
+    std::uniform_int_distribution<int> x(-OutsideMargin, width + OutsideMargin);
+    std::uniform_int_distribution<int> y(-OutsideMargin, height + OutsideMargin);
     return {x(random), y(random)};
 }
 
@@ -179,7 +182,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         const Game* game = frm->CurrentGame();
         const bool wasRunning = game->GameRunning();
         ++tally.Fired[static_cast<std::size_t>(action)];
-        if (frm->Presenter().Busy()) {
+        if (frm->Director().Busy()) {
             ++tally.DuringMove;
         }
         switch (action) {
@@ -189,7 +192,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             const Qt::MouseButton button = action == Action::LeftClick    ? Qt::LeftButton
                                            : action == Action::RightClick ? Qt::RightButton
                                                                           : Qt::MiddleButton;
-            QTest::mouseClick(frm->imgMain, button, {}, RandomPoint(game->GetBoard(), random));
+            QTest::mouseClick(frm->FieldBox(), button, {}, RandomPoint(*game, random));
             break;
         }
         case Action::Undo:
@@ -198,7 +201,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             if (withShift) {
                 SetShift(*frm, true);
             }
-            QTest::mouseClick(frm->bttUndo, Qt::LeftButton,
+            QTest::mouseClick(frm->UndoButton(), Qt::LeftButton,
                               withShift ? Qt::ShiftModifier : Qt::NoModifier);
             if (withShift) {
                 SetShift(*frm, false);
@@ -206,11 +209,11 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             break;
         }
         case Action::NewGame:
-            QTest::mouseClick(frm->bttNew, Qt::LeftButton);
+            QTest::mouseClick(frm->NewButton(), Qt::LeftButton);
             break;
         case Action::RampClick: {
             std::uniform_int_distribution<int> x(-OutsideMargin, game->RampWidth() + OutsideMargin);
-            QTest::mouseClick(static_cast<QWidget*>(frm->imgRamp), Qt::LeftButton, {},
+            QTest::mouseClick(static_cast<QWidget*>(frm->RampBox()), Qt::LeftButton, {},
                               QPoint(x(random), std::uniform_int_distribution<int>(0, 9)(random)));
             break;
         }
@@ -243,7 +246,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         }
 
         const Board& board = game->GetBoard();
-        const bool busy = frm->Presenter().Busy();
+        const bool busy = frm->Director().Busy();
         const auto fail = [&](const QString& what) {
             qWarning("step %d (action %d): %s", step, int(action), qPrintable(what));
             return QStringList{};
@@ -270,11 +273,11 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
             continue;
         }
         // Between moves: nothing waits, and the window shows the board as it is.
-        if (frm->Presenter().WaitingClicks() != 0) {
+        if (frm->Director().WaitingClicks() != 0) {
             return fail(QStringLiteral("clicks left waiting"));
         }
-        if (frm->bttUndo->isEnabled() != game->CanUndo()) {
-            return fail(QStringLiteral("undo button %1").arg(frm->bttUndo->isEnabled()));
+        if (frm->UndoButton()->isEnabled() != game->CanUndo()) {
+            return fail(QStringLiteral("undo button %1").arg(frm->UndoButton()->isEnabled()));
         }
         const std::size_t depth = game->HistoryLength();
         if (depth < seen.size() && seen[depth].Stones == board.Stones &&
@@ -285,7 +288,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         }
         seen.resize(depth + 1);
         seen[depth] = {board.Stones, board.Score};
-        const TStatusBar& bar = *frm->statusMain;
+        const TStatusBar& bar = *frm->StatusBar();
         const QString third =
             QString::number(game->Settings().LowScore ? board.GroupStones : board.Score);
         if (bar.PanelText(PanelLeft) != QString::number(board.StonesLeft) ||
@@ -294,14 +297,14 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
                             .arg(bar.PanelText(PanelLeft), bar.PanelText(PanelGroupsOrScore)));
         }
         // A paused game hides the field; it is painted whole when it shows again.
-        if (!frm->imgMain->isVisible()) {
+        if (!frm->FieldBox()->isVisible()) {
             continue;
         }
         // A full paint still due is carried out first; a canvas left wrong without one shows.
-        frm->imgMain->repaint();
-        QImage repainted = frm->imgMain->Canvas();
+        frm->FieldBox()->repaint();
+        QImage repainted = frm->FieldBox()->Canvas();
         frm->CurrentRenderer()->PaintAll(repainted, board, {});
-        if (const QString drawFault = FirstDifference(frm->imgMain->Canvas(), repainted);
+        if (const QString drawFault = FirstDifference(frm->FieldBox()->Canvas(), repainted);
             !drawFault.isEmpty()) {
             return fail(drawFault);
         }

@@ -1,6 +1,7 @@
 #include "support_field_checks.h"
 
 #include "core/board.h"
+#include "core/game.h"
 #include "support/board_check.h"
 
 using namespace tessalume;
@@ -37,8 +38,14 @@ bool IsPlayable(const Stone& stone) {
                              (stone.Kind == StoneKind::Normal && stone.SameColourNeighbours > 0));
 }
 
-QPoint CellCentre(const Board& board, const Stone& stone) {
-    return {stone.Left + board.StoneWidth / 2, stone.Top + board.StoneHeight / 2};
+QPoint CellCentre(const Game& game, int cell) {
+    const FieldGeometry& field = game.Field();
+    return {field.CellLeft(cell) + field.StoneWidth / 2,
+            field.CellTop(cell) + field.StoneHeight / 2};
+}
+
+int CellOf(const Board& board, const Stone& stone) {
+    return static_cast<int>(&stone - board.Stones.data());
 }
 
 } // namespace tessalume::window_test

@@ -5,6 +5,8 @@
 #include <QString>
 
 namespace tessalume {
+
+class Game;
 class Board;
 struct Stone;
 
@@ -16,8 +18,10 @@ QString Inconsistency(const Board& board);
 QString FirstDifference(const QImage& shown, const QImage& repainted);
 // A stone a left click takes away: a bomb or rocket, or a normal stone of a group.
 bool IsPlayable(const Stone& stone);
-// The middle of the stone's cell, where a test clicks it.
-QPoint CellCentre(const Board& board, const Stone& stone);
+// The middle of the cell, where a test clicks it.
+QPoint CellCentre(const Game& game, int cell);
+// The number of a stone of the board's own.
+int CellOf(const Board& board, const Stone& stone);
 
 } // namespace window_test
 } // namespace tessalume

@@ -1,7 +1,7 @@
 #include "support_game_home.h"
 
-#include "windows/game/frm_game.h"
 #include "settings/store.h"
+#include "windows/game/frm_game.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // against the group's shape itself: its light line is every pixel of the group's cells (grid lines
 // included) that touches a pixel outside them, its dark line every other pixel of the cells that
 // touches the light line.
-#include "core/board.h"
+#include "core/field_geometry.h"
 #include "windows/game/field_overlay.h"
 
 #include <QImage>
@@ -20,8 +20,9 @@ constexpr QRgb Ground = 0xFF808080;
 constexpr QRgb Dark = 0xFF000000;
 constexpr QRgb Light = 0xFFFFFFFF;
 
-QImage Drawn(const Board& board, const FieldOverlay& overlay) {
-    QImage image(board.FieldWidth(), board.FieldHeight(), QImage::Format_RGB32);
+QImage Drawn(const FieldGeometry& field, const FieldOverlay& overlay) {
+    QImage image(static_cast<int>(field.Width()), static_cast<int>(field.Height()),
+                 QImage::Format_RGB32);
     image.fill(Ground);
     QPainter painter(&image);
     for (const QRect& rect : overlay.Dark) {
@@ -34,15 +35,15 @@ QImage Drawn(const Board& board, const FieldOverlay& overlay) {
 }
 
 // The pixels of the cells with the grid lines around each.
-std::vector<std::vector<bool>> CellPixels(const Board& board, const std::vector<int>& cells) {
-    std::vector<std::vector<bool>> in(static_cast<std::size_t>(board.FieldHeight()),
-                                      std::vector<bool>(board.FieldWidth(), false));
+std::vector<std::vector<bool>> CellPixels(const FieldGeometry& field,
+                                          const std::vector<int>& cells) {
+    std::vector<std::vector<bool>> in(static_cast<std::size_t>(field.Height()),
+                                      std::vector<bool>(field.Width(), false));
     for (int cell : cells) {
-        const CellPos pos = board.CellOfIndex(cell);
-        const int left = (pos.Column - 1) * board.StoneWidth;
-        const int top = (pos.Row - 1) * board.StoneHeight;
-        for (int y = top; y <= top + board.StoneHeight; ++y) {
-            for (int x = left; x <= left + board.StoneWidth; ++x) {
+        const int left = field.CellLeft(cell);
+        const int top = field.CellTop(cell);
+        for (int y = top; y <= top + field.StoneHeight; ++y) {
+            for (int x = left; x <= left + field.StoneWidth; ++x) {
                 in[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
             }
         }
@@ -51,10 +52,10 @@ std::vector<std::vector<bool>> CellPixels(const Board& board, const std::vector<
 }
 
 // The outline as the shape asks for it.
-QImage Expected(const Board& board, const std::vector<int>& cells) {
-    const auto in = CellPixels(board, cells);
-    const int width = board.FieldWidth();
-    const int height = board.FieldHeight();
+QImage Expected(const FieldGeometry& field, const std::vector<int>& cells) {
+    const auto in = CellPixels(field, cells);
+    const auto width = static_cast<int>(field.Width());
+    const auto height = static_cast<int>(field.Height());
     const auto inside = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < height &&
                in[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
@@ -131,26 +132,24 @@ void PrintTo(const ShapeCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-Board BoardOf(const ShapeCase& c, std::vector<int>& cells) {
-    Board board;
-    board.MakeEmpty(static_cast<int>(c.Rows[0].size()), static_cast<int>(c.Rows.size()),
-                    c.StoneWidth, c.StoneHeight);
+FieldGeometry FieldOf(const ShapeCase& c, std::vector<int>& cells) {
+    const FieldGeometry field{static_cast<int>(c.Rows[0].size()), static_cast<int>(c.Rows.size()),
+                              c.StoneWidth, c.StoneHeight};
     for (std::size_t row = 0; row < c.Rows.size(); ++row) {
         for (std::size_t column = 0; column < c.Rows[row].size(); ++column) {
             if (c.Rows[row][column] == '#') {
-                cells.push_back(
-                    board.IndexOfCell(static_cast<int>(row) + 1, static_cast<int>(column) + 1));
+                cells.push_back(static_cast<int>(row) * field.Columns + static_cast<int>(column));
             }
         }
     }
-    return board;
+    return field;
 }
 
 class GroupOutline : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(GroupOutline, IsTheLightEdgeOfTheShapeWithADarkLineInside) {
     std::vector<int> cells;
-    const Board board = BoardOf(GetParam(), cells);
+    const FieldGeometry board = FieldOf(GetParam(), cells);
     FieldOverlay overlay;
     AddGroupOutline(board, std::vector<std::int32_t>(cells.begin(), cells.end()), overlay);
     const std::string difference = FirstDifference(Drawn(board, overlay), Expected(board, cells));
@@ -178,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every edge of one grid line is one rectangle, however many cells it runs along: a board of one
 // colour is outlined by four light lines.
 TEST(GroupOutline, JoinsTheEdgesOfALine) {
-    Board board;
-    board.MakeEmpty(40, 40, 50, 50);
+    const FieldGeometry board{40, 40, 50, 50};
     std::vector<std::int32_t> cells(1600);
     for (int i = 0; i < 1600; ++i) {
         cells[static_cast<std::size_t>(i)] = i;
@@ -207,10 +205,9 @@ class CellFrame : public ::testing::TestWithParam<FrameCase> {};
 // outside the cell.
 TEST_P(CellFrame, LiesInsideTheCell) {
     const FrameCase& c = GetParam();
-    Board board;
-    board.MakeEmpty(3, 3, c.StoneWidth, c.StoneHeight);
+    const FieldGeometry board{3, 3, c.StoneWidth, c.StoneHeight};
     FieldOverlay overlay;
-    AddCellFrame(board, board.IndexOfCell(2, 2), overlay);
+    AddCellFrame(board, 4, overlay);
     EXPECT_TRUE(CoversItsLines(overlay));
     const QImage drawn = Drawn(board, overlay);
     const QRect cell(c.StoneWidth, c.StoneHeight, c.StoneWidth + 1, c.StoneHeight + 1);

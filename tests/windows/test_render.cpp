@@ -1,9 +1,9 @@
 #include "core/board.h"
 #include "core/game_settings.h"
-#include "windows/game/field_renderer.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/field_renderer.h"
 
 #include <QColor>
 #include <QImage>
@@ -44,8 +44,7 @@ QImage Uniform(QRgb colour, int w = 8, int h = 8) {
 // Rows of cells: '.' empty, 'R' red, 'B' blue, 'W' white, 'X' bomb, 'K' rock.
 Board MakeBoard(const std::vector<std::string>& rows) {
     Board board;
-    board.MakeEmpty(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()), Width,
-                    Height);
+    board.MakeEmpty(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < board.Stones.size(); ++i) {
         Stone& s = board.Stones[i];
         const char c = rows[i / rows.front().size()][i % rows.front().size()];
@@ -126,8 +125,7 @@ TEST_P(DrawnCells, Pixels) {
     if (c.Cell < 0) {
         renderer.PaintAll(canvas, board, c.Flags);
     } else {
-        renderer.DrawStone(canvas, board.Stones[static_cast<std::size_t>(c.Cell)], c.Offset.x(),
-                           c.Offset.y(), board, c.Flags);
+        renderer.DrawStone(canvas, board, c.Cell, c.Offset.x(), c.Offset.y(), c.Flags);
     }
     for (const PixelCheck& p : c.Pixels) {
         EXPECT_EQ(Hex(canvas.pixel(p.X, p.Y)), Hex(p.Expected)) << "at " << p.X << "," << p.Y;
@@ -319,7 +317,7 @@ TEST(Tint, EveryPixelOfStonesOfAnyWidth) {
             FixedRandom random(0);
             renderer.Prepare(settings, 3, 2, picture, random);
             Board board;
-            board.MakeEmpty(3, 2, stone.width(), stone.height());
+            board.MakeEmpty(3, 2);
             for (Stone& s : board.Stones) {
                 s.Present = true;
                 s.Colour = colour;
@@ -351,9 +349,6 @@ TEST(Tint, EveryPixelOfStonesOfAnyWidth) {
 
 Stone ScratchStone(bool present, ColourValue colour, StoneKind kind = StoneKind::Normal) {
     Stone s;
-    s.Index = -1;
-    s.Left = 0;
-    s.Top = 0;
     s.Present = present;
     s.Colour = colour;
     s.Kind = kind;
@@ -361,19 +356,16 @@ Stone ScratchStone(bool present, ColourValue colour, StoneKind kind = StoneKind:
 }
 
 TEST(RampStones, ScratchStonesWithoutCellDrawNoGroundAndNoContour) {
-    const Board board = MakeBoard({"R"});
     FieldRenderer renderer;
     FixedRandom random(0);
     renderer.Prepare(SettingsFor(Textured), 1, 1, Uniform(Light), random);
-    const DrawFlags ramp{true, false, false};
 
     QImage canvas = Canvas(renderer);
-    EXPECT_TRUE(renderer.DrawStone(canvas, ScratchStone(false, 0xFF), 0, 0, board, ramp).isEmpty());
-    EXPECT_TRUE(
-        renderer.DrawStone(canvas, ScratchStone(true, WhiteColour), 0, 0, board, ramp).isEmpty());
+    EXPECT_TRUE(renderer.DrawRampStone(canvas, ScratchStone(false, 0xFF), 0, 0).isEmpty());
+    EXPECT_TRUE(renderer.DrawRampStone(canvas, ScratchStone(true, WhiteColour), 0, 0).isEmpty());
     EXPECT_EQ(canvas, Canvas(renderer));
 
-    renderer.DrawStone(canvas, ScratchStone(true, 0xFF), 0, 0, board, ramp);
+    renderer.DrawRampStone(canvas, ScratchStone(true, 0xFF), 0, 0);
     EXPECT_EQ(Hex(canvas.pixel(0, 0)), Hex(qRgb(230, 25, 25)));
     EXPECT_EQ(Hex(canvas.pixel(Width, 0)), Hex(Untouched));
 }
@@ -410,7 +402,11 @@ TEST_P(SpecialStones, KeyColourLeftOutExactly) {
     FixedRandom random(0);
     renderer.Prepare(SettingsFor({true, true, true}), 2, 1, Uniform(Ground), random);
     QImage canvas = Canvas(renderer);
-    renderer.DrawStone(canvas, board.Stones[0], 0, 0, board, c.Flags);
+    if (c.Flags.RampDrawing) {
+        renderer.DrawRampStone(canvas, board.Stones[0], 0, 0);
+    } else {
+        renderer.DrawStone(canvas, board, 0, 0, 0, c.Flags);
+    }
 
     auto below = [&](int x, int y) {
         return c.Flags.RampDrawing || x >= Width || y >= Height ? Untouched : Ground;
@@ -611,7 +607,7 @@ TEST_P(TiledField, EveryPixelTintsTheTileUnderIt) {
     FixedRandom random(c.TileNumber);
     renderer.Prepare(settings, c.Columns, c.Rows, Uniform(Ground), random);
     Board board;
-    board.MakeEmpty(c.Columns, c.Rows, c.Stone.width(), c.Stone.height());
+    board.MakeEmpty(c.Columns, c.Rows);
     for (std::size_t i = 0; i < board.Stones.size(); ++i) {
         board.Stones[i].Present = true;
         board.Stones[i].Colour = static_cast<ColourValue>((i * 0x3B1F27u) & 0xFFFFFF);
@@ -726,7 +722,7 @@ TEST(OffScreenPictures, TextureIsTheTileOrTheBackgroundItself) {
         FixedRandom random(1);
         renderer.Prepare(settings, 40, 40, Uniform(Ground), random);
         Board board;
-        board.MakeEmpty(40, 40, 50, 50);
+        board.MakeEmpty(40, 40);
         for (std::size_t i = 0; i < board.Stones.size(); ++i) {
             board.Stones[i].Present = true;
             board.Stones[i].Colour = DefaultStoneColours[i % 5];

@@ -1,12 +1,12 @@
 #include "windows/about/frm_about.h"
 
 #include "core/text_ids.h"
-#include "windows/game/paint_box.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "ui/message_boxes.h"
+#include "ui/paint_box.h"
 
 #include <QDesktopServices>
 #include <QFrame>

@@ -1,20 +1,18 @@
 #include "windows/config/frm_cfg.h"
 
 #include "core/text_ids.h"
-#include "windows/game/frm_game.h"
-#include "windows/game/status_bar.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
+#include "settings/load_game_settings.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "ui/game_window_layout.h"
+#include "ui/message_boxes.h"
 #include "windows/config/frm_sel_colors.h"
 #include "windows/config/spin_edit.h"
-#include "stats/stats_state.h"
-#include "windows/stats/frm_stats.h"
-#include "ui/colour_key.h"
-#include "ui/message_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,28 +61,12 @@ constexpr int VoyeurIndent = 18;
 const QString UnknownPathMark = QStringLiteral("???: ");
 
 // Stored in this order when the configuration is saved.
-constexpr const char* SavedNames[] = {
-    "Stein Höhe",
-    "Stein Breite",
-    "Anzahl Zeilen",
-    "Anzahl Spalten",
-    "Farben",
-    "Hintergrund-Modus",
-    "Fenster anpassen",
-    "Hintergrund-Bildchen",
-    "Hintergrund-Verzeichnis",
-    "Klänge",
-    "Texturiert",
-    "Voyeur",
-    "Rahmen zeichnen",
-    "Actions",
-    "Animationen",
-    "Auto-Drop",
-    "Spielzeit",
-    "Undo-Infos",
-    "Low-Score",
-    "Vorschau",
-};
+
+// A spin edit with the range the settings table gives the value.
+TSpinEdit* SpinFor(const char* name, QWidget* page) {
+    const DialogRange range = DialogSetting(name).Range;
+    return new TSpinEdit(range.Min, range.Max, page);
+}
 
 QLabel* Title(QWidget* page, int top, int width = WideWidth) {
     auto* label = new QLabel(page);
@@ -120,17 +102,16 @@ bool IsFile(const QString& path) {
 
 } // namespace
 
-TfrmCfg::TfrmCfg(TfrmGame& game, QWidget* parent)
+TfrmCfg::TfrmCfg(TSysComp& store, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      game_(game), pictureChoice_(ChoosePictureFile) {
+      store_(store), pictureChoice_(ChoosePictureFile) {
     setObjectName(QStringLiteral("frmCfg"));
     setModal(false);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(TextPixelSize);
     setFont(font);
     setFixedSize(ClientWidth, ClientHeight);
-    Terminate = [] { QCoreApplication::quit(); };
     BuildParts();
     FormCreate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -179,10 +160,10 @@ void TfrmCfg::BuildFieldPage() {
     lblTitF = Title(page, top);
     top += LineHeight + 2;
     lblFRow = Caption(page, RowLeft, top, LabelWidth);
-    spinFRow = new TSpinEdit(6, 40, page);
+    spinFRow = SpinFor("Anzahl Zeilen", page);
     spinFRow->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     lblFCols = Caption(page, SecondColumn, top, LabelWidth + 8);
-    spinFCol = new TSpinEdit(6, 40, page);
+    spinFCol = SpinFor("Anzahl Spalten", page);
     spinFCol->setGeometry(SecondSpinLeft, top, SpinWidth, EditHeight);
     top += RowHeight;
     lblFITH = Caption(page, RowLeft, top, SecondColumn - RowLeft);
@@ -194,7 +175,7 @@ void TfrmCfg::BuildFieldPage() {
     lblTitSt = Title(page, top);
     top += LineHeight + 2;
     lblStH = Caption(page, RowLeft, top, LabelWidth);
-    spinStH = new TSpinEdit(5, 50, page);
+    spinStH = SpinFor("Stein Höhe", page);
     spinStH->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     shapeStone = new QFrame(page);
     shapeStone->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -202,7 +183,7 @@ void TfrmCfg::BuildFieldPage() {
     shapeStone->setGeometry(SecondColumn, top, InitialStoneSide, InitialStoneSide);
     top += RowHeight;
     lblStW = Caption(page, RowLeft, top, LabelWidth);
-    spinStW = new TSpinEdit(5, 50, page);
+    spinStW = SpinFor("Stein Breite", page);
     spinStW->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
 
     lblFRow->setBuddy(spinFRow);
@@ -221,7 +202,7 @@ void TfrmCfg::BuildStonesPage() {
     lblTitC = Title(page, top);
     top += LineHeight + 2;
     lblCNb = Caption(page, RowLeft, top, LabelWidth);
-    spinC = new TSpinEdit(2, 15, page);
+    spinC = SpinFor("Farben", page);
     spinC->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     lblTitC->setBuddy(spinC);
     bttColSel = new QPushButton(page);
@@ -302,7 +283,7 @@ void TfrmCfg::BuildActionPage() {
     top += 6;
     lblCountDown = Title(page, top);
     top += LineHeight + 2;
-    spinSecs = new TSpinEdit(10, 999, page);
+    spinSecs = SpinFor("Spielzeit", page);
     spinSecs->setGeometry(RowLeft, top, SpinWidth + 8, EditHeight);
     lblSecs = Caption(page, RowLeft + SpinWidth + 14, top, 100);
     lblCountDown->setBuddy(spinSecs);
@@ -463,8 +444,8 @@ void TfrmCfg::FormCreate() {
     FillLanguageList();
     pcMain->setCurrentWidget(tsField);
 
-    const GameSettings* running = game_.CurrentSettings();
-    const GameSettings settings = running ? *running : GameSettings{};
+    // What is stored, which a save without a new game may have put ahead of the running game.
+    const GameSettings settings = Stored();
     filling_ = true;
     spinStH->setValue(settings.StoneHeight);
     spinStW->setValue(settings.StoneWidth);
@@ -487,8 +468,7 @@ void TfrmCfg::FormCreate() {
     chkVoyeur->setChecked(settings.Voyeur);
     chkDrawRect->setChecked(settings.DrawRect);
     chkBackup->setChecked(settings.UndoInfos);
-    // Saving puts the preview in force without a new game, so the window knows it best.
-    chkPreview->setChecked(game_.Preview().On());
+    chkPreview->setChecked(settings.Preview);
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -525,8 +505,8 @@ void TfrmCfg::ShowStone() {
 }
 
 int TfrmCfg::EstimatedHeight() const {
-    return spinFRow->value() * spinStH->value() + TfrmGame::ToolBarHeight + TStatusBar::BarHeight +
-           1;
+    return spinFRow->value() * spinStH->value() + GameWindowLayout::ToolBarHeight +
+           GameWindowLayout::StatusBarHeight + 1;
 }
 
 int TfrmCfg::EstimatedWidth() const {
@@ -577,7 +557,8 @@ void TfrmCfg::bttHintState() {
 }
 
 void TfrmCfg::bttHintsClick() {
-    game_.ShowHintsWindow();
+    if (HintsWanted)
+        HintsWanted();
 }
 
 bool TfrmCfg::ChoosePicture() {
@@ -618,16 +599,13 @@ void TfrmCfg::bttchoose2Click() {
 }
 
 void TfrmCfg::bttColSelClick() {
-    Tag = 0;
-    TfrmSelColors dialog(game_.SysComp(),
-                         game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{}, this);
+    // The colours as stored: the running game may still play the ones before the last change.
+    TfrmSelColors dialog(store_, Stored(), this);
     dialog.exec();
-    if (dialog.TableChanged())
-        Tag = ColoursChangedTag;
 }
 
 void TfrmCfg::comboLangChange(int index) {
-    SwitchLanguage(game_.SysComp(), index * 1000);
+    SwitchLanguage(store_, index * 1000);
 }
 
 void TfrmCfg::bttRestoreClick() {
@@ -666,8 +644,15 @@ void TfrmCfg::reject() {
     bttAbortClick();
 }
 
-GameSettings TfrmCfg::Edited(const GameSettings& running) const {
-    GameSettings edited = running;
+GameSettings TfrmCfg::Stored() const {
+    GameSettings settings;
+    bool versionChanged = false;
+    LoadGameSettings(store_, settings, versionChanged);
+    return settings;
+}
+
+GameSettings TfrmCfg::Edited() const {
+    GameSettings edited = Stored();
     edited.StoneHeight = spinStH->value();
     edited.StoneWidth = spinStW->value();
     edited.Rows = spinFRow->value();
@@ -705,62 +690,18 @@ void TfrmCfg::bttSaveClick() {
         return;
     }
 
-    const GameSettings edited =
-        Edited(game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{});
-    const TSysComp::WriteResult written = game_.SysComp().WriteTogether([edited](TSysComp& store) {
-        for (const char* name : SavedNames)
-            FindSetting(ConfigSection, name)->Save(store, edited);
+    const GameSettings edited = Edited();
+    const TSysComp::WriteResult written = store_.WriteTogether([edited](TSysComp& store) {
+        for (const SettingValue& setting : GameSettingsTable())
+            if (setting.InDialog)
+                setting.Save(store, edited);
     });
     // A store that cannot be written keeps nothing: a new game would read the old values.
     if (written == TSysComp::WriteResult::Skipped)
         return;
-    // The preview needs no new game.
-    game_.SetPreviewOn(edited.Preview);
     hide();
-    // A move being shown ends with the settings it started with, and its result goes to the
-    // best list it was played for.
-    game_.BetweenMoves([self = QPointer<TfrmCfg>(this), edited] {
-        if (self)
-            self->PutInForce(edited);
-    });
-}
-
-void TfrmCfg::PutInForce(const GameSettings& edited) {
-    const GameSettings running =
-        game_.CurrentSettings() ? *game_.CurrentSettings() : GameSettings{};
-    const bool keyChanged =
-        edited.Rows != running.Rows || edited.Columns != running.Columns ||
-        edited.StoneWidth != running.StoneWidth || edited.StoneHeight != running.StoneHeight ||
-        edited.PlayTime != running.PlayTime || edited.ColourCount != running.ColourCount ||
-        edited.Actions != running.Actions || edited.AutoDrop != running.AutoDrop;
-    const bool countModeChanged = edited.LowScore != running.LowScore;
-    bool newGame = keyChanged || countModeChanged;
-    const bool undoChanged = edited.UndoInfos != running.UndoInfos;
-    TfrmStats* stats = game_.StatsWindow();
-    if (countModeChanged && stats != nullptr)
-        stats->ApplyCountMode(edited, game_.VersionChanged);
-
-    if (keyChanged) {
-        game_.Stats().BuildConfigKey(edited);
-        if (stats != nullptr) {
-            stats->ApplyCountMode();
-            stats->LoadBestList(game_.VersionChanged);
-            stats->ShowCurrentStats();
-        }
-    }
-    if (undoChanged) {
-        ShowMessage(this, Text(TextId::CfgRestartNeeded));
-        Terminate();
-    }
-    // A count-down window is made at the first paint of the next auto-drop game.
-    if (!edited.AutoDrop && game_.CountDownWindow() != nullptr)
-        game_.ReleaseCountDownWindow();
-    if (Tag == ColoursChangedTag)
-        newGame = true;
-    if (newGame)
-        game_.bttStartClick();
-    else
-        game_.AdoptLook(edited);
+    if (Saved)
+        Saved(edited);
 }
 
 } // namespace tessalume

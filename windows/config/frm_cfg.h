@@ -17,8 +17,8 @@ class QTabWidget;
 
 namespace tessalume {
 
-class TfrmGame;
 class TSpinEdit;
+class TSysComp;
 
 namespace CfgLayout {
 inline constexpr int ClientWidth = 305;
@@ -26,15 +26,13 @@ inline constexpr int ClientHeight = 234;
 } // namespace CfgLayout
 
 // The configuration dialog: every setting the player can change, on five pages. Not modal; made
-// once and then only hidden and shown again, so unsaved edits stay until "Abbrechen".
+// once and then only hidden and shown again, so unsaved edits stay until "Abbrechen". It shows
+// what is stored and writes it; what a save sets off is the game's business, which it reports.
 class TfrmCfg : public QDialog {
     Q_OBJECT
 public:
-    // The colour dialog sets Tag to this when it changed the colour table.
-    static constexpr int ColoursChangedTag = 5;
-
-    // The game window must outlive the dialog.
-    explicit TfrmCfg(TfrmGame& game, QWidget* parent = nullptr);
+    // The store must outlive the dialog.
+    explicit TfrmCfg(TSysComp& store, QWidget* parent = nullptr);
 
     void FormCreate();
     void ProcStrings();
@@ -62,11 +60,10 @@ public:
 
     // The open-picture dialog; tests answer it.
     void SetPictureChoice(PictureChoice choice) { pictureChoice_ = std::move(choice); }
-    // Ends the program after message 312; by default the application's event loop ends.
-    std::function<void()> Terminate;
-
-    // 5 while the colour table was changed since the colour dialog was last opened.
-    int Tag = 0;
+    // What the dialog reports: the values it has just stored, and the button that asks for the
+    // hints window.
+    void OnSaved(std::function<void(const GameSettings&)> saved) { Saved = std::move(saved); }
+    void OnHintsWanted(std::function<void()> wanted) { HintsWanted = std::move(wanted); }
 
     QTabWidget* pcMain = nullptr;
     QWidget* tsField = nullptr;
@@ -140,10 +137,6 @@ public slots:
     void reject() override;
 
 private:
-    // What a save sets off once the values are stored: the statistics follow a new
-    // configuration, the count-down window goes, and the running game takes the values over or
-    // a new game starts.
-    void PutInForce(const GameSettings& edited);
     void BuildParts();
     void BuildFieldPage();
     void BuildStonesPage();
@@ -155,10 +148,15 @@ private:
     void ShowPath(QLabel* label, const QString& path, bool exists);
     bool ChoosePicture();
     bool ChooseFolder();
-    // The controls' values as the settings they stand for, on top of the running game's.
-    GameSettings Edited(const GameSettings& running) const;
+    // The settings as stored now.
+    GameSettings Stored() const;
+    // The controls' values as the settings they stand for, on top of the stored ones (the colours
+    // among them, which the colour dialog writes).
+    GameSettings Edited() const;
 
-    TfrmGame& game_;
+    TSysComp& store_;
+    std::function<void(const GameSettings&)> Saved;
+    std::function<void()> HintsWanted;
     PictureChoice pictureChoice_;
     bool filling_ = false;
     int backMode_ = bmStandard;

@@ -1,12 +1,12 @@
 #include "windows/game/background_picture.h"
 
-#include "windows/game/field_renderer.h"
 #include "pictures/jpeg_loader.h"
 #include "pictures/picture_file.h"
 #include "resources/picture_names.h"
 #include "settings/field_fit.h"
 #include "settings/settings_limits.h"
 #include "settings/settings_table.h"
+#include "windows/game/field_renderer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "windows/game/field_overlay.h"
 
-#include "core/board.h"
+#include "core/field_geometry.h"
 
 #include <algorithm>
 #include <utility>
@@ -82,11 +82,11 @@ namespace {
 // Which cells of the grid belong to the set; nothing outside the grid does.
 class Membership {
 public:
-    Membership(const Board& board, const std::vector<std::int32_t>& cells)
-        : columns_(board.ColumnCount), rows_(board.RowCount),
-          in_(static_cast<std::size_t>(board.TotalStones), false) {
+    Membership(const FieldGeometry& field, const std::vector<std::int32_t>& cells)
+        : columns_(field.Columns), rows_(field.Rows),
+          in_(static_cast<std::size_t>(field.Columns * field.Rows), false) {
         for (const std::int32_t cell : cells) {
-            if (board.Contains(cell)) {
+            if (cell >= 0 && cell < field.Columns * field.Rows) {
                 in_[static_cast<std::size_t>(cell)] = true;
             }
         }
@@ -110,11 +110,11 @@ struct Side {
     int Step;        // -1: the side towards the first row or column, +1: towards the last
 };
 
-void AddEdges(const Board& board, const Membership& in, Side side, FieldOverlay& overlay) {
-    const int lines = side.Horizontal ? board.RowCount : board.ColumnCount;
-    const int length = side.Horizontal ? board.ColumnCount : board.RowCount;
-    const int along = side.Horizontal ? board.StoneWidth : board.StoneHeight;
-    const int across = side.Horizontal ? board.StoneHeight : board.StoneWidth;
+void AddEdges(const FieldGeometry& field, const Membership& in, Side side, FieldOverlay& overlay) {
+    const int lines = side.Horizontal ? field.Rows : field.Columns;
+    const int length = side.Horizontal ? field.Columns : field.Rows;
+    const int along = side.Horizontal ? field.StoneWidth : field.StoneHeight;
+    const int across = side.Horizontal ? field.StoneHeight : field.StoneWidth;
     // Cell j of line i, and its neighbour on the side.
     const auto member = [&](int i, int j) { return side.Horizontal ? in(i, j) : in(j, i); };
     const auto edge = [&](int i, int j) { return member(i, j) && !member(i + side.Step, j); };
@@ -161,25 +161,24 @@ void AddRing(const QRect& rect, std::vector<QRect>& rects) {
 
 } // namespace
 
-void AddGroupOutline(const Board& board, const std::vector<std::int32_t>& cells,
+void AddGroupOutline(const FieldGeometry& field, const std::vector<std::int32_t>& cells,
                      FieldOverlay& overlay) {
     if (cells.empty()) {
         return;
     }
-    const Membership in(board, cells);
+    const Membership in(field, cells);
     for (const Side side : {Side{true, -1}, Side{true, +1}, Side{false, -1}, Side{false, +1}}) {
-        AddEdges(board, in, side, overlay);
+        AddEdges(field, in, side, overlay);
     }
 }
 
-void AddCellFrame(const Board& board, int cell, FieldOverlay& overlay) {
-    if (!board.Contains(cell)) {
+void AddCellFrame(const FieldGeometry& field, int cell, FieldOverlay& overlay) {
+    if (cell < 0 || cell >= field.Columns * field.Rows) {
         return;
     }
-    const CellPos pos = board.CellOfIndex(cell);
     // The cell with the grid lines on all four sides.
-    const QRect whole((pos.Column - 1) * board.StoneWidth, (pos.Row - 1) * board.StoneHeight,
-                      board.StoneWidth + 1, board.StoneHeight + 1);
+    const QRect whole(field.CellLeft(cell), field.CellTop(cell), field.StoneWidth + 1,
+                      field.StoneHeight + 1);
     AddRing(whole.adjusted(1, 1, -1, -1), overlay.Dark);
     AddRing(whole.adjusted(2, 2, -2, -2), overlay.Light);
     AddRing(whole.adjusted(3, 3, -3, -3), overlay.Dark);

@@ -7,7 +7,7 @@
 
 namespace tessalume {
 
-class Board;
+struct FieldGeometry;
 
 // What the field shows over its canvas without drawing it into the canvas: filled rectangles,
 // the dark ones first and the light ones over them.
@@ -27,9 +27,9 @@ struct FieldOverlay {
 // A light line on every edge between a cell of cells and a cell outside them (or the field's
 // edge), with a dark line along its inner side, so that it shows on light and dark stones alike.
 // The lines of one edge of the grid are joined into one rectangle.
-void AddGroupOutline(const Board& board, const std::vector<std::int32_t>& cells,
+void AddGroupOutline(const FieldGeometry& field, const std::vector<std::int32_t>& cells,
                      FieldOverlay& overlay);
 // The keyboard cursor: a frame inside the cell, a light line between two dark ones.
-void AddCellFrame(const Board& board, int cell, FieldOverlay& overlay);
+void AddCellFrame(const FieldGeometry& field, int cell, FieldOverlay& overlay);
 
 } // namespace tessalume

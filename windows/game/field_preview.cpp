@@ -1,10 +1,10 @@
 #include "windows/game/field_preview.h"
 
 #include "core/text_ids.h"
+#include "settings/strings.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_overlay.h"
 #include "windows/game/frm_game.h"
-#include "settings/strings.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ void FieldPreview::PointerMoved(int x, int y) {
     }
     pointer_ = at;
     const Game* game = LiveGame();
-    const std::optional<int> cell = game != nullptr ? game->CellAt(x, y) : std::nullopt;
+    const std::optional<int> cell = game != nullptr ? game->Field().CellAt(x, y) : std::nullopt;
     if (!cursorShown_ && cell == pointerCell_) {
         return;
     }
@@ -82,14 +82,14 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
         MoveCursor(0, 0);
         return std::nullopt;
     }
-    const Board& board = game->GetBoard();
-    return QPoint((cursor_.Column - 1) * board.StoneWidth + board.StoneWidth / 2,
-                  (cursor_.Row - 1) * board.StoneHeight + board.StoneHeight / 2);
+    const FieldGeometry& field = game->Field();
+    return QPoint((cursor_.Column - 1) * field.StoneWidth + field.StoneWidth / 2,
+                  (cursor_.Row - 1) * field.StoneHeight + field.StoneHeight / 2);
 }
 
 const Game* FieldPreview::LiveGame() const {
     const Game* game = window_.CurrentGame();
-    if (game == nullptr || window_.SettingUpGame || window_.Presenter().GamePaused() ||
+    if (game == nullptr || window_.SettingUpGame() || window_.Director().GamePaused() ||
         !game->GameRunning()) {
         return nullptr;
     }
@@ -108,19 +108,19 @@ void FieldPreview::Refresh() {
         cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
         const int cursorCell = board.IndexOfCell(cursor_.Row, cursor_.Column);
         if (pointer_) {
-            pointerCell_ = game->CellAt(pointer_->x(), pointer_->y());
+            pointerCell_ = game->Field().CellAt(pointer_->x(), pointer_->y());
         }
         const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
-        if (on_ && subject && !window_.Presenter().Busy()) {
+        if (on_ && subject && !window_.Director().Busy()) {
             preview = game->PreviewClick(*subject);
-            AddGroupOutline(board, preview.Cells, overlay);
+            AddGroupOutline(game->Field(), preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
         }
         if (cursorShown_) {
-            AddCellFrame(board, cursorCell, overlay);
+            AddCellFrame(game->Field(), cursorCell, overlay);
         }
     }
-    window_.imgMain->SetOverlay(std::move(overlay));
+    window_.FieldBox()->SetOverlay(std::move(overlay));
     window_.SetPreviewText(text);
     shown_ = std::move(preview);
 }

@@ -281,40 +281,47 @@ void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
     breakFrames_ = std::move(breakFrames);
 }
 
-QRect FieldRenderer::DrawStone(QImage& canvas, const Stone& stone, int dx, int dy,
-                               const Board& board, DrawFlags flags) {
+QRect FieldRenderer::DrawStone(QImage& canvas, const Board& board, int index, int dx, int dy,
+                               DrawFlags flags) {
     CheckCanvas(canvas);
+    const int left = index % board.ColumnCount * stoneWidth_;
+    const int top = index / board.ColumnCount * stoneHeight_;
     QRect changed;
-    if (dx == 0 && dy == 0 && stone.Index >= 0) {
-        changed = ClearEdgeBeside(canvas, stone, board);
+    if (dx == 0 && dy == 0) {
+        changed = ClearEdgeBeside(canvas, left, top, board);
     }
-    return changed | DrawCell(canvas, stone, dx, dy, board, flags);
+    return changed | DrawCell(canvas, board.Stones[static_cast<std::size_t>(index)], index,
+                              left + dx, top + dy, board, flags);
 }
 
-QRect FieldRenderer::ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const {
+QRect FieldRenderer::DrawRampStone(QImage& canvas, const Stone& stone, int x, int y) {
+    CheckCanvas(canvas);
+    static const Board none;
+    return DrawCell(canvas, stone, -1, x, y, none, {true, false, false});
+}
+
+QRect FieldRenderer::ClearEdgeBeside(QImage& canvas, int x, int y, const Board& board) const {
     // Only this cell's right or bottom contour line is ever drawn there.
     const int right = board.ColumnCount * stoneWidth_;
     const int bottom = board.RowCount * stoneHeight_;
-    const bool lastColumn = stone.Left + stoneWidth_ == right;
-    const bool lastRow = stone.Top + stoneHeight_ == bottom;
+    const bool lastColumn = x + stoneWidth_ == right;
+    const bool lastRow = y + stoneHeight_ == bottom;
     QRect changed;
     if (lastColumn) {
-        changed |= CopyGround(canvas, right, stone.Top, 1, stoneHeight_ + (lastRow ? 1 : 0));
+        changed |= CopyGround(canvas, right, y, 1, stoneHeight_ + (lastRow ? 1 : 0));
     }
     if (lastRow) {
-        changed |= CopyGround(canvas, stone.Left, bottom, stoneWidth_, 1);
+        changed |= CopyGround(canvas, x, bottom, stoneWidth_, 1);
     }
     return changed;
 }
 
-QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int dx, int dy,
+QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int index, int x, int y,
                               const Board& board, DrawFlags flags) {
-    const int x = stone.Left + dx;
-    const int y = stone.Top + dy;
     const ColourValue brush = stone.Present ? stone.Colour : WhiteColour;
 
     if ((brush & RgbMask) == WhiteColour) {
-        if (stone.Index == -1) {
+        if (index == -1) {
             return {};
         }
         return CopyGround(canvas, x, y, stoneWidth_, stoneHeight_);
@@ -334,8 +341,8 @@ QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int dx, int dy
 
     if (textured_) {
         QRect changed = DrawTinted(canvas, x, y, ToRgb(brush));
-        if (drawRect_ && stone.Index != -1 && !flags.RampDrawing && !flags.StoneDropping) {
-            changed |= DrawContour(canvas, board, stone.Index, flags);
+        if (drawRect_ && index != -1 && !flags.RampDrawing && !flags.StoneDropping) {
+            changed |= DrawContour(canvas, board, index, flags);
         }
         return changed;
     }
@@ -348,7 +355,7 @@ QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int dx, int dy
         DrawContourLine(canvas, Qt::Vertical, cell.topLeft(), cell.height());
         DrawContourLine(canvas, Qt::Vertical, cell.topRight(), cell.height());
     } else if (!flags.RampDrawing) {
-        changed |= DrawContour(canvas, board, stone.Index, flags);
+        changed |= DrawContour(canvas, board, index, flags);
     }
     return changed;
 }
@@ -363,8 +370,9 @@ QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
     if (!s.Present || s.Kind != StoneKind::Normal) {
         return {};
     }
+    const std::array<std::int32_t, 4> around = board.Neighbours(index);
     auto cellAt = [&](NeighbourSlot slot) -> const Stone* {
-        const int n = s.Neighbours[slot];
+        const int n = around[slot];
         return n >= 0 && n < count ? &board.Stones[static_cast<std::size_t>(n)] : nullptr;
     };
     auto bordersOn = [&](const Stone* other) {
@@ -374,7 +382,9 @@ QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
         return !other->Present || other->Kind != StoneKind::Normal;
     };
 
-    const QPoint topLeft(s.Left, s.Top);
+    const int left = index % board.ColumnCount * stoneWidth_;
+    const int top = index / board.ColumnCount * stoneHeight_;
+    const QPoint topLeft(left, top);
     QRect changed;
     if (bordersOn(cellAt(Above))) {
         changed |= DrawContourLine(canvas, Qt::Horizontal, topLeft, stoneWidth_);
@@ -384,18 +394,16 @@ QRect FieldRenderer::DrawContour(QImage& canvas, const Board& board, int index,
     }
     // The right and lower neighbours draw a colour border themselves, as their left and top.
     if (const Stone* right = cellAt(RightOf); right == nullptr) {
-        changed |=
-            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_, s.Top}, stoneHeight_);
+        changed |= DrawContourLine(canvas, Qt::Vertical, {left + stoneWidth_, top}, stoneHeight_);
     } else if (notNormalStone(right)) {
         changed |=
-            DrawContourLine(canvas, Qt::Vertical, {s.Left + stoneWidth_ - 1, s.Top}, stoneHeight_);
+            DrawContourLine(canvas, Qt::Vertical, {left + stoneWidth_ - 1, top}, stoneHeight_);
     }
     if (const Stone* below = cellAt(Below); below == nullptr) {
-        changed |=
-            DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_}, stoneWidth_);
+        changed |= DrawContourLine(canvas, Qt::Horizontal, {left, top + stoneHeight_}, stoneWidth_);
     } else if (notNormalStone(below)) {
-        changed |= DrawContourLine(canvas, Qt::Horizontal, {s.Left, s.Top + stoneHeight_ - 1},
-                                   stoneWidth_);
+        changed |=
+            DrawContourLine(canvas, Qt::Horizontal, {left, top + stoneHeight_ - 1}, stoneWidth_);
     }
     return changed;
 }
@@ -428,8 +436,8 @@ void FieldRenderer::PaintAll(QImage& canvas, const Board& board, DrawFlags flags
     const int bottom = board.RowCount * stoneHeight_;
     CopyGround(canvas, right, 0, canvas.width() - right, canvas.height());
     CopyGround(canvas, 0, bottom, canvas.width(), canvas.height() - bottom);
-    for (const Stone& stone : board.Stones) {
-        DrawStone(canvas, stone, 0, 0, board, flags);
+    for (int index = 0; index < board.TotalStones; ++index) {
+        DrawStone(canvas, board, index, 0, 0, flags);
     }
 }
 

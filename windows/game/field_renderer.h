@@ -38,11 +38,13 @@ public:
 
     QSize FieldSize() const { return background_.size(); }
 
-    // The cell S at its place shifted by (dx, dy); contours always at the cell's own place,
-    // taken from board. A cell of the last column or row drawn at its own place also clears the
-    // pixels just outside the field's edge where its contour line may have stood.
-    QRect DrawStone(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
-                    DrawFlags flags);
+    // Cell index of board at its place shifted by (dx, dy); contours always at the cell's own
+    // place, taken from board. A cell of the last column or row drawn at its own place also
+    // clears the pixels just outside the field's edge where its contour line may have stood.
+    QRect DrawStone(QImage& canvas, const Board& board, int index, int dx, int dy, DrawFlags flags);
+    // A stone of the ramp, which belongs to no cell, with its top-left corner at (x, y): no
+    // contour, no ground under a special stone, nothing at all for an empty or white one.
+    QRect DrawRampStone(QImage& canvas, const Stone& stone, int x, int y);
     // The contour lines of cell index of board.
     QRect DrawContour(QImage& canvas, const Board& board, int index, DrawFlags flags) const;
     // A one-pixel black line from start, length pixels long, end point excluded.
@@ -62,9 +64,10 @@ public:
     const QImage& StoneBitmap() const { return stoneBitmap_; }
 
 private:
-    QRect DrawCell(QImage& canvas, const Stone& stone, int dx, int dy, const Board& board,
+    // index is -1 for a ramp stone.
+    QRect DrawCell(QImage& canvas, const Stone& stone, int index, int x, int y, const Board& board,
                    DrawFlags flags);
-    QRect ClearEdgeBeside(QImage& canvas, const Stone& stone, const Board& board) const;
+    QRect ClearEdgeBeside(QImage& canvas, int x, int y, const Board& board) const;
     QRect DrawKeyed(QImage& canvas, const QImage& picture, int x, int y) const;
     QRect FillRect(QImage& canvas, QRect rect, QRgb colour) const;
     QRect DrawTinted(QImage& canvas, int x, int y, QRgb brush);

@@ -1,27 +1,27 @@
 #include "windows/game/frm_game.h"
 
-#include "core/text_ids.h"
-#include "windows/game/background_picture.h"
 #include "app/desktop_launcher.h"
-#include "windows/game/field_box.h"
-#include "windows/game/game_session.h"
-#include "windows/game/keyboard.h"
-#include "windows/game/paint_box.h"
-#include "windows/game/status_bar.h"
 #include "app/window_hooks.h"
+#include "core/text_ids.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
-#include "sound/play_wave.h"
 #include "settings/strings.h"
+#include "sound/play_wave.h"
 #include "stats/stats_state.h"
+#include "ui/message_boxes.h"
+#include "ui/paint_box.h"
+#include "ui/speed_button.h"
 #include "windows/count_down/frm_count_down.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/field_box.h"
+#include "windows/game/game_session.h"
+#include "windows/game/keyboard.h"
+#include "windows/game/status_bar.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
-#include "ui/colour_key.h"
-#include "ui/message_boxes.h"
-#include "ui/speed_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,21 +41,20 @@ constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
 
 struct ButtonPlace {
-    TSpeedButton* TfrmGame::*Button;
     QRect Geometry;
     const char* Glyph;
     int HintId;
 };
 
-// The tool bar, left to right.
+// The tool bar, left to right (TfrmGame::ToolButtons).
 constexpr int ButtonCount = 6;
 const std::array<ButtonPlace, ButtonCount> ToolBar{{
-    {&TfrmGame::bttNew, QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
-    {&TfrmGame::bttUndo, QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
-    {&TfrmGame::bttInfo, QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
-    {&TfrmGame::bttCfg, QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
-    {&TfrmGame::bttAbout, QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
-    {&TfrmGame::bttHelp, QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
+    {QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
+    {QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
+    {QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
+    {QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
+    {QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
+    {QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
 }};
 
 constexpr int CountPanelWidth = 27;
@@ -87,7 +86,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                                     : std::make_unique<TimerTicker>(*TimerDrop)),
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
-      presenter_(*this, *ticker_), sysComp_(std::move(storeFile)),
+      director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
       stats_(std::make_unique<StatsState>(sysComp_)) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
@@ -106,7 +105,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
 
 TfrmGame::~TfrmGame() {
     closing_ = true;
-    presenter_.WindowClosing();
+    director_.Closing();
     Reset();
     countDownWindow_.reset();
     hintsWindow_.reset();
@@ -118,10 +117,11 @@ TfrmGame::~TfrmGame() {
 
 void TfrmGame::CreateParts() {
     panelTop = new QWidget(this);
-    for (const ButtonPlace& place : ToolBar) {
-        auto* button = new TSpeedButton(panelTop);
-        button->setGeometry(place.Geometry);
-        this->*place.Button = button;
+    TSpeedButton** const buttonSlots[] = {&bttNew, &bttUndo,  &bttInfo,
+                                          &bttCfg, &bttAbout, &bttHelp};
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        *buttonSlots[i] = new TSpeedButton(panelTop);
+        (*buttonSlots[i])->setGeometry(ToolBar[i].Geometry);
     }
     bttUndo->setEnabled(false);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
@@ -137,14 +137,13 @@ void TfrmGame::CreateParts() {
     panelBack->setLineWidth(BevelWidth);
 
     imgRamp = new TPaintBox(panelBack);
-    imgRamp->SetPaintHandler([this](QPainter& painter) {
-        if (game_ && game_->Play && game_->Settings.AutoDrop) {
-            game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game_->Play,
-                                  game_->Renderer);
-        }
+    imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
+    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int x, int y) {
+        const Game* game = CurrentGame();
+        const bool inside =
+            game != nullptr && x >= 0 && y >= 0 && x <= game->RampWidth() && y <= imgRamp->height();
+        director_.RampPressed(x, inside);
     });
-    imgRamp->SetMouseDownHandler(
-        [this](Qt::MouseButton, int x, int y) { presenter_.RampPressed(x, y); });
 
     imgMain = new TFieldBox(panelBack);
     imgMain->SetPaintHandler([this] { imgMainPaint(); });
@@ -174,22 +173,20 @@ void TfrmGame::CreateParts() {
 }
 
 const Game* TfrmGame::CurrentGame() const {
-    return game_ ? game_->Play.get() : nullptr;
+    return director_.CurrentGame();
 }
 
 FieldRenderer* TfrmGame::CurrentRenderer() {
-    return game_ && game_->Play ? &game_->Renderer : nullptr;
+    return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
 const GameSettings* TfrmGame::CurrentSettings() const {
-    if (!game_) {
-        return nullptr;
-    }
-    return game_->Play ? &game_->Play->Settings() : &game_->Settings;
+    const Game* game = CurrentGame();
+    return game != nullptr ? &game->Settings() : nullptr;
 }
 
 void TfrmGame::FormCreate() {
-    SettingUpGame = true;
+    settingUpGame_ = true;
     try {
         BuildGame();
     } catch (...) {
@@ -207,9 +204,10 @@ void TfrmGame::BuildGame() {
     SetBusyCursor(true);
 
     // The pictures are made empty with the session.
-    auto session = std::make_unique<GameSession>(newRandom_());
-    GameSettings& settings = session->Settings;
-    LoadGameSettings(sysComp_, settings, VersionChanged);
+    auto session = std::make_unique<GameSession>();
+    std::unique_ptr<RandomSource> random = newRandom_();
+    GameSettings settings;
+    LoadGameSettings(sysComp_, settings, versionChanged_);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -226,22 +224,15 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
-    session->Renderer.Prepare(settings, columns, rows, picture, *session->Random);
-    stats_->LoadStatistics(settings, VersionChanged);
+    session->Renderer.Prepare(settings, columns, rows, picture, *random);
+    stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
-        statsWindow_->ApplyCountMode(settings, VersionChanged);
+        statsWindow_->ApplyCountMode(settings, versionChanged_);
     }
 
-    session->Play = std::make_unique<Game>(settings, columns, rows, *session->Random);
-    session->Clock = std::make_unique<CountDown>(*secondTicker_, *dropTicker_, settings.PlayTime,
-                                                 settings.DropInterval);
-    session->Clock->OnSeconds = [this](std::int32_t seconds) { ShowCountDownSeconds(seconds); };
-    session->Clock->OnDrop = [this] { presenter_.DropTick(); };
-    session->Clock->OnTimeUp = [this] { presenter_.TimeIsUp(); };
-    session->HintsWindow.Attach(*this, *session->Play);
     game_ = std::move(session);
-    presenter_.Attach(game_.get());
+    director_.Start(settings, columns, rows, std::move(random));
 
     UpdateStatusCounts();
     SetMessage(TextId::GoAhead);
@@ -249,9 +240,8 @@ void TfrmGame::BuildGame() {
     imgMain->show();
     statusMain->show();
     statusMainResize();
-    CountDownPending = true;
-    SettingUpGame = false;
-    preview_.SetOn(game_->Settings.Preview);
+    settingUpGame_ = false;
+    preview_.SetOn(settings.Preview);
     ReportStoreLocked();
 }
 
@@ -261,8 +251,8 @@ void TfrmGame::ReportStartFailure() {
 }
 
 void TfrmGame::LoadGlyphs(GameSession& session) {
-    for (const ButtonPlace& place : ToolBar) {
-        (this->*place.Button)->SetGlyph(ResourcePicture(place.Glyph));
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph));
     }
     session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowUp));
     session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowDown));
@@ -289,35 +279,60 @@ void TfrmGame::Reset() {
     ShowCurrentStats();
     SetFieldTooltips(true);
     bttUndo->setEnabled(false);
-    presenter_.Attach(nullptr);
+    director_.End();
     game_.reset();
     preview_.Refresh();
 }
 
 void TfrmGame::bttStartClick() {
-    if (closing_ || !presenter_.NewGameMayStart()) {
+    director_.NewGamePressed();
+}
+
+void TfrmGame::SetUpNewGame() {
+    if (closing_) {
         return;
     }
     Reset();
     FormCreate();
 }
 
-void TfrmGame::AdoptLook(const GameSettings& saved) {
-    if (!game_) {
-        return;
+void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
+    // The preview needs no new game and waits for no move.
+    preview_.SetOn(saved.Preview);
+    director_.Saved(saved);
+}
+
+void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    TfrmStats* stats = statsWindow_.get();
+    if (effects.CountModeChanged && stats != nullptr) {
+        stats->ApplyCountMode(saved, versionChanged_);
     }
-    tessalume::AdoptLook(game_->Settings, saved);
-    if (!game_->Play) {
-        return;
+    if (effects.ConfigKeyChanged) {
+        stats_->BuildConfigKey(saved);
+        if (stats != nullptr) {
+            stats->ApplyCountMode();
+            stats->LoadBestList(versionChanged_);
+            stats->ShowCurrentStats();
+        }
     }
-    const GameSettings before = game_->Play->Settings();
-    game_->Play->AdoptLook(saved);
-    if (saved.Textured == before.Textured && saved.Voyeur == before.Voyeur &&
-        saved.DrawRect == before.DrawRect && saved.Animations == before.Animations) {
+    // A count-down window is made at the first paint of the next auto-drop game.
+    if (!saved.AutoDrop) {
+        ReleaseCountDownWindow();
+    }
+}
+
+void TfrmGame::EndForRestart() {
+    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    terminate_();
+}
+
+void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
+    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
+                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
         return;
     }
     try {
-        game_->Renderer.Restyle(saved, *game_->Random);
+        game_->Renderer.Restyle(now, *director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
     }
@@ -326,7 +341,7 @@ void TfrmGame::AdoptLook(const GameSettings& saved) {
 }
 
 void TfrmGame::bttUndoClick() {
-    presenter_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+    director_.UndoPressed(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TfrmGame::bttInfoClick() {
@@ -353,8 +368,8 @@ void TfrmGame::CreateStatsWindow() {
         return;
     }
     const GameSettings* settings = CurrentSettings();
-    statsWindow_ =
-        std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{}, VersionChanged);
+    statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
+                                               versionChanged_);
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -364,13 +379,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    if (SettingUpGame) {
+    const Game* game = CurrentGame();
+    if (settingUpGame_ || game == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    presenter_.FieldReleased(which, x, y);
+    director_.FieldReleased(which, game->Field().CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -380,17 +396,78 @@ void TfrmGame::PlayCursorCell() {
 }
 
 void TfrmGame::imgMainPaint() {
-    const Board* board = presenter_.ShownBoard();
-    if (SettingUpGame || board == nullptr) {
+    const Board* board = director_.ShownBoard();
+    if (settingUpGame_ || board == nullptr) {
         return;
     }
-    game_->Renderer.PaintAll(imgMain->Canvas(), *board, presenter_.ShownFlags());
-    if (CountDownPending) {
-        CountDownPending = false;
-        if (game_->Settings.AutoDrop) {
-            ShowCountDownWindow();
-            game_->Clock->Start();
-        }
+    game_->Renderer.PaintAll(imgMain->Canvas(), *board, director_.ShownFlags());
+    director_.FieldPainted();
+}
+
+void TfrmGame::imgRampPaint(QPainter& painter) {
+    const Game* game = CurrentGame();
+    if (game_ && game != nullptr && game->Settings().AutoDrop) {
+        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer);
+    }
+}
+
+void TfrmGame::Draw(const Step& drawing, const Board& board) {
+    QImage& canvas = imgMain->Canvas();
+    FieldRenderer& renderer = game_->Renderer;
+    if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, d->Dx, d->Dy, d->Flags));
+    } else if (std::holds_alternative<step::DrawAll>(drawing)) {
+        renderer.PaintAll(canvas, board, {});
+        frameDrawn_.Add(canvas.rect());
+    } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
+        frameDrawn_.Add(renderer.CopyGround(canvas, g->X, g->Y, g->Width, g->Height));
+    } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, b->X, b->Y));
+    }
+}
+
+void TfrmGame::PresentFrame() {
+    imgMain->MarkDirty(frameDrawn_.Take());
+}
+
+void TfrmGame::ShowField(bool shown) {
+    imgMain->setVisible(shown);
+    imgRamp->setVisible(shown);
+}
+
+void TfrmGame::RefreshRamp() {
+    imgRamp->update();
+}
+
+void TfrmGame::PlaySound(const char* name) {
+    PlayWave(name);
+}
+
+void TfrmGame::Beep() {
+    QApplication::beep();
+}
+
+void TfrmGame::Notify(std::string_view text) {
+    ShowMessage(this, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool TfrmGame::HintsShown() const {
+    return hintsWindow_ && hintsWindow_->isVisible();
+}
+
+void TfrmGame::ShowHints(int cell) {
+    TfrmHints& hints = HintsWindow();
+    if (!hints.isVisible()) {
+        hints.show();
+        activateWindow();
+        raise();
+    }
+    hints.ShowStoneInfo(*CurrentGame(), cell);
+}
+
+void TfrmGame::DescribeHint(int cell) {
+    if (HintsShown()) {
+        hintsWindow_->ShowStoneInfo(*CurrentGame(), cell);
     }
 }
 
@@ -401,7 +478,7 @@ void TfrmGame::FormActivate() {
     const bool first = sysComp_.FirstStart();
     // A changed store is told once a run: coming back from the help viewer activates the game
     // window again.
-    const bool versionNotice = VersionChanged && !versionNoticeGiven_;
+    const bool versionNotice = versionChanged_ && !versionNoticeGiven_;
     if (versionNotice) {
         versionNoticeGiven_ = true;
         if (!first) {
@@ -436,8 +513,8 @@ void TfrmGame::FollowLanguage() {
 }
 
 void TfrmGame::ProcStrings() {
-    for (const ButtonPlace& place : ToolBar) {
-        (this->*place.Button)->setToolTip(Text(place.HintId));
+    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
+        ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
@@ -471,7 +548,7 @@ void TfrmGame::ShowMessageLine() {
 
 void TfrmGame::ReportStoreLocked() {
     // Once per run; a set-up says its own message first, and this one then replaces it.
-    if (!storeLocked_ || storeLockedShown_ || SettingUpGame || statusMain == nullptr) {
+    if (!storeLocked_ || storeLockedShown_ || settingUpGame_ || statusMain == nullptr) {
         return;
     }
     storeLockedShown_ = true;
@@ -483,7 +560,7 @@ bool TfrmGame::MessageShows(int textId) const {
     return messageId_ == textId;
 }
 
-void TfrmGame::ShowCountDownSeconds(std::int32_t seconds) {
+void TfrmGame::ShowSeconds(int seconds) {
     if (countDownWindow_) {
         countDownWindow_->ShowSeconds(seconds);
     }
@@ -547,11 +624,11 @@ void TfrmGame::RegisterGameResult() {
     const Board& board = game->GetBoard();
     const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
     if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), VersionChanged, result);
+        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result);
         return;
     }
     // Only pieces of the game run without the statistics window; nobody is there to ask.
-    stats_->RegisterGameResult(game->Settings(), VersionChanged, result,
+    stats_->RegisterGameResult(game->Settings(), versionChanged_, result,
                                [](const std::string&) { return std::nullopt; });
 }
 
@@ -638,10 +715,7 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
-    presenter_.WindowClosing();
-    if (game_ && game_->Clock) {
-        game_->Clock->Stop();
-    }
+    director_.Closing();
     event->accept();
 }
 

@@ -3,16 +3,21 @@
 #include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/random_source.h"
-#include "windows/game/background_picture.h"
-#include "windows/game/field_preview.h"
-#include "windows/game/game_presenter.h"
+#include "midend/game_director.h"
+#include "midend/game_view.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
+#include "ui/game_window_layout.h"
 #include "ui/ticker.h"
+#include "windows/game/background_picture.h"
+#include "windows/game/drawn_area.h"
+#include "windows/game/field_preview.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -55,11 +60,12 @@ struct GameSources {
 };
 
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
-// status bar. Creating it sets up the first game; every new game runs the set-up again.
-class TfrmGame : public QWidget {
+// status bar. It shows what the mid end (GameDirector) tells it and hands the player's input to
+// it. Creating it sets up the first game; every new game runs the set-up again.
+class TfrmGame : public QWidget, private GameView {
     Q_OBJECT
 public:
-    static constexpr int ToolBarHeight = 33;
+    static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
     // The bevel of the panel around ramp and field.
     static constexpr int BevelWidth = 1;
     // The window's client area is this much larger than the field in each direction: the bevel
@@ -77,10 +83,10 @@ public:
     // Ends the running game and frees everything it created.
     void Reset();
     void bttStartClick();
-    // A saved configuration takes effect between moves: now, or after the move being shown.
-    void BetweenMoves(std::function<void()> task) { presenter_.BetweenMoves(std::move(task)); }
-    // The running game takes over the settings that need no new game, and shows them.
-    void AdoptLook(const GameSettings& saved);
+    // The configuration dialog has stored these settings.
+    void ConfigurationSaved(const GameSettings& saved);
+    // Ends the program after message 312; by default the application's event loop ends.
+    void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
     void bttInfoClick();
     void bttCfgClick();
@@ -93,30 +99,19 @@ public:
     void DrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     // The message line: the text of textId in the current language; 0 clears it.
-    void SetMessage(int textId);
+    void SetMessage(int textId) override;
     // The message line shows the text of textId now.
-    bool MessageShows(int textId) const;
+    bool MessageShows(int textId) const override;
     // The words of the group preview; the message line shows them while it has no message.
     void SetPreviewText(const QString& text);
-    void RepaintStatusNow();
-    void SetBusyCursor(bool busy);
-    void SetFieldTooltips(bool on);
-    void SetUndoEnabled(bool enabled);
     bool Closing() const { return closing_; }
-
+    // The beginner's tooltips of field and ramp.
+    void SetFieldTooltips(bool on) override;
     // Asks whether to take back a move of a finished game (texts 104 and 158). True for Yes.
-    bool ConfirmUndoAfterEnd();
-    // Shows textId in an error box and ends the program.
-    void FailAndQuit(int textId);
-    // The points of one resolution: the best move of the statistics follows a new maximum.
-    void ReportMovePoints(int points);
-    // Records the game that has just ended in the statistics and the best list.
-    void RegisterGameResult();
+    bool ConfirmUndoAfterEnd() override;
 
     // Pauses or resumes a running auto-drop game (the count-down window's click, the keys).
-    void Suspend() { presenter_.Suspend(); }
-    // The count-down of an auto-drop game shows this many seconds.
-    void ShowCountDownSeconds(std::int32_t seconds);
+    void Suspend() { director_.Suspend(); }
 
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
@@ -140,10 +135,10 @@ signals:
 public:
     // The running game; null before the first successful set-up and after a failed one.
     const Game* CurrentGame() const;
-    const GamePresenter& Presenter() const { return presenter_; }
+    const GameDirector& Director() const { return director_; }
     const FieldPreview& Preview() const { return preview_; }
     // The group preview and the keyboard cursor follow the game and what is shown of it.
-    void RefreshPreview() { preview_.Refresh(); }
+    void RefreshPreview() override { preview_.Refresh(); }
     // The setting "Vorschau" as saved in the configuration dialog, in force at once.
     void SetPreviewOn(bool on) { preview_.SetOn(on); }
     // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
@@ -158,29 +153,25 @@ public:
     bool BusyCursor() const { return busyCursor_; }
     // The help topic of the help button: the manual in the current language.
     int HelpContext() const { return helpContext_; }
-
-    bool SettingUpGame = false;
-    bool CountDownPending = false;
+    // A game is being set up: the field takes no clicks and paints nothing.
+    bool SettingUpGame() const { return settingUpGame_; }
     // The store's layout marker was not the current one when this game's settings were read.
-    bool VersionChanged = false;
+    bool VersionChanged() const { return versionChanged_; }
     // The boss key has been pressed in this run: every restore drops the disguise.
-    bool BossKeyActive = false;
+    bool BossKeyActive() const { return bossKeyActive_; }
+    void SetBossKeyActive() { bossKeyActive_ = true; }
 
-    // The window's parts.
-    QWidget* panelTop = nullptr;
-    TSpeedButton* bttNew = nullptr;
-    TSpeedButton* bttUndo = nullptr;
-    TSpeedButton* bttInfo = nullptr;
-    TSpeedButton* bttCfg = nullptr;
-    TSpeedButton* bttAbout = nullptr;
-    TSpeedButton* bttHelp = nullptr;
-    QFrame* panelBack = nullptr;
-    TPaintBox* imgRamp = nullptr;
-    TFieldBox* imgMain = nullptr;
-    TStatusBar* statusMain = nullptr;
-    QTimer* TimerAni = nullptr;
-    QTimer* TimerDrop = nullptr;
-    QTimer* TimerCD = nullptr;
+    // The window's parts, for the pieces of the window and its tests.
+    QWidget* ToolBarPanel() const { return panelTop; }
+    TSpeedButton* NewButton() const { return bttNew; }
+    TSpeedButton* UndoButton() const { return bttUndo; }
+    TSpeedButton* InfoButton() const { return bttInfo; }
+    TSpeedButton* CfgButton() const { return bttCfg; }
+    TSpeedButton* AboutButton() const { return bttAbout; }
+    TSpeedButton* HelpButton() const { return bttHelp; }
+    TPaintBox* RampBox() const { return imgRamp; }
+    TFieldBox* FieldBox() const { return imgMain; }
+    TStatusBar* StatusBar() const { return statusMain; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -190,6 +181,37 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // GameView: what the mid end shows.
+    void Draw(const Step& drawing, const Board& board) override;
+    void PresentFrame() override;
+    void ShowField(bool shown) override;
+    void RefreshRamp() override;
+    void RepaintStatusNow() override;
+    void ShowCounts() override { UpdateStatusCounts(); }
+    void SetBusyCursor(bool busy) override;
+    void SetUndoEnabled(bool enabled) override;
+    void ShowCountDownWindow() override;
+    void ShowSeconds(int seconds) override;
+    void PlaySound(const char* name) override;
+    void Beep() override;
+    void Notify(std::string_view text) override;
+    void FailAndQuit(int textId) override;
+    bool HintsShown() const override;
+    void ShowHints(int cell) override;
+    void DescribeHint(int cell) override;
+    // The best move of the statistics follows a new maximum.
+    void ReportMovePoints(int points) override;
+    // Records the game that has just ended in the statistics and the best list.
+    void RegisterGameResult() override;
+    void SetUpNewGame() override;
+    void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
+    void EndForRestart() override;
+    void ShowLook(const GameSettings& before, const GameSettings& now) override;
+
+    // The tool bar's buttons, left to right.
+    std::array<TSpeedButton*, 6> ToolButtons() const {
+        return {bttNew, bttUndo, bttInfo, bttCfg, bttAbout, bttHelp};
+    }
     void FocusWindowChanged(QWindow* now);
     // The help topic and the hints in the language of LanguageOffset.
     void FollowLanguage();
@@ -199,19 +221,21 @@ private:
     void LoadGlyphs(GameSession& session);
     void PlaceParts(const FieldGeometry& field, int rampHeight);
     void imgMainPaint();
-    // Shows the count-down window beside the game window, which comes back to the front.
-    void ShowCountDownWindow();
+    void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
     void ShowMessageLine();
 
+    QTimer* TimerAni = nullptr;
+    QTimer* TimerDrop = nullptr;
+    QTimer* TimerCD = nullptr;
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
-    GamePresenter presenter_;
+    GameDirector director_;
     FieldPreview preview_{*this};
     TSysComp sysComp_;
     // Keeps the folder's picture list for as long as the program runs.
@@ -222,7 +246,13 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
+    // What the steps of the frame being drawn have drawn so far.
+    DrawnArea frameDrawn_;
     int helpContext_ = 0;
+    bool settingUpGame_ = false;
+    bool versionChanged_ = false;
+    bool bossKeyActive_ = false;
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;
@@ -238,6 +268,18 @@ private:
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
     QString previewText_;
+
+    QWidget* panelTop = nullptr;
+    TSpeedButton* bttNew = nullptr;
+    TSpeedButton* bttUndo = nullptr;
+    TSpeedButton* bttInfo = nullptr;
+    TSpeedButton* bttCfg = nullptr;
+    TSpeedButton* bttAbout = nullptr;
+    TSpeedButton* bttHelp = nullptr;
+    QFrame* panelBack = nullptr;
+    TPaintBox* imgRamp = nullptr;
+    TFieldBox* imgMain = nullptr;
+    TStatusBar* statusMain = nullptr;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };

@@ -1,11 +1,11 @@
 #include "windows/game/keyboard.h"
 
 #include "app/desktop_launcher.h"
-#include "windows/game/frm_game.h"
 #include "app/program_entry.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "ui/speed_button.h"
+#include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,7 +41,7 @@ const std::array<KeyRow, 16> KeyTable{{
     {{Qt::Key_A, Qt::Key_A}, Always, [](TfrmGame& w) { w.bttAboutClick(); }},
     {{Qt::Key_F1, Qt::Key_F1}, Always, [](TfrmGame& w) { w.bttHelpClick(); }},
     {{Qt::Key_Z, Qt::Key_Backspace},
-     [](TfrmGame& w) { return w.bttUndo->isEnabled(); },
+     [](TfrmGame& w) { return w.UndoButton()->isEnabled(); },
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
@@ -83,9 +83,9 @@ void BossKey(TfrmGame& window) {
         ShowAs(
             window, QString::fromLatin1(DisguiseTitle),
             QIcon(QPixmap::fromImage(ResourceImage(QString::fromLatin1(PictureName::WordIcon)))));
-        window.BossKeyActive = true;
+        window.SetBossKeyActive();
         window.showMinimized();
-        if (AutoDropPausable(window) && !window.Presenter().GamePaused()) {
+        if (AutoDropPausable(window) && !window.Director().GamePaused()) {
             window.Suspend();
         }
     } catch (...) {
@@ -94,7 +94,7 @@ void BossKey(TfrmGame& window) {
 
 void OnMinimize(TfrmGame& window) {
     try {
-        if (!window.Presenter().GamePaused() && IsAutoDropGame(window)) {
+        if (!window.Director().GamePaused() && IsAutoDropGame(window)) {
             window.Suspend();
         }
     } catch (...) {
@@ -102,12 +102,12 @@ void OnMinimize(TfrmGame& window) {
 }
 
 void OnMaximize(TfrmGame& window) {
-    if (!window.BossKeyActive) {
+    if (!window.BossKeyActive()) {
         return;
     }
     try {
         ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
-        if (window.Presenter().GamePaused()) {
+        if (window.Director().GamePaused()) {
             window.Suspend();
         }
     } catch (...) {

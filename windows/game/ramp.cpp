@@ -1,8 +1,8 @@
 #include "windows/game/ramp.h"
 
 #include "core/game.h"
-#include "windows/game/field_renderer.h"
 #include "ui/message_boxes.h"
+#include "windows/game/field_renderer.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -25,26 +25,22 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
     canvas.setPen(Qt::black);
     canvas.drawLine(0, height - 1, width, height - 1);
 
-    const Board& board = game.GetBoard();
+    const FieldGeometry& field = game.Field();
     const bool frame = game.Settings().DrawRect;
     bool failed = false;
     for (const RampStone& rampStone : game.RampStones()) {
-        // DrawRampStone: a scratch stone outside the board, with no contour lines.
         Stone stone;
-        stone.Index = -1;
-        stone.Left = rampStone.Left;
-        stone.Top = 1;
         stone.Kind = rampStone.Kind;
         stone.Colour = rampStone.Colour;
         stone.Present = true;
         try {
-            renderer.DrawStone(canvas_, stone, 0, 0, board, {true, false, false});
+            renderer.DrawRampStone(canvas_, stone, rampStone.Left, 1);
         } catch (const std::exception&) {
             failed = true;
             continue;
         }
         if (frame && rampStone.Kind == StoneKind::Normal) {
-            canvas.drawRect(rampStone.Left, 1, board.StoneWidth - 1, board.StoneHeight - 1);
+            canvas.drawRect(rampStone.Left, 1, field.StoneWidth - 1, field.StoneHeight - 1);
         }
     }
     canvas.end();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/game_window_layout.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -13,7 +15,7 @@ class TStatusBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int PanelCount = 5;
-    static constexpr int BarHeight = 19;
+    static constexpr int BarHeight = GameWindowLayout::StatusBarHeight;
 
     explicit TStatusBar(QWidget* parent = nullptr);
 

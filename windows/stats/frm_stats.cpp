@@ -1,15 +1,15 @@
 #include "windows/stats/frm_stats.h"
 
-#include "core/text_ids.h"
 #include "app/window_hooks.h"
+#include "core/text_ids.h"
+#include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "stats/average_text.h"
-#include "windows/stats/text_column.h"
-#include "ui/colour_key.h"
 #include "ui/message_boxes.h"
 #include "ui/speed_button.h"
+#include "windows/stats/text_column.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "ui/colour_key.h"
+#include "pictures/colour_key.h"
 
 namespace tessalume {
 

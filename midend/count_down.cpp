@@ -1,6 +1,6 @@
-#include "windows/game/count_down.h"
+#include "midend/count_down.h"
 
-#include "ui/ticker.h"
+#include "midend/ticker.h"
 
 namespace tessalume {
 
