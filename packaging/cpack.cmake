@@ -22,6 +22,9 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/cpack_remove_comments.cmak
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in
                ${PROJECT_BINARY_DIR}/cpack_project_config.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack_project_config.cmake)
-# A source package is `make dist`: the tracked files alone, not the build folders beside them.
-set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/\\\\.cache/")
+# The release's source tarball is `make dist` (git archive: the tracked files, the commit's
+# time). CPack's own, `make package_source` in the build folder, leaves out git's files and the
+# build folders as well.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git($|/)" "/build[^/]*/" "/\\\\.cache/")
 include(CPack)
