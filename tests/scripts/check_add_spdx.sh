@@ -2,10 +2,9 @@
 # scripts/add-spdx on a small tree of its own (no git there, as in an unpacked tarball): --check
 # names each source file without its line and fails; adding puts the line in its place by the
 # file's kind, keeps the executable bit, leaves data and build folders alone, and a second run
-# changes nothing.
+# changes nothing. The script runs from the tree, as it does in ours: it changes itself too.
 # Usage: check_add_spdx.sh SOURCE_DIR
 set -eu
-script="$1/scripts/add-spdx"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 tree="$tmp/tree"
@@ -25,9 +24,13 @@ printf 'project(x)\n' >"$tree/CMakeLists.txt"
 printf 'strings\n' >"$tree/resources/BLOCK0.txt"
 : >"$tree/build/CMakeCache.txt"
 printf 'int x;\n' >"$tree/build/core/generated.cpp"
+script="$tree/scripts/add-spdx"
+sed '2{/^# SPDX-License-Identifier: /d;}' "$1/scripts/add-spdx" >"$script"
+chmod +x "$script"
 
 if "$script" --check "$tree" >"$report"; then fail "--check passed on files without the line"; fi
-for file in core/board.h scripts/hello packaging/x.metainfo.xml.in packaging/x.6.in CMakeLists.txt; do
+for file in core/board.h scripts/hello scripts/add-spdx packaging/x.metainfo.xml.in packaging/x.6.in \
+    CMakeLists.txt; do
     grep -q ": $file\$" "$report" || fail "--check does not name $file: $(cat "$report")"
 done
 if grep -q -e BLOCK0 -e generated "$report"; then fail "--check names data or a build: $(cat "$report")"; fi
