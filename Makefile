@@ -55,7 +55,7 @@ fuzz:
 	@scripts/install-deps fuzz
 	@cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.

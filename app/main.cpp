@@ -1,10 +1,16 @@
+#include "app/end_signals.h"
 #include "app/program_entry.h"
+#include "search/analyse_command.h"
 #include "sound/play_wave.h"
 #include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,8 +30,15 @@ int main(int argc, char** argv) {
         std::fputs(VersionText, stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
+    // The analysis of a board file runs without a window, before Qt looks at the display.
+    const std::optional<int> commandLine = tessalume::RunCommandLine(
+        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (commandLine) {
+        return *commandLine;
+    }
     QApplication app(argc, argv);
     tessalume::SetUpApplication();
+    tessalume::EndOnSignals();
 
     tessalume::TfrmGame frmGame;
     tessalume::FinishAfterFirstPaint(frmGame);

@@ -22,14 +22,14 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(ProductName, 1)                                                                           \
     TEXT(AboutProgramLine, 2)                                                                      \
     TEXT(AboutAuthor, 3)                                                                           \
-    TEXT(AboutPostcard, 4) /* empty in German: the flashing line shows nothing */                  \
+    TEXT(AboutPostcard, 4) /* the flashing line */                                                 \
     TEXT(AboutAddress, 5)                                                                          \
     TEXT(AboutMailButton, 6)                                                                       \
     TEXT(AboutWebButton, 7)                                                                        \
     TEXT(AboutOkButton, 8)                                                                         \
     TEXT(AboutWebAddress, 9) /* absolute */                                                        \
     TEXT(AboutMailLink, 10) /* absolute */                                                         \
-    TEXT(BrowserMissing, 11) /* absolute */                                                        \
+    TEXT(BrowserMissing, 11)                                                                       \
     TEXT(AboutPortraitHint, 20)                                                                    \
     TEXT(AboutPostcardHint, 21)                                                                    \
     TEXT(AboutAddressHint, 22)                                                                     \
@@ -216,7 +216,23 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(HelpBack, 611)                                                                            \
     TEXT(HelpForward, 612)                                                                         \
     TEXT(HelpContents, 613)                                                                        \
-    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */
+    TEXT(HelpFileMissing, 614) /* %1: the places looked at, one a line */                          \
+    /* The titles of the game's boxes. */                                                          \
+    TEXT(BoxWarningTitle, 620)                                                                     \
+    TEXT(BoxErrorTitle, 621)                                                                       \
+    TEXT(BoxInformationTitle, 622)                                                                 \
+    /* The tooltips of the status bar's counters. */                                               \
+    TEXT(StatusTotalHint, 623)                                                                     \
+    TEXT(StatusLeftHint, 624)                                                                      \
+    TEXT(StatusGroupsHint, 625)                                                                    \
+    TEXT(StatusPointsHint, 626)                                                                    \
+    /* The desktop launcher. */                                                                    \
+    TEXT(LauncherNoDesktop, 627) /* %1: the folder */                                              \
+    TEXT(LauncherPathNotUtf8, 628) /* %1: the program's path as far as it can be shown */          \
+    TEXT(LauncherPathControl, 629) /* %1: the program's path */                                    \
+    /* The store could not take a write (a full disk): kept, tried again. */                       \
+    TEXT(NotSavedYet, 640)                                                                         \
+    TEXT(SavedNow, 641) /* what was not saved yet is saved now */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;
@@ -263,9 +279,6 @@ inline constexpr std::array<int, Detail::GermanTextCount> AllTextIds = [] {
     }
     return ids;
 }();
-
-// Texts that exist in German but are empty on purpose.
-inline constexpr int EmptyGermanTextIds[] = {AboutPostcard};
 
 } // namespace TextId
 

@@ -1,8 +1,8 @@
 #include "pictures/picture_file.h"
 
+#include "pictures/exact_buffer.h"
 #include "pictures/jpeg_loader.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,36 +18,6 @@ constexpr int BitmapAllocationLimitMb = int(MaxJpegPixels * 4 / (1024 * 1024));
 bool IsBitmapName(const QString& path) {
     return path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
 }
-
-// Qt's bitmap reader fills what a file cut short leaves out with black and calls that a
-// success. It reads exactly the bytes it needs, so a read that comes back short means the file
-// ended before the picture did.
-class ExactBuffer : public QBuffer {
-public:
-    explicit ExactBuffer(const QByteArray& bytes) : QBuffer() {
-        setData(bytes);
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool RanOut() const { return ranOut_; }
-    // A header may point past the end; that is the end of the file, and no warning.
-    bool seek(qint64 pos) override {
-        if (pos > size()) {
-            ranOut_ = true;
-            return false;
-        }
-        return QBuffer::seek(pos);
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 got = QBuffer::readData(data, maxSize);
-        ranOut_ = ranOut_ || got < maxSize;
-        return got;
-    }
-
-private:
-    bool ranOut_ = false;
-};
 
 QImage DecodeBitmap(const QByteArray& bytes) {
     ExactBuffer device(bytes);

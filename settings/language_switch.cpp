@@ -2,6 +2,7 @@
 
 #include "settings/language.h"
 #include "settings/store.h"
+#include "settings/toolkit_language.h"
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +36,7 @@ TextRefresh::~TextRefresh() {
 void SwitchLanguage(TSysComp& store, int offset) {
     LanguageOffset = LanguageOffsetForCode(offset);
     store.SaveRegInt("", LanguageValueName, LanguageOffset);
+    FollowLanguageInToolkit(LanguageOffset);
 
     // A refresh may create or destroy windows, so the round goes over a copy and asks before
     // each call whether that member still lives.

@@ -4,6 +4,7 @@
 #include "settings/settings_limits.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "settings/toolkit_language.h"
 
 namespace tessalume {
 
@@ -14,7 +15,8 @@ constexpr std::int32_t NoVersion = -1;
 
 } // namespace
 
-void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged) {
+void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChanged,
+                      const LayoutMove& move) {
     // However locked the store is, the game starts after one wait for it.
     const TSysComp::Operation load(store);
     std::int32_t version = NoVersion;
@@ -26,11 +28,18 @@ void LoadGameSettings(TSysComp& store, GameSettings& settings, bool& versionChan
     // A marker that could not be read is no change of layout: the game then neither reads the
     // older sections nor writes over anything.
     versionChanged = known && version != StoreLayoutVersion;
-    if (versionChanged)
-        store.SaveRegInt("", VersionName, StoreLayoutVersion);
     BringIntoLimits(settings);
+    if (versionChanged)
+        store.WriteTogether([move, settings](TSysComp& s) {
+            if (s.ReadRegInt("", VersionName, NoVersion) == StoreLayoutVersion)
+                return;
+            if (move)
+                move(s, settings);
+            s.SaveRegInt("", VersionName, StoreLayoutVersion);
+        });
 
     LanguageOffset = LanguageOffsetForCode(WindowsLanguageCode(store));
+    FollowLanguageInToolkit(LanguageOffset);
 }
 
 } // namespace tessalume

@@ -23,6 +23,10 @@ void BringIntoLimits(GameSettings& settings) {
     settings.ColourCount = std::clamp<std::uint8_t>(settings.ColourCount, 1, StoneColourCount);
     settings.ActionFrequency = std::max(settings.ActionFrequency, 1);
     settings.NewStoneEvery = std::max(settings.NewStoneEvery, 1);
+    // An unknown mode would prepare no picture at all, and every start would fail until the
+    // dialog is saved; the dialog shows such a store as the built-in picture too.
+    if (settings.BackMode > bmGray)
+        settings.BackMode = bmStandard;
     // The folder rotation steps on from this index before using it: -1 still leads to the
     // first picture, anything lower would point before it.
     settings.FolderPosition = std::max(settings.FolderPosition, -1);

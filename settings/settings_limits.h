@@ -15,7 +15,8 @@ namespace tessalume {
 inline constexpr std::int32_t MinIntervalMs = 1;
 inline constexpr std::int32_t MaxIntervalMs = 1000;
 
-// ColourCount into 1 … StoneColourCount; ActionFrequency and NewStoneEvery (each "one chance
+// ColourCount into 1 … StoneColourCount; a BackMode that names no mode becomes bmStandard;
+// ActionFrequency and NewStoneEvery (each "one chance
 // in N") at least 1; FolderPosition at least -1 (before the first picture); a colour with any of
 // bits 24-31 set, which would pass for one of the game's own marks, and black and white become
 // their default colours;

@@ -54,7 +54,7 @@ struct SettingValue {
     SaveEffect Effect = SaveEffect::NextGame;
     // The configuration dialog shows it and writes it when saved.
     bool InDialog = false;
-    DialogRange Range;
+    DialogRange Range{};
 
     // The field := the stored value, or the default when it is absent or of another kind.
     void Read(TSysComp& store, GameSettings& settings) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tessalume {
@@ -107,6 +109,17 @@ bool IsLocked(int code) {
     return StateOfFailure(code) == StoreFileState::Locked;
 }
 
+// A value written as a journal entry: key, name, type and data as text.
+constexpr const char* ValueKind = "value";
+
+std::optional<std::int64_t> ParsedInt(const std::string& text) {
+    std::int64_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
 } // namespace
 
 fs::path TSysComp::DefaultStorePath() {
@@ -138,17 +151,68 @@ TSysComp::Operation::~Operation() {
     --store_.operationDepth_;
 }
 
-TSysComp::TSysComp(fs::path storeFile) : storeFile_(std::move(storeFile)) {}
+std::string TSysComp::EncodedData(const StoredData& data) {
+    if (const auto* text = std::get_if<std::string>(&data))
+        return *text;
+    if (const auto* number = std::get_if<std::int32_t>(&data))
+        return std::to_string(*number);
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char b : std::get<2>(data)) {
+        out += Hex[b >> 4];
+        out += Hex[b & 0xF];
+    }
+    return out;
+}
+
+std::optional<TSysComp::StoredData> TSysComp::DecodedData(int type, const std::string& text) {
+    if (type == RegText)
+        return StoredData(text);
+    if (type == RegInt32) {
+        const std::optional<std::int64_t> v = ParsedInt(text);
+        if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
+            *v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return StoredData(static_cast<std::int32_t>(*v));
+    }
+    std::array<unsigned char, FloatBytes> bytes{};
+    if (text.size() != 2 * bytes.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        unsigned value = 0;
+        const auto [end, ec] =
+            std::from_chars(text.data() + 2 * i, text.data() + 2 * i + 2, value, 16);
+        if (ec != std::errc() || end != text.data() + 2 * i + 2)
+            return std::nullopt;
+        bytes[i] = static_cast<unsigned char>(value);
+    }
+    return StoredData(bytes);
+}
+
+TSysComp::TSysComp(fs::path storeFile) : storeFile_(std::move(storeFile)) {
+    AddJournalKind(ValueKind, [](TSysComp& s, const std::vector<std::string>& fields) {
+        if (fields.size() != 4)
+            return;
+        const std::optional<std::int64_t> type = ParsedInt(fields[2]);
+        if (!type || (*type != RegText && *type != RegInt32 && *type != RegBinary))
+            return;
+        if (const std::optional<StoredData> data = DecodedData(static_cast<int>(*type), fields[3]))
+            s.PutValue(fields[0], fields[1], static_cast<int>(*type), *data);
+    });
+}
 
 TSysComp::~TSysComp() {
-    // Nobody is left to tell; what is still kept gets the longer wait of the end.
+    // Nobody is left to tell; what is still kept gets the longer wait of the end, and what even
+    // that cannot put in stays in the journal for the next start.
     OnLocked = nullptr;
+    OnNotSaved = nullptr;
+    OnSaved = nullptr;
     if (!kept_.empty()) {
         const Operation closing(*this, ClosingWaitMs);
         try {
             WriteKept();
         } catch (...) {
-            // A store that fails at the very end loses the kept writes, not the program's exit.
+            // A store that fails at the very end keeps the journal, not the program from ending.
         }
     }
     for (const auto& [text, statement] : statements_)
@@ -192,6 +256,8 @@ TSysComp::Access TSysComp::Connect(bool forWrite) {
             return Access::Nothing;
         case StoreFileState::Locked:
             return Access::Locked;
+        case StoreFileState::Full:
+            return Access::Full;
         default:
             return Access::Failing;
         }
@@ -209,6 +275,8 @@ TSysComp::Access TSysComp::Connect(bool forWrite) {
             return Access::Nothing;
         case StoreFileState::Locked:
             return Access::Locked;
+        case StoreFileState::Full:
+            return Access::Full;
         default:
             return Access::Failing;
         }
@@ -269,12 +337,21 @@ void TSysComp::ReportLocked() {
         OnLocked();
 }
 
+void TSysComp::ReportNotSaved() {
+    if (notSaved_)
+        return;
+    notSaved_ = true;
+    if (OnNotSaved)
+        OnNotSaved();
+}
+
 bool TSysComp::ReadTogether(const std::function<void()>& body) {
     if (group_ != Group::None) {
         body();
         return groupCode_ == SQLITE_OK;
     }
     const Operation op(*this);
+    ClaimLeftJournals();
     WriteKept();
     groupCode_ = SQLITE_OK;
     switch (Connect(false)) {
@@ -287,6 +364,7 @@ bool TSysComp::ReadTogether(const std::function<void()>& body) {
     case Access::Locked:
         Fail(SQLITE_BUSY);
         break;
+    case Access::Full:
     case Access::Failing:
         Fail(SQLITE_ERROR);
         break;
@@ -304,22 +382,40 @@ bool TSysComp::ReadTogether(const std::function<void()>& body) {
     return groupCode_ == SQLITE_OK;
 }
 
-TSysComp::WriteResult TSysComp::TryWrite(const std::function<void(TSysComp&)>& body) {
+TSysComp::WriteResult TSysComp::TryWrite(const KeptWrite& write) {
     groupCode_ = SQLITE_OK;
+    fullSeen_ = false;
     switch (Connect(true)) {
     case Access::Ready:
         break;
     case Access::Locked:
         return WriteResult::Kept;
+    case Access::Full:
+        fullSeen_ = true;
+        return WriteResult::Kept;
     default:
         return WriteResult::Skipped;
     }
     if (const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        rc != SQLITE_OK)
-        return IsLocked(rc) ? WriteResult::Kept : WriteResult::Skipped;
+        rc != SQLITE_OK) {
+        fullSeen_ = StateOfFailure(rc) == StoreFileState::Full;
+        return IsLocked(rc) || fullSeen_ ? WriteResult::Kept : WriteResult::Skipped;
+    }
     group_ = Group::Writing;
     try {
-        body(*this);
+        RunWrite(write);
+        // The last entry of a journal that went in; the store takes its number along, so that a
+        // journal found again after it went in is not put in twice.
+        const std::int32_t id = write.Entry ? write.Entry->Id
+                                : write.Left && Ok() && !write.Left->Entries().empty()
+                                    ? write.Left->Entries().back().Id
+                                    : 0;
+        if (id != 0 && Ok()) {
+            const std::string mark = "PRAGMA user_version = " + std::to_string(id);
+            if (const int rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr);
+                rc != SQLITE_OK)
+                Fail(rc);
+        }
     } catch (...) {
         EndGroup(false);
         throw;
@@ -327,35 +423,152 @@ TSysComp::WriteResult TSysComp::TryWrite(const std::function<void(TSysComp&)>& b
     EndGroup(groupCode_ == SQLITE_OK);
     if (groupCode_ == SQLITE_OK)
         return WriteResult::Written;
-    // A write that fails for any other reason (a full disk) is left out; the player's game goes
-    // on with what it has.
-    return IsLocked(groupCode_) ? WriteResult::Kept : WriteResult::Skipped;
+    // A full disk or a size limit passes; a write that fails for any other reason would fail
+    // again, and is left out so that it holds up nothing behind it.
+    fullSeen_ = StateOfFailure(groupCode_) == StoreFileState::Full;
+    return IsLocked(groupCode_) || fullSeen_ ? WriteResult::Kept : WriteResult::Skipped;
 }
 
-void TSysComp::WriteKept() {
-    while (!kept_.empty()) {
-        if (TryWrite(kept_.front()) == WriteResult::Kept)
-            return;
-        kept_.pop_front();
+void TSysComp::RunWrite(const KeptWrite& write) {
+    if (write.Left)
+        ApplyLeft(*write.Left);
+    else if (write.Entry)
+        ApplyEntry(*write.Entry);
+    else
+        write.Body(*this);
+}
+
+void TSysComp::ApplyEntry(const JournalEntry& entry) {
+    const auto kind = kinds_.find(entry.Kind);
+    if (kind == kinds_.end())
+        return;
+    // Each entry goes in under the root it was made under.
+    std::string root = std::exchange(progRoot_, entry.Root);
+    try {
+        kind->second(*this, entry.Fields);
+    } catch (...) {
+        progRoot_ = std::move(root);
+        throw;
+    }
+    progRoot_ = std::move(root);
+}
+
+void TSysComp::ApplyLeft(const LeftJournal& left) {
+    if (!Ok())
+        return;
+    const StatementUse s(Prepared("PRAGMA user_version"));
+    if (!s)
+        return;
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) {
+        Fail(rc);
+        return;
+    }
+    const std::int32_t lastIn = sqlite3_column_int(s.get(), 0);
+    const std::vector<JournalEntry>& entries = left.Entries();
+    // The entries up to the one whose number the store holds went in before the journal was
+    // brought up to date.
+    auto next = entries.begin();
+    for (auto e = entries.begin(); e != entries.end(); ++e)
+        if (e->Id == lastIn)
+            next = e + 1;
+    for (; next != entries.end() && Ok(); ++next)
+        ApplyEntry(*next);
+}
+
+void TSysComp::ClaimLeftJournals() {
+    if (journalsClaimed_)
+        return;
+    journalsClaimed_ = true;
+    std::vector<std::unique_ptr<LeftJournal>> left = LeftJournal::Claim(storeFile_);
+    // Before anything of this run, in the order they were left; one with a kind this store does
+    // not know stays for a run that does.
+    for (auto j = left.rbegin(); j != left.rend(); ++j) {
+        const bool known = std::all_of((*j)->Entries().begin(), (*j)->Entries().end(),
+                                       [&](const JournalEntry& e) { return kinds_.count(e.Kind); });
+        if (known)
+            kept_.push_front(KeptWrite{{}, std::nullopt, std::move(*j)});
     }
 }
 
-TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> body) {
+void TSysComp::SaveJournal() {
+    std::vector<JournalEntry> entries;
+    for (const KeptWrite& write : kept_)
+        if (write.Entry)
+            entries.push_back(*write.Entry);
+    if (entries.empty() && !journal_)
+        return;
+    if (!journal_)
+        journal_ = std::make_unique<OwnJournal>(storeFile_);
+    // A journal that cannot be written (the same full disk) leaves the writes kept in memory.
+    journal_->Save(entries);
+}
+
+void TSysComp::WriteKept() {
+    bool changed = false;
+    while (!kept_.empty()) {
+        const WriteResult result = TryWrite(kept_.front());
+        if (result == WriteResult::Kept)
+            break;
+        if (result == WriteResult::Written && kept_.front().Left)
+            kept_.front().Left->Remove();
+        kept_.pop_front();
+        changed = true;
+    }
+    if (changed)
+        SaveJournal();
+    if (kept_.empty() && notSaved_) {
+        notSaved_ = false;
+        if (OnSaved)
+            OnSaved();
+    }
+}
+
+void TSysComp::RetryKeptWrites() {
+    if (kept_.empty() || group_ != Group::None)
+        return;
+    const Operation op(*this);
+    WriteKept();
+}
+
+TSysComp::WriteResult TSysComp::Write(KeptWrite write) {
     if (group_ == Group::Writing) {
-        body(*this);
+        RunWrite(write);
         return groupCode_ == SQLITE_OK ? WriteResult::Written : WriteResult::Skipped;
     }
     if (group_ == Group::Reading)
         throw std::logic_error("a write inside a group of reads of the store");
     const Operation op(*this);
+    ClaimLeftJournals();
     WriteKept();
     // Nothing goes in before what waits already.
-    const WriteResult result = kept_.empty() ? TryWrite(body) : WriteResult::Kept;
+    const WriteResult result = kept_.empty() ? TryWrite(write) : WriteResult::Kept;
     if (result == WriteResult::Kept) {
-        kept_.push_back(std::move(body));
-        ReportLocked();
+        kept_.push_back(std::move(write));
+        SaveJournal();
+        if (fullSeen_)
+            ReportNotSaved();
+        else
+            ReportLocked();
     }
     return result;
+}
+
+TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> body) {
+    return Write(KeptWrite{std::move(body), std::nullopt, nullptr});
+}
+
+void TSysComp::AddJournalKind(const std::string& kind, JournalKind apply) {
+    kinds_[kind] = std::move(apply);
+    // Journals left for want of this kind are looked for again at the next operation.
+    journalsClaimed_ = false;
+}
+
+TSysComp::WriteResult TSysComp::WriteAs(const std::string& kind, std::vector<std::string> fields) {
+    if (!kinds_.count(kind))
+        throw std::logic_error("a write of a kind the store does not know");
+    return Write(
+        KeptWrite{{}, JournalEntry{NewJournalId(), progRoot_, kind, std::move(fields)}, nullptr});
 }
 
 template <class Accept>
@@ -428,9 +641,7 @@ void TSysComp::WriteValue(const std::string& section, const std::string& name, i
     const std::string key = KeyPath(section);
     if (key.empty())
         return;
-    WriteTogether([key, name = CutAtNul(name), type, data = std::move(data)](TSysComp& s) {
-        s.PutValue(key, name, type, data);
-    });
+    WriteAs(ValueKind, {key, CutAtNul(name), std::to_string(type), EncodedData(data)});
 }
 
 bool TSysComp::DeleteKey(const std::string& keyPath) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "settings/store_journal.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,8 +30,11 @@ namespace tessalume {
 // An operation waits at most OperationWaitMs for a lock another process holds, and for a second
 // after it waited in vain, the operations that follow do not wait again. A read that
 // cannot be done then gives its default, and its group reports the store unavailable; a write
-// that cannot be done then is kept and done, in order, at the next operation, and at the latest
-// when the store is closed, which waits up to ClosingWaitMs for it.
+// that cannot be done then (the store locked, the disk full) is kept and done, in order, at the
+// next operation, and at the latest when the store is closed, which waits up to ClosingWaitMs
+// for it. Writes of a journal kind (WriteAs) that are still kept then, or when the program ends
+// without closing the store, lie in a journal beside the store, which the next run puts in
+// before its first read.
 class TSysComp {
 public:
     static constexpr int OperationWaitMs = 250;
@@ -86,10 +93,25 @@ public:
     // nothing by reference that may be gone by then. Not to be called inside ReadTogether.
     WriteResult WriteTogether(std::function<void(TSysComp&)> body);
 
-    // Writes wait for the store, which was locked at their turn.
+    // A kind of write that can outlive the run: apply carries it out from its fields, through the
+    // store it is given, as one WriteTogether body would. The next operation puts in what earlier
+    // runs left in their journals with the kinds known by then (every operation of the store
+    // that reads something the journals may change must come after the kinds are added).
+    using JournalKind = std::function<void(TSysComp&, const std::vector<std::string>& fields)>;
+    void AddJournalKind(const std::string& kind, JournalKind apply);
+    // A write of a kind added before, with the root key of now; as WriteTogether.
+    WriteResult WriteAs(const std::string& kind, std::vector<std::string> fields);
+
+    // Writes wait for the store, which could not take them at their turn.
     bool HasKeptWrites() const { return !kept_.empty(); }
+    // Tries the kept writes again now.
+    void RetryKeptWrites();
     // Called each time an operation finds the store locked for longer than it waits.
     std::function<void()> OnLocked;
+    // Called when a write is kept because the store could not take it (a full disk), once until
+    // every kept write is in; OnSaved is called then.
+    std::function<void()> OnNotSaved;
+    std::function<void()> OnSaved;
 
     // The calls made while an Operation lives count as one operation: together they wait at
     // most OperationWaitMs for a lock.
@@ -113,10 +135,21 @@ private:
         Ready,
         Nothing, // no file, or a foreign one: reads find nothing, writes are skipped
         Locked,
-        Failing,
+        Full,    // it cannot take a write now
+        Failing, // it cannot be used: writes are skipped
+    };
+    // A write waiting for the store: a group's body, an entry of a journal kind, or the whole of a
+    // journal an earlier run left.
+    struct KeptWrite {
+        std::function<void(TSysComp&)> Body;
+        std::optional<JournalEntry> Entry;
+        std::unique_ptr<LeftJournal> Left;
     };
     // What a write puts into the data column: text, a 32-bit integer or bytes.
     using StoredData = std::variant<std::string, std::int32_t, std::array<unsigned char, 8>>;
+    // The data of a value as a journal holds it, and back; nothing for text that is none.
+    static std::string EncodedData(const StoredData& data);
+    static std::optional<StoredData> DecodedData(int type, const std::string& text);
 
     // The connection, opened at the first operation that needs it and kept for the object's
     // life; readied for writing at the first write.
@@ -129,10 +162,20 @@ private:
     sqlite3_stmt* Prepared(const char* sql);
     bool StepDone(sqlite3_stmt* s);
     void EndGroup(bool commit);
-    // One try of a write group; Kept stands for "locked".
-    WriteResult TryWrite(const std::function<void(TSysComp&)>& body);
+    // One try of a write group; Kept stands for "the store could not take it now".
+    WriteResult TryWrite(const KeptWrite& write);
+    // Carries the write out inside the open group.
+    void RunWrite(const KeptWrite& write);
+    void ApplyEntry(const JournalEntry& entry);
+    void ApplyLeft(const LeftJournal& left);
+    WriteResult Write(KeptWrite write);
     void WriteKept();
     void ReportLocked();
+    void ReportNotSaved();
+    // Once per object: the journals of runs that ended join the kept writes, first.
+    void ClaimLeftJournals();
+    // Brings this run's journal in line with the kept writes.
+    void SaveJournal();
 
     std::string KeyPath(const std::string& section) const;
     bool KeyExists(const std::string& keyPath);
@@ -163,7 +206,14 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     // Until then operations do not wait for a lock that an operation just waited for in vain.
     std::chrono::steady_clock::time_point lockedUntil_;
-    std::deque<std::function<void(TSysComp&)>> kept_;
+    std::deque<KeptWrite> kept_;
+    // The last group could not take a write for want of room; cleared when the store took it.
+    bool fullSeen_ = false;
+    // A write was kept for want of room, and not every kept write is in since.
+    bool notSaved_ = false;
+    bool journalsClaimed_ = false;
+    std::map<std::string, JournalKind, std::less<>> kinds_;
+    std::unique_ptr<OwnJournal> journal_;
 };
 
 // The game window's root key.

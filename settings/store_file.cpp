@@ -1,7 +1,9 @@
 #include "settings/store_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
@@ -20,6 +22,10 @@ constexpr const char* ValuesTable = "reg_values";
 constexpr const char* ValuesColumns =
     "(key TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,"
     " type INTEGER NOT NULL, data, PRIMARY KEY (key, name))";
+
+// The first bytes of every SQLite database file, and the length of its header.
+constexpr char DatabaseMagic[] = "SQLite format 3";
+constexpr std::size_t DatabaseHeaderBytes = 100;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -70,6 +76,30 @@ std::string Column(sqlite3_stmt* s, int column) {
     return text ? OneLine(text) : std::string();
 }
 
+// A schema that reads as empty is one of a file with no tables yet, or of one SQLite cannot make
+// out: a file shorter than a page has no pages to it. Only a file of no bytes, or a database whose
+// header and length agree, may get the game's tables.
+bool IsBlank(sqlite3* db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    std::ifstream file(name ? name : "", std::ios::binary);
+    std::array<unsigned char, DatabaseHeaderBytes> header{};
+    file.read(reinterpret_cast<char*>(header.data()), header.size());
+    const std::streamsize got = file.gcount();
+    if (!file.good() && !file.eof())
+        return false;
+    if (got == 0)
+        return true;
+    file.seekg(0, std::ios::end);
+    const std::streamoff length = file.tellg();
+    // The page size lies big-endian at bytes 16 and 17; 1 stands for 65536.
+    const unsigned stored = (unsigned{header[16]} << 8) | header[17];
+    const unsigned pageSize = stored == 1 ? 65536 : stored;
+    const bool sizeIsPowerOfTwo = pageSize >= 512 && (pageSize & (pageSize - 1)) == 0;
+    return got == static_cast<std::streamsize>(header.size()) &&
+           std::memcmp(header.data(), DatabaseMagic, sizeof DatabaseMagic) == 0 &&
+           sizeIsPowerOfTwo && length >= pageSize && length % pageSize == 0;
+}
+
 // Reading the schema is the first thing that looks at the file's bytes; nothing is written
 // before it has shown the file to be ours. A store with a trigger, a view, an index or a table
 // of someone else's is not, and neither is one whose pages do not agree with each other.
@@ -86,10 +116,10 @@ Look CheckStore(sqlite3* db) {
                        Column(schema.get(), 2) + "|" + Column(schema.get(), 3));
     if (rc != SQLITE_DONE)
         return Failure(rc);
-    if (rows.empty())
-        return {StoreFileState::Empty, SQLITE_OK};
+    if (rows.empty() && !IsBlank(db))
+        return {StoreFileState::Foreign, SQLITE_OK};
     std::sort(rows.begin(), rows.end());
-    if (rows != OurSchema())
+    if (!rows.empty() && rows != OurSchema())
         return {StoreFileState::Foreign, SQLITE_OK};
 
     // A file cut short or overwritten in part may still pass a quick check while its index no
@@ -101,8 +131,11 @@ Look CheckStore(sqlite3* db) {
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW)
         return Failure(rc);
-    const bool whole = Column(check.get(), 0) == "ok";
-    return {whole ? StoreFileState::Ours : StoreFileState::Foreign, SQLITE_OK};
+    // An empty schema is checked too: its first page may be damaged, and the first write to it
+    // would rewrite that page before anything noticed.
+    if (Column(check.get(), 0) != "ok")
+        return {StoreFileState::Foreign, SQLITE_OK};
+    return {rows.empty() ? StoreFileState::Empty : StoreFileState::Ours, SQLITE_OK};
 }
 
 void Configure(sqlite3* db, LockWaiter waiter, void* context) {
@@ -153,6 +186,9 @@ StoreFileState StateOfFailure(int code) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return StoreFileState::Foreign;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+        return StoreFileState::Full;
     default:
         return StoreFileState::Failing;
     }

@@ -15,10 +15,12 @@ enum class StoreFileState {
     ReadOnly, // ours, but this process may not write it
     Foreign,  // not a database, damaged, or holding anything beside the game's two tables
     Locked,   // another process held it for longer than the wait
+    Full,     // it could not take a write now: a full disk, a size limit, a failing disk
     Failing,  // cannot be used now for another reason
 };
 
-// The state an SQLite result code other than success stands for: Locked, Foreign or Failing.
+// The state an SQLite result code other than success stands for: Locked, Full, Foreign or
+// Failing.
 StoreFileState StateOfFailure(int code);
 
 // Called by SQLite while another connection holds a lock: non-zero to try again.

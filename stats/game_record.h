@@ -33,9 +33,6 @@ struct GameRecord {
     std::string StatsSection; // "Stats" followed by the configuration key
     std::string ScoreSection; // "Score" followed by the configuration key
     bool LowScore = true;
-    // The first record after the store's layout changed: counters and list come from the older
-    // sections while they are there, and these go afterwards.
-    bool CarryOver = false;
     GameResult Result;
     // The best single move this player has seen (High-Score).
     std::int32_t MaxPoints = 0;

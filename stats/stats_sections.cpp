@@ -1,6 +1,7 @@
 #include "stats/stats_sections.h"
 
 #include "settings/store.h"
+#include "stats/config_key.h"
 #include "stats/stats_texts.h"
 
 namespace tessalume {
@@ -30,11 +31,10 @@ BestList FreshBestList(bool lowScore) {
     return list;
 }
 
-std::string SourceSection(TSysComp& store, bool carryOver, const char* oldSection,
+std::string SourceSection(TSysComp& store, bool olderLayout, const char* oldSection,
                           const std::string& section) {
-    // Another instance of the game may have carried them over already; its list must not be
-    // replaced by defaults read from sections that are gone.
-    return carryOver && store.SectionExists(oldSection) ? std::string(oldSection) : section;
+    // Once moved (by this instance or another), the older sections are gone.
+    return olderLayout && store.SectionExists(oldSection) ? std::string(oldSection) : section;
 }
 
 void ReadCounters(TSysComp& store, const std::string& section, bool lowScore,
@@ -85,20 +85,33 @@ void WriteBestList(TSysComp& store, const std::string& section, const BestList& 
 
 void WriteRecord(TSysComp& store, const GameRecord& record) {
     GameStatistics counters;
-    ReadCounters(store,
-                 SourceSection(store, record.CarryOver, OldStatsSection, record.StatsSection),
-                 record.LowScore, counters);
-    BestList list = ReadBestList(
-        store, SourceSection(store, record.CarryOver, OldScoreSection, record.ScoreSection),
-        record.LowScore);
+    ReadCounters(store, record.StatsSection, record.LowScore, counters);
+    BestList list = ReadBestList(store, record.ScoreSection, record.LowScore);
     ApplyRecord(record, counters, list);
     if (record.Name)
         store.SaveRegStr(record.ScoreSection, LastWinnerName, *record.Name);
     WriteBestList(store, record.ScoreSection, list);
     WriteCounters(store, record.StatsSection, record.LowScore, counters);
-    if (record.CarryOver) {
-        store.RemoveKey(OldScoreSection);
+}
+
+void MoveOlderLayout(TSysComp& store, const GameSettings& settings) {
+    const bool counters = store.SectionExists(OldStatsSection);
+    const bool list = store.SectionExists(OldScoreSection);
+    GameSettings lowScore = settings;
+    lowScore.LowScore = true;
+    const ConfigKey key = BuildConfigKey(lowScore);
+    if (counters) {
+        GameStatistics statistics;
+        ReadCounters(store, OldStatsSection, true, statistics);
+        WriteCounters(store, "Stats" + key, true, statistics);
         store.RemoveKey(OldStatsSection);
+    }
+    if (list) {
+        WriteBestList(store, "Score" + key, ReadBestList(store, OldScoreSection, true));
+        const std::string winner = store.ReadRegStr(OldScoreSection, LastWinnerName, "");
+        if (!winner.empty())
+            store.SaveRegStr("Score" + key, LastWinnerName, winner);
+        store.RemoveKey(OldScoreSection);
     }
 }
 

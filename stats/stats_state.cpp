@@ -3,13 +3,16 @@
 #include "core/text_ids.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "stats/record_journal.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_texts.h"
 #include "stats/winner_name.h"
 
 namespace tessalume {
 
-StatsState::StatsState(TSysComp& store) : store_(store) {}
+StatsState::StatsState(TSysComp& store) : store_(store) {
+    AddRecordKind(store_);
+}
 
 void StatsState::BuildConfigKey(const GameSettings& settings) {
     Key = tessalume::BuildConfigKey(settings);
@@ -17,8 +20,9 @@ void StatsState::BuildConfigKey(const GameSettings& settings) {
 }
 
 bool StatsState::ReadsOldSections(bool versionChanged) const {
-    // The older layout only knew Low-Score games: its values must not turn into points.
-    return versionChanged && !OldSectionsRemoved && LowScore;
+    // The older layout only knew Low-Score games: its values must not turn into points. Its
+    // sections are there only while their move waits for the store.
+    return versionChanged && LowScore;
 }
 
 void StatsState::ReadStored(bool carryOver, bool counters, bool list) {
@@ -68,20 +72,20 @@ bool StatsState::RegisterGameResult(const GameSettings& settings, bool versionCh
     record.StatsSection = StatsSection();
     record.ScoreSection = ScoreSection();
     record.LowScore = LowScore;
-    record.CarryOver = ReadsOldSections(versionChanged);
+    const bool olderLayout = ReadsOldSections(versionChanged);
     record.Result = result;
     record.MaxPoints = Statistics.MaxPoints;
 
     // Games other instances recorded meanwhile only make the list better: a result that earns a
     // place in the list as it lies in the store earns one in memory too, and gets its prompt.
     if (listKey_ != Key)
-        ReadStored(record.CarryOver, false, true);
+        ReadStored(olderLayout, false, true);
     const std::optional<int> place = RankPosition(List, RankedValue(record), LowScore);
     if (place) {
         if (LastWinner.empty())
             store_.ReadTogether([&] {
                 LastWinner = store_.ReadRegStr(
-                    SourceSection(store_, record.CarryOver, OldScoreSection, ScoreSection()),
+                    SourceSection(store_, olderLayout, OldScoreSection, ScoreSection()),
                     LastWinnerName, std::string());
             });
         const std::optional<std::string> entered =
@@ -93,10 +97,7 @@ bool StatsState::RegisterGameResult(const GameSettings& settings, bool versionCh
 
     // Shown at once, whenever the store takes it.
     ApplyRecord(record, Statistics, List);
-    if (record.CarryOver)
-        OldSectionsRemoved = true;
-    const auto written =
-        store_.WriteTogether([record](TSysComp& store) { WriteRecord(store, record); });
+    const auto written = store_.WriteAs(RecordKind, RecordFields(record));
     if (written == TSysComp::WriteResult::Written)
         ReadStored(false, true, true);
     return place.has_value();

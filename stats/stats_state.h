@@ -62,7 +62,6 @@ public:
     BestList List;
     // Offered at the next record prompt; empty until the first record of this run.
     std::string LastWinner;
-    bool OldSectionsRemoved = false;
 
 private:
     bool ReadsOldSections(bool versionChanged) const;

@@ -8,6 +8,7 @@
 
 #include "jpeg_writer.h"
 #include "seeded_random.h"
+#include "store_seeds.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -224,6 +225,11 @@ int main(int argc, char** argv) {
     }
     for (const Seed& seed : BitmapSeeds()) {
         ok = Write(fileDir, {seed.Name, FileInput(true, 1, seed.Bytes)}) && ok;
+    }
+    root.mkpath("fuzz_store");
+    const QDir storeDir(root.filePath("fuzz_store"));
+    for (const auto& [name, bytes] : store_seeds::StoreSeeds()) {
+        ok = Write(storeDir, {name, bytes}) && ok;
     }
     return ok ? 0 : 1;
 }

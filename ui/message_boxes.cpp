@@ -1,55 +1,54 @@
 #include "ui/message_boxes.h"
 
 #include "ui/title_bar.h"
+#include "core/text_ids.h"
+#include "settings/strings.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <algorithm>
 
 namespace tessalume {
 
 namespace {
 
-const QString WarningTitle = QStringLiteral("Warnung");
-const QString ErrorTitle = QStringLiteral("Fehler");
-const QString ProgramTitle = QStringLiteral("Tessalume!");
-const QString YesCaption = QStringLiteral("&Ja");
-const QString NoCaption = QStringLiteral("&Nein");
-const QString OkCaption = QStringLiteral("OK");
-const QString CancelCaption = QStringLiteral("Abbrechen");
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
 
 } // namespace
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, WarningTitle, text, QMessageBox::NoButton, parent);
-    const QPushButton* yes = box.addButton(YesCaption, QMessageBox::YesRole);
-    box.addButton(NoCaption, QMessageBox::NoRole);
-    box.exec();
-    return box.clickedButton() == yes;
+    QMessageBox box(QMessageBox::Warning, Text(TextId::BoxWarningTitle), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void ShowError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, ErrorTitle, text, QMessageBox::NoButton, parent);
-    box.addButton(OkCaption, QMessageBox::AcceptRole);
-    box.exec();
+    ShowBox(parent, QMessageBox::Critical, Text(TextId::BoxErrorTitle), text);
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::NoButton, parent);
-    box.addButton(OkCaption, QMessageBox::AcceptRole);
-    box.exec();
+    ShowBox(parent, QMessageBox::NoIcon, Text(TextId::ProductName), text);
+}
+
+void ShowInformation(QWidget* parent, const QString& text) {
+    ShowBox(parent, QMessageBox::Information, Text(TextId::BoxInformationTitle), text);
 }
 
 std::optional<QString> AskForText(QWidget* parent, const QString& title, const QString& label,
-                                  const QString& offered) {
+                                  const QString& offered, int maxLength) {
     QInputDialog prompt(parent);
     prompt.setInputMode(QInputDialog::TextInput);
     prompt.setWindowTitle(title);
     prompt.setLabelText(label);
+    if (auto* line = prompt.findChild<QLineEdit*>()) {
+        line->setMaxLength(maxLength);
+    }
     prompt.setTextValue(offered);
-    prompt.setOkButtonText(OkCaption);
-    prompt.setCancelButtonText(CancelCaption);
     // Sized to its line and label alone, the prompt can be narrower than its own title.
     const QSize fitted = prompt.sizeHint();
     prompt.resize(std::max(fitted.width(), TitleBarWidth(title)), fitted.height());

@@ -7,22 +7,26 @@ class QWidget;
 
 namespace tessalume {
 
-// The game's message boxes and its prompt for a line of text. Titles and buttons are German
-// whatever the language, in every window alike; only the text asked or told is the caller's.
+// The game's message boxes and its prompt for a line of text, in the game's language: the
+// titles from the string table, the buttons the toolkit's own in its translation for that
+// language (see FollowLanguageInToolkit). Only the text asked or told is the caller's.
 
-// A warning "Warnung" with the buttons "&Ja" and "&Nein". True only when "&Ja" was pressed;
-// Escape or closing the box is "&Nein".
+// A warning with the buttons Yes and No. True only when Yes was pressed; Escape or closing the
+// box is No.
 bool AskYesNo(QWidget* parent, const QString& text);
 
-// An error "Fehler" with the one button "OK".
+// An error with the one button OK.
 void ShowError(QWidget* parent, const QString& text);
 
-// A plain message under the program's title, with the one button "OK".
+// A plain message under the program's title, with the one button OK.
 void ShowMessage(QWidget* parent, const QString& text);
 
-// A line to fill in, offered with the given text, and the buttons "OK" and "Abbrechen". The line
-// as entered, or nothing when the prompt was cancelled.
+// An information box with the one button OK.
+void ShowInformation(QWidget* parent, const QString& text);
+
+// A line of at most maxLength characters to fill in, offered with the given text, and the
+// buttons OK and Cancel. The line as entered, or nothing when the prompt was cancelled.
 std::optional<QString> AskForText(QWidget* parent, const QString& title, const QString& label,
-                                  const QString& offered);
+                                  const QString& offered, int maxLength);
 
 } // namespace tessalume

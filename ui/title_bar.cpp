@@ -7,15 +7,23 @@
 namespace tessalume {
 
 namespace {
-// The window icon and the minimise, maximise and close buttons, with their margins.
-constexpr int TitleBarFurniture = 4 * 28;
+// The window icon or one button, with its margins.
+constexpr int TitleBarPiece = 28;
 } // namespace
 
-int TitleBarWidth(const QString& title) {
+int TitleBarWidth(const QString& title, Qt::WindowFlags flags) {
+    int pieces = 4;
+    if (flags.testFlag(Qt::CustomizeWindowHint)) {
+        pieces = 1;
+        for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                      Qt::WindowCloseButtonHint}) {
+            pieces += flags.testFlag(button) ? 1 : 0;
+        }
+    }
     QFont font = QApplication::font();
     font.setBold(true);
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(title))) +
-           TitleBarFurniture;
+           pieces * TitleBarPiece;
 }
 
 } // namespace tessalume

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <limits>
 #include <random>
 #include <unistd.h>
@@ -301,6 +302,17 @@ std::string SoundStoreBytes(const std::string& sql = "") {
     return FileBytes(other.StoreFile());
 }
 
+// A database of one page of 512 bytes without any table.
+std::string EmptyDatabaseBytes() {
+    TempFolder other;
+    fs::create_directories(other.StoreFile().parent_path());
+    sqlite3* db = nullptr;
+    sqlite3_open(other.StoreFile().c_str(), &db);
+    sqlite3_exec(db, "PRAGMA page_size=512; PRAGMA user_version=1;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return FileBytes(other.StoreFile());
+}
+
 // A small store of ours one byte short: its last page still passes SQLite's quick check, but its
 // index no longer matches its rows.
 std::string OneByteShortBytes() {
@@ -367,6 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return b;
                     }},
         NotOursCase{"OneByteShort", OneByteShortBytes},
+        // A database without tables cut short: SQLite reads no schema from it, and would pad it
+        // to a whole page at the first write.
+        NotOursCase{"EmptyDatabaseCutShort", [] { return EmptyDatabaseBytes().substr(0, 427); }},
+        NotOursCase{"ShorterThanAPage", [] { return SoundStoreBytes().substr(0, 427); }},
+        NotOursCase{"HeaderOnly", [] { return SoundStoreBytes().substr(0, 100); }},
+        NotOursCase{"TextShorterThanAPage", [] { return std::string(300, 'x'); }},
         // Each write would empty the store.
         NotOursCase{"WithTriggers",
                     [] {

@@ -81,20 +81,16 @@ TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
     const std::set<int> namedSet(named.begin(), named.end());
     EXPECT_EQ(namedSet.size(), named.size()) << "an id is listed twice among the named ids";
 
-    const std::set<int> empty(std::begin(TextId::EmptyGermanTextIds),
-                              std::end(TextId::EmptyGermanTextIds));
     for (int id : named) {
         EXPECT_EQ(timesInFile.count(id), 1U) << "id " << id << " missing from block 0";
-        if (empty.count(id) == 0) {
-            EXPECT_FALSE(LoadStr(id).isEmpty()) << "id " << id << " has no text";
-        }
+        EXPECT_FALSE(LoadStr(id).isEmpty()) << "id " << id << " has no text";
     }
     // Every text of the file is one the game asks for.
     for (const auto& [id, times] : timesInFile) {
         EXPECT_EQ(namedSet.count(id), 1U) << "id " << id << " has no name";
     }
     EXPECT_EQ(timesInFile.count(TextId::CfgTranslator), 0U);
-    EXPECT_EQ(fileIds.size(), 194U);
+    EXPECT_EQ(fileIds.size(), 206U);
 }
 
 struct ExactText {
@@ -114,21 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExactText{"StartFailed", TextId::StartFailed,
                   "Während des Starts ist ein Fehler aufgetreten. Bitte die Konfiguration "
-                  "zurücksezten."},
+                  "zurücksetzen."},
         ExactText{"GameOver", TextId::GameOver, "«Game over» :-("},
         ExactText{"HintStats", TextId::HintStats,
-                  "Statistik über die bisheringen Spiele anzeigen..."},
+                  "Statistik über die bisherigen Spiele anzeigen..."},
         ExactText{"UndoFailed", TextId::UndoFailed, "Fehler beim Undo...."},
-        ExactText{"CyrillicLettersKept", TextId::AboutProgramLine,
-                  "Tessalume! для Win 95/98/NT/ХР"},
+        ExactText{"ProgramLineNamesTheSystem", TextId::AboutProgramLine, "Tessalume! für Linux"},
+        ExactText{"ColoursThatCanAppear", TextId::CfgColourCountHint,
+                  "Wähle die Zahl der Farben, welche vorkommen können..."},
+        ExactText{"FolderModeShows", TextId::CfgFolderHint,
+                  "Diese Option zeigt nacheinander alle Bilder eines Ordners an..."},
+        ExactText{"NoBackground", TextId::CfgGrayHint,
+                  "Keinen Hintergrund anzeigen (Laptops und Systeme mit wenig Farben geeignet)"},
         ExactText{"TrailingBlankKept", TextId::BrowserMissing,
                   "Dein Browser ist verschollen. Starte ihn selbst und benutze diese URL: "},
         ExactText{"Filter", TextId::CfgPictureFilter,
-                  "JPEG (*.jpg)|*.jpg|Bitmaps (*.bmp)|*.bmp|Alle Grafiken|*.jpg;*.bmp|"
-                  "Alle Dateien |*.*"},
+                  "JPEG (*.jpg *.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|Alle Grafiken|"
+                  "*.jpg;*.jpeg;*.bmp|Alle Dateien |*.*"},
         ExactText{"Average", TextId::StatsAverage, "ø Steine"},
         ExactText{"BossKey", TextId::HintBossKey, "Die Arbeit ruft! (Ächz!)!"},
-        ExactText{"EmptyPostcardLine", TextId::AboutPostcard, ""},
+        ExactText{"PostcardLineNamesTheLicence", TextId::AboutPostcard,
+                  "Tessalume! ist freie Software unter der GNU GPL, Version 3 oder später. Über "
+                  "eine Postkarte freue ich mich trotzdem!"},
         ExactText{"LanguageCount", TextId::LanguageCount, "3"},
         ExactText{"French", TextId::FirstLanguageName + 2, "Français"},
         ExactText{"AddressOnTwoLines", TextId::AboutAddress,
@@ -174,7 +177,6 @@ std::set<int> AbsentNumbers(int block) {
         absent.insert(TextId::FirstLanguageName + n);
     }
     if (block == 1) {
-        absent.insert(TextId::AboutPostcard);
         absent.insert(TextId::CfgTranslator);
     }
     return absent;
@@ -238,13 +240,9 @@ TEST_P(TranslatedBlock, HoldsEveryNumberOfGermanInTheSameShape) {
     EXPECT_EQ(missing, std::vector<int>()) << "numbers the block lacks";
     EXPECT_EQ(extra, std::vector<int>()) << "numbers the block holds beyond German";
 
-    const std::set<int> empty(std::begin(TextId::EmptyGermanTextIds),
-                              std::end(TextId::EmptyGermanTextIds));
     for (int n : numbers) {
         const QString text = LoadStr(offset + n);
-        if (empty.count(n) == 0) {
-            EXPECT_FALSE(text.trimmed().isEmpty()) << "id " << offset + n << " has no text";
-        }
+        EXPECT_FALSE(text.trimmed().isEmpty()) << "id " << offset + n << " has no text";
         if (german.count(n) != 0) {
             EXPECT_EQ(ShapeOf(text), ShapeOf(LoadStr(n)))
                 << "id " << offset + n << ": " << text.toStdString();
@@ -261,17 +259,29 @@ INSTANTIATE_TEST_SUITE_P(StringTable, TranslatedBlock, testing::Values(1, 2),
 
 INSTANTIATE_TEST_SUITE_P(
     Translations, StoredText,
-    testing::Values(ExactText{"EnglishSuspended", 1000 + TextId::GameSuspended,
-                              "Game is suspended."},
-                    ExactText{"EnglishGoAhead", 1000 + TextId::GoAhead, "Go ahead!"},
-                    ExactText{"EnglishNormalStone", 1000 + TextId::InfoNormal, "normal"},
-                    ExactText{"EnglishSave", 1000 + TextId::CfgSave, "&Save"},
-                    ExactText{"FrenchGoAhead", 2000 + TextId::GoAhead, "Allez-y!"},
-                    ExactText{"FrenchSave", 2000 + TextId::CfgSave, "&Sauver"},
-                    ExactText{"FrenchRestart", 2000 + TextId::CfgRestartNeeded,
-                              "Ce changement nécessite de redémarrer le programme. Tessalume! va "
-                              "quitter."},
-                    ExactText{"FrenchEmptyPostcardLine", 2000 + TextId::AboutPostcard, ""}),
+    testing::Values(
+        ExactText{"EnglishSuspended", 1000 + TextId::GameSuspended, "Game is suspended."},
+        ExactText{"EnglishGoAhead", 1000 + TextId::GoAhead, "Go ahead!"},
+        ExactText{"EnglishNormalStone", 1000 + TextId::InfoNormal, "normal"},
+        ExactText{"EnglishSave", 1000 + TextId::CfgSave, "&Save"},
+        ExactText{"FrenchGoAhead", 2000 + TextId::GoAhead, "Allez-y!"},
+        ExactText{"FrenchSave", 2000 + TextId::CfgSave, "&Sauver"},
+        ExactText{"FrenchRestart", 2000 + TextId::CfgRestartNeeded,
+                  "Ce changement nécessite de redémarrer le programme. Tessalume! va "
+                  "quitter."},
+        ExactText{"EnglishProgramLine", 1000 + TextId::AboutProgramLine, "Tessalume! for Linux"},
+        ExactText{"EnglishCountModeIsOneTerm", 1000 + TextId::CfgCountMode, "Count mode"},
+        ExactText{"EnglishAverage", 1000 + TextId::StatsAverage, "Avg. stones"},
+        ExactText{"EnglishChooseButton", 1000 + TextId::CfgChoosePicture, "Choose"},
+        ExactText{"FrenchProgramLine", 2000 + TextId::AboutProgramLine, "Tessalume! pour Linux"},
+        ExactText{"FrenchWidthIsWide", 2000 + TextId::CfgWindowWidthHint,
+                  "La largeur totale de la fenêtre: en rouge, elle est trop large "
+                  "pour votre écran"},
+        ExactText{"FrenchContoursAreDrawn", 2000 + TextId::CfgDrawRectHint,
+                  "Tracer d'un trait le contour des groupes de pierres de même "
+                  "couleur"},
+        ExactText{"FrenchAverage", 2000 + TextId::StatsAverage, "Moy. pierres"},
+        ExactText{"FrenchChooseFolderButton", 2000 + TextId::CfgChooseFolder, "Choisir"}),
     ByName);
 
 TEST(StringTable, EveryBlocksAddressesUseTheReservedDomain) {

@@ -74,6 +74,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.size(), ClientSize);
         QVERIFY(window.windowFlags().testFlag(Qt::Tool));
+        // The desktop is asked for a caption and a close button only, which leaves the caption
+        // the room of the others where it honours that.
+        QCOMPARE(window.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint),
+                 Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         QCOMPARE(window.Figures->geometry(), FiguresRect);
         QCOMPARE(window.Figures->Digits(), 5);
         QCOMPARE(window.Figures->DisplayOn(), false);

@@ -104,9 +104,11 @@ private slots:
     void germanTexts() {
         TfrmAbout window;
         QCOMPARE(window.windowTitle(), QString("Tessalume!"));
-        QCOMPARE(window.lblInfo1->text(), QString("Tessalume! для Win 95/98/NT/ХР"));
+        QCOMPARE(window.lblInfo1->text(), QString("Tessalume! für Linux"));
         QCOMPARE(window.lblInfo2->text(), QString("Autor: Ansgar Varnholt"));
-        QCOMPARE(window.lblInfo3->text(), QString());
+        QCOMPARE(window.lblInfo3->text(),
+                 QString("Tessalume! ist freie Software unter der GNU GPL, Version 3 oder "
+                         "später. Über eine Postkarte freue ich mich trotzdem!"));
         QCOMPARE(window.lblInfo3->toolTip(), QString("Bitte nicht vergessen!"));
         QCOMPARE(window.lblInfo4->text(),
                  QString("Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"));
@@ -260,24 +262,37 @@ private slots:
     }
 
     // Both addresses come from the German block whatever the language; when nothing opens them
-    // the player is told the address, and the window stays open.
+    // the player is told the address in the game's language, and the window stays open.
     void addressButtons_data() {
         QTest::addColumn<bool>("web");
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("address");
-        QTest::newRow("web") << true << GermanOffset << true << WebAddress;
-        QTest::newRow("mail") << false << GermanOffset << true << MailLink;
-        QTest::newRow("web, no browser") << true << GermanOffset << false << WebAddress;
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QString german = "Dein Browser ist verschollen. Starte ihn selbst und benutze diese "
+                               "URL: ";
+        QTest::newRow("web") << true << GermanOffset << true << WebAddress << ""
+                             << "";
+        QTest::newRow("mail") << false << GermanOffset << true << MailLink << ""
+                              << "";
+        QTest::newRow("web, no browser")
+            << true << GermanOffset << false << WebAddress << "Fehler" << german;
         QTest::newRow("mail, no mail program, English")
-            << false << EnglishOffset << false << MailLink;
-        QTest::newRow("web, French") << true << FrenchOffset << true << WebAddress;
+            << false << EnglishOffset << false << MailLink << "Error"
+            << "Your browser has gone missing. Start it yourself and use this address: ";
+        QTest::newRow("web, no browser, French")
+            << true << FrenchOffset << false << WebAddress << "Erreur"
+            << "Votre navigateur a disparu. Démarrez-le vous-même et utilisez cette adresse: ";
+        QTest::newRow("web, French") << true << FrenchOffset << true << WebAddress << ""
+                                     << "";
     }
     void addressButtons() {
         QFETCH(bool, web);
         QFETCH(int, language);
         QFETCH(bool, opens);
         QFETCH(QString, address);
+        QFETCH(QString, message);
         LanguageOffset = language;
         TfrmAbout window;
         QList<QUrl> opened;
@@ -298,12 +313,10 @@ private slots:
             return;
         }
         QVERIFY(answer->Seen);
-        QCOMPARE(answer->Title, QString("Fehler"));
+        QTEST(answer->Title, "title");
         QCOMPARE(answer->Icon, int(QMessageBox::Critical));
         QCOMPARE(answer->Captions, QStringList{"OK"});
-        QCOMPARE(answer->Text, "Dein Browser ist verschollen. Starte ihn selbst und benutze diese "
-                               "URL: " +
-                                   address + "\".");
+        QCOMPARE(answer->Text, message + address + "\".");
     }
 
     // The OK button has the focus when the window opens; Escape closes it like OK.

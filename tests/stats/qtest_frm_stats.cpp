@@ -1,6 +1,7 @@
 #include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/toolkit_language.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
 #include "support_stats_store.h"
@@ -30,7 +31,8 @@ class FrmStatsTest : public QObject {
 
 private slots:
     void init() {
-        LanguageOffset = 0;
+        LanguageOffset = GermanOffset;
+        FollowLanguageInToolkit(GermanOffset);
         QLocale::setDefault(QLocale::c());
         temp = std::make_unique<TempStore>();
         state = std::make_unique<StatsState>(temp->Store());
@@ -205,10 +207,13 @@ private slots:
                                          << "4,28571428571429";
         QTest::newRow("whole") << true << 4 << 20 << german << "1600"
                                << "5";
-        QTest::newRow("no game") << true << 0 << 0 << english << "1600"
+        // The stored starting value of the record is no record.
+        QTest::newRow("no game") << true << 0 << 0 << english << ""
                                  << "0";
         QTest::newRow("High-Score") << false << 4 << 20 << german << "0"
                                     << "0";
+        QTest::newRow("High-Score, no game") << false << 0 << 0 << german << ""
+                                             << "0";
     }
 
     void shownValues() {
@@ -258,12 +263,12 @@ private slots:
         window.bttClearClick();
         QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
         QCOMPARE(window.lbl4->text(), QString("0"));
-        QCOMPARE(window.lbl5->text(), QString("1600"));
+        QCOMPARE(window.lbl5->text(), QString());
         QCOMPARE(window.lbl6->text(), QString("0"));
     }
 
-    // The prompt the window opens by itself for a record is German whatever the language, like
-    // every box of the game, and the best list shows what the player answered.
+    // The prompt the window opens by itself for a record speaks the game's language, its line
+    // holds no more than a stored name, and the best list shows what the player answered.
     void ownNamePrompt_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("typed");
@@ -290,6 +295,7 @@ private slots:
         QCOMPARE(answer.Title, QString("Das ist ein neuer Rekord!"));
         QCOMPARE(answer.Text, QString("Bitte trage Dich in die Bestenliste ein!"));
         QCOMPARE(answer.Captions, QStringList({"Abbrechen", "OK"}));
+        QCOMPARE(answer.MaxLength, 17);
         QTEST(window.listNames->Lines().first(), "listed");
         QCOMPARE(window.listPts->Lines().first(), QString("37"));
     }

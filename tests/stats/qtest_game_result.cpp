@@ -1,19 +1,24 @@
 #include "core/game.h"
 #include "core/text_ids.h"
+#include "settings/language.h"
+#include "settings/strings.h"
+#include "support/store_processes.h"
+#include "support_stats_store.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "settings/strings.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
-#include "support/store_processes.h"
-#include "support_stats_store.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QtTest>
+#include <csignal>
+#include <filesystem>
 #include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace tessalume;
 
@@ -233,6 +238,68 @@ private slots:
         QCOMPARE(store.ReadRegInt(stats, "Total gespielt", 0), 2);
         QCOMPARE(store.ReadRegStr("Score101620000000", "Letzter Sieger", ""),
                  std::string("Gesperrt"));
+    }
+
+    // The disk fills up as a game ends (a size limit on the files written, in a process of its
+    // own): the message line says the game is not saved yet, and once there is room, that it is.
+    void aGameTheDiskCannotTakeIsSaidAndSavedLater() {
+        TempStore temp;
+        PrepareStore(temp, {{"Farben", 2}}, true);
+        temp.Store().SaveRegInt("", "Sprache", 0);
+        const std::filesystem::path file = temp.Store().StoreFile();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            int code = 0;
+            {
+                TfrmGame frm(file);
+                frm.CreateStatsWindow();
+                frm.StatsWindow()->SetNamePrompt(
+                    [](const std::string&) -> std::optional<std::string> { return "Voll"; });
+                frm.show();
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                const rlimit tight{2048, limit.rlim_max};
+                if (setrlimit(RLIMIT_FSIZE, &tight) != 0)
+                    _exit(20);
+                PlayToTheEnd(frm);
+                const auto shows = [&](int id) {
+                    return frm.StatusBar()->PanelText(PanelMessage) == Text(id) &&
+                           frm.StatusBar()->ShownText(PanelMessage) == Text(id);
+                };
+                if (QTest::currentTestFailed() || !shows(TextId::NotSavedYet))
+                    code = 11;
+                else if (frm.StatsWindow()->lbl4->text() != QString("1"))
+                    code = 12;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                if (code == 0)
+                    SaveShot(frm, "game-not-saved-yet.png");
+                frm.SysComp().RetryKeptWrites();
+                if (code == 0 && !shows(TextId::SavedNow))
+                    code = 13;
+                // Whole in every language at the window's usual width.
+                for (const int offset : {0, 1000, 2000}) {
+                    LanguageOffset = offset;
+                    for (const int id : {TextId::NotSavedYet, TextId::SavedNow}) {
+                        frm.SetMessage(id);
+                        if (code == 0 && !shows(id))
+                            code = 14;
+                    }
+                }
+                LanguageOffset = 0;
+            }
+            _exit(code);
+        }
+        const int code = Join(child);
+        if (code == 20)
+            QSKIP("no file-size limit can be set here");
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("11 not said, 12 not counted, 13 saved not "
+                                                      "said, 14 cut, exit %1")
+                                           .arg(code)));
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        QCOMPARE(store.ReadRegInt("Stats101620000000", "Total gespielt", -1), 1);
     }
 
 private:

@@ -2,15 +2,21 @@
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "support/store_processes.h"
 #include "support_stats_store.h"
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace tessalume;
@@ -343,6 +349,7 @@ class OlderLayout : public StatsStore {
 protected:
     void SetUp() override {
         StatsStore::SetUp();
+        Store().SaveRegInt("", "Version", 2);
         SeedList("Highscores", {2, 9, 30, 100, 1600, 1600, 1600, 1600, 1600, 1600});
         Store().SaveRegStr("Highscores", "Letzter Sieger", "Oldie");
         Store().SaveRegInt("Statistik", "Total gespielt", 5);
@@ -350,15 +357,29 @@ protected:
         Store().SaveRegInt("Statistik", "Bestes Spiel", 2);
         Store().SaveRegInt("Statistik", "Total Steine", 800);
     }
+
+    // A start of the game: the settings loaded, the older layout moved, the statistics read.
+    StatsState StartedOnTheStore(bool lowScore) {
+        Store().SaveRegBool("Konfiguration", "Low-Score", lowScore);
+        GameSettings settings;
+        bool versionChanged = false;
+        LoadGameSettings(Store(), settings, versionChanged, MoveOlderLayout);
+        LanguageOffset = 0;
+        EXPECT_TRUE(versionChanged);
+        return Started(settings, versionChanged);
+    }
 };
 
-TEST_F(OlderLayout, FirstLowScoreGameCarriesCountersAndListIntoTheKeysSections) {
-    StatsState state = Started(Mode(true), true);
+TEST_F(OlderLayout, StartMovesCountersListAndWinnerIntoTheLowScoreKeysSections) {
+    StatsState state = StartedOnTheStore(true);
+    EXPECT_FALSE(temp.HasSection("Highscores"));
+    EXPECT_FALSE(temp.HasSection("Statistik"));
+    EXPECT_EQ(Store().ReadRegInt("", "Version", -1), 3);
     EXPECT_EQ(state.Statistics.GamesPlayed, 5);
     EXPECT_EQ(state.List[1], (BestListEntry{"Old1", 9}));
+
     PromptScript script{{std::string("Neu")}};
     Record(state, Mode(true), Result(7), script, true);
-
     EXPECT_EQ(script.Offered, std::vector<std::string>{"Oldie"});
     const std::string stats = std::string("Stats") + DefaultLowKey;
     EXPECT_EQ(Store().ReadRegInt(stats, "Total gespielt", -1), 6);
@@ -367,23 +388,24 @@ TEST_F(OlderLayout, FirstLowScoreGameCarriesCountersAndListIntoTheKeysSections) 
     EXPECT_EQ(Store().ReadRegInt(stats, "Total Steine", -1), 960);
     EXPECT_EQ(StoredName(DefaultLowKey, 1), "Neu");
     EXPECT_EQ(StoredName(DefaultLowKey, 2), "Old1");
-    EXPECT_FALSE(temp.HasSection("Highscores"));
-    EXPECT_FALSE(temp.HasSection("Statistik"));
-
-    // Still the same run: reading the list again must not fall back to the removed sections.
     state.LoadBestList(true);
     EXPECT_EQ(state.List[1].Name, "Neu");
 }
 
-TEST_F(OlderLayout, HighScoreGameNeitherTakesOverNorRemovesTheLowScoreValues) {
-    StatsState state = Started(Mode(false), true);
+// The older values were Low-Score ones: they wait under the Low-Score key instead of turning into
+// points, and are not left behind in sections nobody reads again.
+TEST_F(OlderLayout, HighScoreStartMovesThemUnderTheLowScoreKeyAndShowsNone) {
+    StatsState state = StartedOnTheStore(false);
     EXPECT_EQ(state.Statistics.GamesPlayed, 0);
     EXPECT_EQ(state.List[0], (BestListEntry{DefaultName(0), 0}));
+    EXPECT_FALSE(temp.HasSection("Highscores"));
+    EXPECT_FALSE(temp.HasSection("Statistik"));
+    EXPECT_EQ(Store().ReadRegInt(std::string("Stats") + DefaultLowKey, "Total gespielt", -1), 5);
+    EXPECT_EQ(StoredName(DefaultLowKey, 0), "Old0");
     PromptScript script{{std::string("Hoch")}};
     Record(state, Mode(false), Result(0, 40), script, true);
     EXPECT_EQ(script.Offered, std::vector<std::string>{""});
-    EXPECT_TRUE(temp.HasSection("Highscores"));
-    EXPECT_TRUE(temp.HasSection("Statistik"));
+    EXPECT_EQ(Store().ReadRegInt(std::string("Stats") + DefaultHighKey, "Total gespielt", -1), 1);
 }
 
 // ---- The store shared with other processes ----
@@ -439,6 +461,17 @@ std::vector<std::string> NamesWithNeu() {
 }
 std::vector<std::string> SeededNames() {
     return {"Old0", "Old1", "Old2", "Old3", "Old4", "Old5", "Old6", "Old7", "Old8", "Old9"};
+}
+
+std::string FileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
 }
 
 NamePrompt Answer(const std::string& name) {
@@ -543,6 +576,279 @@ TEST_F(StatsStore, TwoInstancesRecordingAtOnceLoseNoGameAndNoName) {
     }
     EXPECT_EQ(after.Names, names);
     EXPECT_EQ(after.Values, values);
+}
+
+// A store of the older layout, as a run of the game before configuration keys left it: 41 games
+// and a full list, Old0 to Old9 ten stones apart.
+void SeedOlderLayout(const fs::path& file) {
+    TSysComp store(file);
+    store.SetProgRoot(TessalumeRoot);
+    store.SaveRegInt("", "Version", 2);
+    store.SaveRegInt("", "Sprache", 0);
+    store.SaveRegInt("Statistik", "Total gespielt", 41);
+    store.SaveRegInt("Statistik", "Total Rückbleibsel", 400);
+    store.SaveRegInt("Statistik", "Bestes Spiel", 10);
+    store.SaveRegInt("Statistik", "Total Steine", 41 * 160);
+    for (int n = 0; n < BestListSize; ++n) {
+        store.SaveRegStr("Highscores", "Name" + std::to_string(n), "Old" + std::to_string(n));
+        store.SaveRegInt("Highscores", "Pts" + std::to_string(n), 10 * (n + 1));
+    }
+}
+
+// One instance of the game in a child process of its own, which starts, and wins a game, when
+// told to.
+class GameInstance {
+public:
+    explicit GameInstance(const fs::path& file) {
+        int go[2];
+        int done[2];
+        EXPECT_EQ(pipe(go), 0);
+        EXPECT_EQ(pipe(done), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            close(go[1]);
+            close(done[0]);
+            _exit(Run(file, go[0], done[1]));
+        }
+        close(go[0]);
+        close(done[1]);
+        go_ = go[1];
+        done_ = done[0];
+    }
+    ~GameInstance() {
+        close(go_);
+        close(done_);
+        if (child_ > 0)
+            Join(child_);
+    }
+    // The next step, done when this returns: the start, then one game each with the name and
+    // the stones left given.
+    void Start() { Tell('s', 0); }
+    void Win(char name, std::uint8_t stonesLeft) { Tell(name, stonesLeft); }
+    // The exit code of the instance, ended.
+    int End() {
+        // Told, not left to see the pipe close: the other instance holds its end too.
+        Tell('q', 0);
+        const int code = Join(child_);
+        child_ = -1;
+        return code;
+    }
+
+private:
+    void Tell(char what, std::uint8_t value) {
+        const char message[2] = {what, static_cast<char>(value)};
+        ASSERT_EQ(write(go_, message, 2), 2);
+        char answer = 0;
+        ASSERT_EQ(read(done_, &answer, 1), 1);
+    }
+    static int Run(const fs::path& file, int go, int done) {
+        if (!Play(file, go, done))
+            return 2;
+        // The store is closed, and its kept writes are in, before the answer.
+        return write(done, "k", 1) == 1 ? 0 : 2;
+    }
+    static bool Play(const fs::path& file, int go, int done) {
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        StatsState state(store);
+        GameSettings settings;
+        bool versionChanged = false;
+        char message[2];
+        while (read(go, message, 2) == 2 && message[0] != 'q') {
+            if (message[0] == 's') {
+                LoadGameSettings(store, settings, versionChanged, MoveOlderLayout);
+                LanguageOffset = 0;
+                state.LoadStatistics(settings, versionChanged);
+                state.LoadBestList(versionChanged);
+            } else {
+                state.RegisterGameResult(settings, versionChanged,
+                                         Result(static_cast<std::uint8_t>(message[1])),
+                                         Answer(std::string(1, message[0])));
+            }
+            if (write(done, "k", 1) != 1)
+                return false;
+        }
+        return true;
+    }
+
+    pid_t child_ = -1;
+    int go_ = -1;
+    int done_ = -1;
+};
+
+// Two instances start on a store of the older layout, B wins and then A: both games count, under
+// their names, whichever of them moved the older values and whenever.
+class TwoInstancesAcrossTheLayoutChange : public StatsStore,
+                                          public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoInstancesAcrossTheLayoutChange, LoseNoGame) {
+    const bool bothSeeTheOlderMarker = GetParam();
+    const fs::path file = temp.Store().StoreFile();
+    SeedOlderLayout(file);
+    GameInstance a(file);
+    GameInstance b(file);
+    {
+        // Held while both start, their moves wait, and both read the older marker.
+        std::optional<LockingProcess> holder;
+        if (bothSeeTheOlderMarker)
+            holder.emplace(file, LockingProcess::Lock::Writing);
+        a.Start();
+        b.Start();
+        if (holder) {
+            EXPECT_TRUE(holder->Release());
+        }
+    }
+    b.Win('B', 35);
+    a.Win('A', 45);
+    EXPECT_EQ(a.End(), 0);
+    EXPECT_EQ(b.End(), 0);
+
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Games, 43);
+    EXPECT_EQ(after.StonesLeft, 480);
+    EXPECT_EQ(after.Names, (std::vector<std::string>{"Old0", "Old1", "Old2", "B", "Old3", "A",
+                                                     "Old4", "Old5", "Old6", "Old7"}));
+    EXPECT_EQ(after.LastWinner, "A");
+    EXPECT_FALSE(temp.HasSection("Statistik"));
+    EXPECT_FALSE(temp.HasSection("Highscores"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, TwoInstancesAcrossTheLayoutChange, ::testing::Bool(),
+                         [](const auto& info) {
+                             return info.param ? "BothReadTheOlderMarker" : "OneAfterTheOther";
+                         });
+
+// The journals of kept writes beside the store.
+std::vector<fs::path> Journals(const fs::path& file) {
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(file.filename().string() + "-kept-", 0) == 0 && !name.ends_with(".new"))
+            found.push_back(e.path());
+    }
+    return found;
+}
+
+// The statistics as the next start of the game reads them.
+GameStatistics NextStartReads(const fs::path& file) {
+    TSysComp store(file);
+    store.SetProgRoot(TessalumeRoot);
+    StatsState state(store);
+    state.LoadStatistics(Mode(true), false);
+    return state.Statistics;
+}
+
+// The disk fills up (a size limit on the files the game writes, which the kernel enforces as it
+// does a full disk): two games are kept, the player is told once, and once there is room again
+// both go in and the player is told that.
+TEST_F(StatsStore, AFullDiskKeepsTheGamesTellsAndWritesThemWhenThereIsRoom) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        int notSaved = 0;
+        int saved = 0;
+        store.OnNotSaved = [&] { ++notSaved; };
+        store.OnSaved = [&] { ++saved; };
+        StatsState state(store);
+        state.LoadStatistics(Mode(true), false);
+        state.LoadBestList(false);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit tight{2048, limit.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &tight) != 0)
+            _exit(20);
+        state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+        state.RegisterGameResult(Mode(true), false, Result(45), Answer("Zwei"));
+        if (!store.HasKeptWrites() || notSaved != 1 || saved != 0)
+            _exit(11);
+        // Shown as played, whatever the store holds yet.
+        if (state.Statistics.GamesPlayed != 43)
+            _exit(12);
+        store.RetryKeptWrites();
+        if (!store.HasKeptWrites())
+            _exit(13);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.RetryKeptWrites();
+        if (store.HasKeptWrites() || notSaved != 1 || saved != 1)
+            _exit(14);
+        _exit(0);
+    }
+    const int code = Join(child);
+    if (code == 20)
+        GTEST_SKIP() << "no file-size limit can be set here";
+    ASSERT_EQ(code, 0) << "11 not kept or not told, 12 not shown, 13 written without room, "
+                          "14 not written or not told";
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Games, 43);
+    EXPECT_EQ(after.StonesLeft, 480);
+    EXPECT_EQ(after.Names, (std::vector<std::string>{"Old0", "Old1", "Old2", "Neu", "Old3", "Zwei",
+                                                     "Old4", "Old5", "Old6", "Old7"}));
+    EXPECT_TRUE(Journals(file).empty());
+}
+
+// The game is held back by another program's lock, and the program dies (killed, or its display
+// gone) before the lock ends: the next start puts the game in before it reads the statistics,
+// and only once.
+TEST_F(StatsStore, AGameHeldBackWhenTheProgramDiesIsPutInByTheNextStartOnce) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    {
+        LockingProcess holder(file, LockingProcess::Lock::Writing);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TSysComp store(file);
+            store.SetProgRoot(TessalumeRoot);
+            StatsState state(store);
+            state.LoadStatistics(Mode(true), false);
+            state.LoadBestList(false);
+            state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+            raise(SIGKILL);
+        }
+        EXPECT_EQ(Join(child), -1);
+        EXPECT_EQ(Journals(file).size(), 1U);
+        EXPECT_TRUE(holder.Release());
+    }
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    EXPECT_TRUE(Journals(file).empty());
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    const StoredStats after = ReadStoredStats(file);
+    EXPECT_EQ(after.Names, NamesWithNeu());
+    EXPECT_EQ(after.LastWinner, "Neu");
+}
+
+// A journal that outlived its game (the program died between putting the game in and removing
+// the journal) does not count the game twice.
+TEST_F(StatsStore, AJournalWhoseGameIsInAlreadyAddsNothing) {
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    std::string journalBytes;
+    fs::path journal;
+    {
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        StatsState state(store);
+        state.LoadStatistics(Mode(true), false);
+        {
+            LockingProcess holder(file, LockingProcess::Lock::Writing);
+            state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+            ASSERT_EQ(Journals(file).size(), 1U);
+            journal = Journals(file).front();
+            journalBytes = FileText(journal);
+            EXPECT_TRUE(holder.Release());
+        }
+        store.RetryKeptWrites();
+        EXPECT_FALSE(store.HasKeptWrites());
+        EXPECT_TRUE(Journals(file).empty());
+    }
+    WriteText(journal, journalBytes);
+    EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
+    EXPECT_TRUE(Journals(file).empty());
 }
 
 // The game is killed just before its n-th write to the store's files, for every n until a record

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -29,8 +30,9 @@ public:
     QString Title;
     // The message of a box, the label of a prompt.
     QString Text;
-    // What a prompt offered in its line.
+    // What a prompt offered in its line, and how many characters the line takes.
     QString Offered;
+    int MaxLength = 0;
     // The captions of its buttons, sorted.
     QStringList Captions;
     int Icon = QMessageBox::NoIcon;
@@ -50,6 +52,9 @@ private:
         } else if (auto* prompt = qobject_cast<QInputDialog*>(dialog)) {
             Text = prompt->labelText();
             Offered = prompt->textValue();
+            if (const auto* line = prompt->findChild<QLineEdit*>()) {
+                MaxLength = line->maxLength();
+            }
             if (typed_) {
                 prompt->setTextValue(*typed_);
             }

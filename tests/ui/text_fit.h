@@ -84,7 +84,7 @@ inline QStringList ClippedTexts(const QWidget& window) {
     QStringList clipped;
     const auto shown = [&window](const QWidget* widget) { return widget->isVisibleTo(&window); };
     if (window.isWindow() && !window.windowTitle().isEmpty() &&
-        TitleBarWidth(window.windowTitle()) > window.width()) {
+        TitleBarWidth(window.windowTitle(), window.windowFlags()) > window.width()) {
         clipped << QStringLiteral("title: ") + window.windowTitle();
     }
     for (const QLabel* label : window.findChildren<QLabel*>()) {

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -214,6 +215,8 @@ private slots:
         QVERIFY(frm->CurrentRenderer());
         builtIn_ = Background(*frm);
     }
+    // A hostile picture is refused quietly: nothing of its reading reaches the player's terminal.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("QBuffer"))); }
 
     void FolderInTurn_data() {
         QTest::addColumn<FolderCase>("c");

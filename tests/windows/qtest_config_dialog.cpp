@@ -185,8 +185,12 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
         ModalAnswer answer(QStringLiteral("OK"));
         cfg.bttSaveClick();
         QCOMPARE(answer.Seen, ends);
-        if (ends)
+        if (ends) {
+            // An information box, in the game's language like every box.
             QCOMPARE(answer.Text, Text(TextId::CfgRestartNeeded));
+            QCOMPARE(answer.Title, QStringLiteral("Information"));
+            QCOMPARE(answer.Icon, int(QMessageBox::Information));
+        }
     }
     QVERIFY(cfg.isHidden());
     QCOMPARE(Stored(*game, value.toUtf8().constData()), stored);

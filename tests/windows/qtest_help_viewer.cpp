@@ -4,10 +4,12 @@
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "tests/ui/modal_answer.h"
+#include "windows/help/help_resource.h"
 #include "windows/help/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -18,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tessalume;
@@ -64,6 +71,16 @@ int VisibleViewers() {
         }
     }
     return count;
+}
+
+QByteArray SmallPng() {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
 }
 
 } // namespace
@@ -121,6 +138,33 @@ private slots:
         QVERIFY(document.resource(QTextDocument::ImageResource, QUrl("picture:NO_SUCH"))
                     .value<QImage>()
                     .isNull());
+    }
+
+    // An open viewer follows a change of language to the same topic in the new manual, and from
+    // a place that is no topic to its contents.
+    void FollowsTheLanguageToTheSameTopic_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("contents, to English") << 0 << EnglishOffset << "topic-1000";
+        QTest::newRow("what is new, to French") << 13 << FrenchOffset << "topic-2013";
+        QTest::newRow("English news, to German") << 1013 << GermanOffset << "topic-13";
+        QTest::newRow("no topic, to French") << -1 << FrenchOffset << "topic-2000";
+    }
+    void FollowsTheLanguageToTheSameTopic() {
+        QFETCH(int, topic);
+        QFETCH(int, language);
+        TfrmHelp viewer;
+        viewer.ShowTopic(ShippedHelpFile(), topic < 0 ? 0 : topic);
+        if (topic < 0) {
+            QUrl elsewhere = viewer.browser->source();
+            elsewhere.setFragment(QStringLiteral("nowhere"));
+            viewer.browser->setSource(elsewhere);
+        }
+        LanguageOffset = language;
+        viewer.RefreshTexts();
+        QTEST(viewer.browser->source().fragment(), "anchor");
+        QCOMPARE(viewer.windowTitle(), LoadStr(language + TextId::HelpCaption));
     }
 
     void OpensAtTheAnchorOfTheTopic_data() {
@@ -244,6 +288,61 @@ private slots:
                                              "wurde hier:\n") +
                                   candidates[0] + u'\n' + candidates[1]);
         QCOMPARE(VisibleViewers(), 0);
+    }
+
+    // A help file is a file anyone may hand the player: it shows what lies in its own folder,
+    // a page or a picture of bounded size at a time, and never waits on anything.
+    void LoadsOnlyBoundedRegularFilesOfItsOwnFolder_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loaded");
+        const int page = QTextDocument::HtmlResource;
+        const int picture = QTextDocument::ImageResource;
+        QTest::newRow("the help file") << page << "help.html" << true;
+        QTest::newRow("a picture in a folder below") << picture << "pics/ok.png" << true;
+        QTest::newRow("a device") << picture << "file:///dev/zero" << false;
+        QTest::newRow("a pipe") << picture << "pipe.png" << false;
+        QTest::newRow("a pipe as a page") << page << "pipe.html" << false;
+        QTest::newRow("a file above the folder") << picture << "../outside.png" << false;
+        QTest::newRow("a link out of the folder") << picture << "link.png" << false;
+        QTest::newRow("a file too large") << page << "big.html" << false;
+        QTest::newRow("the network") << picture << "http://example.invalid/x.png" << false;
+    }
+    void LoadsOnlyBoundedRegularFilesOfItsOwnFolder() {
+        QFETCH(int, type);
+        QFETCH(QString, url);
+        QFETCH(bool, loaded);
+        QTemporaryDir root;
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath(QStringLiteral("help/pics")));
+        const QString helpFile = dir.filePath(QStringLiteral("help/help.html"));
+        QVERIFY(WriteFile(helpFile, "<html><body><a name=\"topic-0\">Hilfe</a></body></html>"));
+        QVERIFY(WriteFile(dir.filePath(QStringLiteral("help/pics/ok.png")), SmallPng()));
+        QVERIFY(WriteFile(dir.filePath(QStringLiteral("outside.png")), SmallPng()));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside.png")),
+                            dir.filePath(QStringLiteral("help/link.png"))));
+        for (const char* name : {"help/pipe.png", "help/pipe.html"})
+            QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QLatin1String(name))).constData(), 0600),
+                     0);
+        QFile big(dir.filePath(QStringLiteral("help/big.html")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(MaxHelpResourceBytes + 1));
+        big.close();
+
+        TfrmHelp viewer;
+        viewer.ShowTopic(helpFile, 0);
+        // A load that hangs fails the row instead of holding the whole run: it is left behind.
+        auto promise = std::make_shared<std::promise<QVariant>>();
+        std::future<QVariant> load = promise->get_future();
+        std::thread([promise, browser = viewer.browser, type, url] {
+            promise->set_value(browser->loadResource(type, QUrl(url)));
+        }).detach();
+        QVERIFY2(load.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
+                 "the load did not return");
+        const QVariant resource = load.get();
+        QCOMPARE(resource.isValid(), loaded);
+        if (loaded && type == QTextDocument::ImageResource)
+            QCOMPARE(resource.value<QImage>().size(), QSize(4, 4));
     }
 
     void TheViewerIsMadeOnceAndShowsEachTopicAskedFor() {

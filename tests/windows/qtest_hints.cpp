@@ -8,6 +8,7 @@
 #include "settings/strings.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
+#include "tests/ui/text_fit.h"
 #include "support_manual_ticks.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
@@ -56,7 +57,6 @@ ConfigValues Config(bool lowScore) {
 }
 
 void RightClick(TfrmGame& frm, int cell) {
-    const Board& board = frm.CurrentGame()->GetBoard();
     QTest::mouseClick(frm.FieldBox(), Qt::RightButton, {}, CellCentre(*frm.CurrentGame(), cell));
 }
 
@@ -152,6 +152,34 @@ private slots:
         QCOMPARE(board.StonesLeft, 31);
         QCOMPARE(Rows(*frm->ExistingHintsWindow()),
                  (QStringList{"Stein 32", "normal", "Gruppe", "5", "Punkte", "14"}));
+    }
+
+    // In every language and every state the window shows each text whole, its title included
+    // (it asks the desktop for a close button only), at its own inside size.
+    void NoTextIsCut() {
+        GameHome home(Config(false));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        const Board& board = frm->CurrentGame()->GetBoard();
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*frm->CurrentGame(), 30));
+        QVERIFY(!board.Stones[0].Present);
+        frm->ShowHintsWindow();
+        TfrmHints& hints = *frm->ExistingHintsWindow();
+        const QStringList names{"de", "en", "fr"};
+        for (int language = 0; language < 3; ++language) {
+            LanguageOffset = 1000 * language;
+            frm->ShowHintsWindow();
+            hints.LanguageChanged(frm->CurrentGame());
+            QCOMPARE(hints.size(), QSize(131, 65));
+            QCOMPARE(text_fit::ClippedTexts(hints).join(u'\n'), QString());
+            for (int cell : {0, 35}) {
+                RightClick(*frm, cell);
+                QCOMPARE(text_fit::ClippedTexts(hints).join(u'\n'), QString());
+                Save(hints, QStringLiteral("cell%1-").arg(cell) + names[language]);
+            }
+            QCOMPARE(hints.lblArt->text(), Text(TextId::InfoNormal));
+        }
+        LanguageOffset = GermanOffset;
     }
 
     void LanguagesAndBothStates() {

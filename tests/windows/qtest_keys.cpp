@@ -1,6 +1,7 @@
 // The keys of the game window through real key events at whichever part has the focus, and the
 // boss key with minimising and restoring. Every clock is wound by hand.
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "core/game.h"
 #include "core/text_ids.h"
 #include "resources/picture_names.h"
@@ -10,6 +11,7 @@
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
 #include "ui/speed_button.h"
+#include "windows/config/frm_cfg.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
@@ -60,7 +62,6 @@ ConfigValues Config(bool autoDrop, bool undo) {
 
 // Takes the first column's group.
 void MakeAMove(TfrmGame& frm) {
-    const Board& board = frm.CurrentGame()->GetBoard();
     QTest::mouseClick(frm.FieldBox(), Qt::LeftButton, {}, CellCentre(*frm.CurrentGame(), 30));
 }
 
@@ -222,6 +223,51 @@ private slots:
         QVERIFY(frm->Director().GamePaused());
         frm->showNormal();
         QVERIFY(!frm->Director().GamePaused());
+    }
+
+    // Every window of the program on screen goes with the game window and comes back with it;
+    // one the player had closed stays closed.
+    void BossKeyTakesEveryWindowAlong() {
+        GameHome home(Config(true, true));
+        const auto frm = Start(home);
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QTest::keyClick(frm.get(), Qt::Key_S);
+        QTest::keyClick(frm.get(), Qt::Key_H);
+        QTest::keyClick(frm.get(), Qt::Key_A);
+        QTest::keyClick(frm.get(), Qt::Key_F1);
+        QTest::keyClick(frm.get(), Qt::Key_C);
+        ConfigWindow()->hide();
+        QWidgetList shown;
+        QStringList titles;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != frm.get() && window->isVisible()) {
+                shown << window;
+                titles << window->windowTitle();
+            }
+        }
+        titles.sort();
+        // The statistics, the count-down, the hints, About and the help viewer.
+        QCOMPARE(titles, QStringList({"Count down", "Statistik", "Tessalume!", "Tessalume! Hilfe",
+                                      "Tips"}));
+
+        frm->FieldBox()->setFocus();
+        QTest::keyClick(frm->FieldBox(), Qt::Key_Escape);
+        QVERIFY(frm->isMinimized());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QVERIFY2(!window->isVisible() || window == frm.get(),
+                     qPrintable(window->windowTitle()));
+        }
+
+        frm->showNormal();
+        for (QWidget* window : shown) {
+            QVERIFY2(window->isVisible(), qPrintable(window->windowTitle()));
+        }
+        QVERIFY(!ConfigWindow()->isVisible());
+        // A plain minimise takes them along as well.
+        frm->showMinimized();
+        QVERIFY(!frm->StatsWindow()->isVisible());
+        frm->showNormal();
+        QVERIFY(frm->StatsWindow()->isVisible());
     }
 
     void MinimiseWithoutTheBossKeyStaysPaused() {

@@ -2,15 +2,21 @@
 // window at once, and no window shows a text cut in any language. With TESSALUME_SHOTS set to a
 // folder, the game window, the statistics window, the help viewer and the boxes are saved there
 // in each language.
+#include "app/window_hooks.h"
 #include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "stats/winner_name.h"
 #include "support_game_home.h"
+#include "tests/ui/alt_keys.h"
 #include "tests/ui/text_fit.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "windows/about/frm_about.h"
+#include "windows/config/frm_cfg.h"
+#include "windows/config/frm_sel_colors.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
@@ -21,6 +27,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +197,85 @@ private slots:
         QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
     }
 
+    // The three counters of the status bar say in a tooltip what they count, in the game's
+    // language and its count mode, and follow a change of language; the message panel keeps
+    // the message as its tooltip.
+    void CountersSayWhatTheyCount_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("lowScore");
+        QTest::addColumn<QStringList>("hints");
+        QTest::newRow("de, Low-Score") << GermanOffset << true
+                                       << QStringList{"Steine im Spiel", "Verbleibende Steine",
+                                                      "Steine in Gruppen (entfernbar)"};
+        QTest::newRow("en, High-Score")
+            << EnglishOffset << false << QStringList{"Stones in the game", "Stones left", "Points"};
+        QTest::newRow("fr, Low-Score")
+            << FrenchOffset << true
+            << QStringList{"Pierres en jeu", "Pierres restantes", "Pierres en groupes (à enlever)"};
+    }
+    void CountersSayWhatTheyCount() {
+        QFETCH(int, offset);
+        QFETCH(bool, lowScore);
+        QFETCH(QStringList, hints);
+        GameHome home(ConfigValues{{"Low-Score", lowScore}});
+        const auto frm = StartIn(home, offset == GermanOffset ? EnglishOffset : GermanOffset);
+        QCOMPARE(home.StartMessage(), QString());
+        SwitchLanguage(frm->SysComp(), offset);
+        const TStatusBar& bar = *frm->StatusBar();
+        QStringList shown;
+        for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore}) {
+            shown << bar.ToolTipAt(bar.PanelRect(panel).center());
+        }
+        QCOMPARE(shown, hints);
+        frm->SetMessage(TextId::Thinking);
+        const QPointF inMessage(bar.PanelRect(PanelMessage).center());
+        QMouseEvent move(QEvent::MouseMove, inMessage, bar.mapToGlobal(inMessage), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(frm->StatusBar(), &move);
+        QCOMPARE(bar.ToolTipAt(bar.PanelRect(PanelMessage).center()),
+                 LoadStr(offset + TextId::Thinking));
+    }
+
+    // Every window and every page of the configuration dialog, in each language: no Alt key is
+    // marked twice among the texts shown together.
+    void EachAltKeyOncePerPage_data() {
+        QTest::addColumn<int>("offset");
+        for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
+            QTest::newRow(LanguageTag(offset)) << offset;
+        }
+    }
+    void EachAltKeyOncePerPage() {
+        QFETCH(int, offset);
+        GameHome home;
+        const auto frm = StartIn(home, offset);
+        QCOMPARE(home.StartMessage(), QString());
+        ShowConfigWindow(frm.get());
+        QVERIFY(ConfigWindow() != nullptr);
+        ShowAboutWindow(frm.get());
+        QVERIFY(AboutWindow() != nullptr);
+        QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
+        TfrmHelp* viewer = VisibleHelpViewer();
+        QVERIFY(viewer != nullptr);
+        TfrmSelColors colours(frm->SysComp(), *frm->CurrentSettings());
+        const std::vector<std::pair<const char*, QWidget*>> windows{
+            {"game", frm.get()},
+            {"configuration", ConfigWindow()},
+            {"statistics", frm->StatsWindow()},
+            {"About", AboutWindow()},
+            {"help", viewer},
+            {"colours", &colours}};
+        QStringList clashes;
+        for (const auto& [name, window] : windows) {
+            for (const QString& clash : alt_keys::Clashes(*window)) {
+                clashes << QString::fromLatin1(name) + QStringLiteral(": ") + clash;
+            }
+        }
+        QCOMPARE(clashes.join(u'\n'), QString());
+        viewer->close();
+        ConfigWindow()->hide();
+        AboutWindow()->hide();
+    }
+
     void NoTextIsCut_data() {
         QTest::addColumn<int>("offset");
         QTest::addColumn<ConfigValues>("config");
@@ -265,10 +351,21 @@ private slots:
         QCOMPARE(ClippedInDialog(
                      [&] {
                          AskForText(&stats, Text(TextId::NewRecord), Text(TextId::EnterBestList),
-                                    QString());
+                                    QString(), int(MaxWinnerNameLength));
                      },
                      QStringLiteral("lang-%1-box-record").arg(tag)),
                  QString());
+        QCOMPARE(ClippedInDialog(
+                     [&] {
+                         ShowError(frm.get(), Text(TextId::LauncherNoDesktop)
+                                                  .arg(QStringLiteral("/home/spieler/Desktop")));
+                     },
+                     QStringLiteral("lang-%1-box-no-desktop").arg(tag)),
+                 QString());
+        QCOMPARE(
+            ClippedInDialog([&] { ShowInformation(frm.get(), Text(TextId::CfgRestartNeeded)); },
+                            QStringLiteral("lang-%1-box-restart").arg(tag)),
+            QString());
         QTemporaryDir nowhere;
         QVERIFY(nowhere.isValid());
         QCOMPARE(ClippedInDialog(

@@ -1,5 +1,7 @@
 #include "app/first_paint_exit.h"
 #include "app/program_entry.h"
+#include "settings/store.h"
+#include "support/store_processes.h"
 #include "support_game_home.h"
 #include "ui/speed_button.h"
 #include "windows/game/field_box.h"
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 using namespace tessalume;
 using namespace window_test;
@@ -28,6 +32,14 @@ QList<int> IconSizes(const QIcon& icon) {
     }
     std::sort(sizes.begin(), sizes.end());
     return sizes;
+}
+
+// The journals of kept writes beside the store.
+QStringList Journals(const QString& storeFile) {
+    const QFileInfo store(storeFile);
+    QStringList names = store.dir().entryList({store.fileName() + QStringLiteral("-kept-*")});
+    names.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".new")); });
+    return names;
 }
 
 } // namespace
@@ -115,6 +127,48 @@ private slots:
         QCOMPARE(game.exitCode(), 0);
         // It went through its whole start: the store holds the layout marker of the first one.
         QVERIFY(QFileInfo::exists(home.filePath("config/Varnholt/Tessalume/store.sqlite")));
+    }
+
+    // The session ends while another program holds the store: the game ends as a closed window
+    // does, and what it could not write is found by the next start.
+    void EndsOnSignalKeepingTheWritesHeldBack_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void EndsOnSignalKeepingTheWritesHeldBack() {
+        QFETCH(int, signal);
+        QTemporaryDir home;
+        const QString storeFile = home.filePath("config/Varnholt/Tessalume/store.sqlite");
+        const std::filesystem::path file = storeFile.toStdString();
+        {
+            // Not a first start: the game's language is then the one value it writes.
+            TSysComp store(file);
+            store.SetProgRoot(TessalumeRoot);
+            store.SaveRegInt("", "Version", 3);
+        }
+        LockingProcess holder(file, LockingProcess::Lock::Writing);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        environment.insert(QStringLiteral("HOME"), home.filePath("home"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(TESSALUME_PROGRAM), {});
+        QVERIFY(game.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!Journals(storeFile).isEmpty(), 20000);
+
+        QCOMPARE(kill(static_cast<pid_t>(game.processId()), signal), 0);
+        QVERIFY2(game.waitForFinished(20000), "the game did not end on the signal");
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        QCOMPARE(Journals(storeFile).size(), 1);
+        QVERIFY(holder.Release());
+
+        TSysComp next(file);
+        next.SetProgRoot(TessalumeRoot);
+        QVERIFY(next.ReadRegInt("", "Sprache", -1) != -1);
+        QVERIFY(Journals(storeFile).isEmpty());
     }
 };
 

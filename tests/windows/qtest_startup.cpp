@@ -61,6 +61,11 @@ private slots:
             << ConfigValues{{"Auto-Drop", true}} << QSize(203, 414) << 23 << 27;
         QTest::newRow("high score")
             << ConfigValues{{"Low-Score", false}} << QSize(203, 391) << 0 << 33;
+        // A mode no dialog writes is the built-in picture, not a start that fails every time.
+        QTest::newRow("unknown background mode")
+            << ConfigValues{{"Hintergrund-Modus", 4}} << QSize(203, 391) << 0 << 27;
+        QTest::newRow("background mode of 255")
+            << ConfigValues{{"Hintergrund-Modus", 255}} << QSize(203, 391) << 0 << 27;
         QTest::newRow("no fitting, 12x7 of 30x25")
             << ConfigValues{{"Fenster anpassen", false},
                             {"Anzahl Spalten", 12},
@@ -146,7 +151,7 @@ private slots:
              "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
             {frm->InfoButton(),
              {64, 2, 27, 27},
-             "Statistik über die bisheringen Spiele anzeigen..."},
+             "Statistik über die bisherigen Spiele anzeigen..."},
             {frm->CfgButton(), {94, 2, 27, 27}, "Tessalume! konfigurieren"},
             {frm->AboutButton(), {124, 2, 27, 27}, "Über Tessalume!"},
             {frm->HelpButton(), {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},
@@ -223,7 +228,6 @@ private slots:
                                                                   {"Anzahl Zeilen", 3000},
                                                                   {"Stein Breite", 5},
                                                                   {"Stein Höhe", 5}};
-        QTest::newRow("unknown background mode") << ConfigValues{{"Hintergrund-Modus", 7}};
     }
     void HandEditedStoreFailsTheStartVisibly() {
         QFETCH(ConfigValues, config);
@@ -235,7 +239,7 @@ private slots:
             QVERIFY(box.Seen());
             QCOMPARE(box.Text, LoadStr(101));
             QCOMPARE(box.Text, QStringLiteral("Während des Starts ist ein Fehler aufgetreten. "
-                                              "Bitte die Konfiguration zurücksezten."));
+                                              "Bitte die Konfiguration zurücksetzen."));
             QCOMPARE(box.Title, QStringLiteral("Fehler"));
             QCOMPARE(box.Icon, int(QMessageBox::Critical));
         }

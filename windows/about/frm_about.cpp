@@ -178,13 +178,13 @@ void TfrmAbout::ProgramIconClick() {
 }
 
 void TfrmAbout::bttMailClick(const QPushButton* sender) {
-    // The addresses and the message are the same in every language.
+    // The addresses are the same in every language; the message is in the player's.
     const QString address =
         LoadStr(sender == bttWWW ? TextId::AboutWebAddress : TextId::AboutMailLink);
     if (urlOpener_(QUrl(address))) {
         return;
     }
-    ShowError(this, LoadStr(TextId::BrowserMissing) + address + QStringLiteral("\"."));
+    ShowError(this, Text(TextId::BrowserMissing) + address + QStringLiteral("\"."));
 }
 
 void TfrmAbout::bttOKClick() {

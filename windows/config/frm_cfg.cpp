@@ -491,12 +491,19 @@ void TfrmCfg::FormCreate() {
 }
 
 void TfrmCfg::ShowPath(QLabel* label, const QString& path, bool exists) {
-    QString shown = path.isEmpty() ? Text(TextId::CfgNothingChosen)
-                    : exists       ? QDir::toNativeSeparators(path)
-                                   : UnknownPathMark + QDir::toNativeSeparators(path);
-    label->setToolTip(path.isEmpty() ? QString() : shown);
-    // The whole path is in the hint; the label shows as much as fits, its end first.
-    label->setText(label->fontMetrics().elidedText(shown, Qt::ElideLeft, label->width()));
+    if (path.isEmpty()) {
+        label->setToolTip(QString());
+        label->setText(Text(TextId::CfgNothingChosen));
+        return;
+    }
+    const QString mark = exists ? QString() : UnknownPathMark;
+    const QString native = QDir::toNativeSeparators(path);
+    label->setToolTip(mark + native);
+    // The whole path is in the hint. The label keeps the mark of a missing path and both ends of
+    // the path, where its place and its name are, and leaves out the middle.
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room = label->width() - metrics.horizontalAdvance(mark);
+    label->setText(mark + metrics.elidedText(native, Qt::ElideMiddle, room));
 }
 
 void TfrmCfg::ShowStone() {

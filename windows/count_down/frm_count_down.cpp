@@ -2,6 +2,7 @@
 
 #include "core/text_ids.h"
 #include "settings/strings.h"
+#include "ui/title_bar.h"
 #include "ui/window_pos.h"
 #include "windows/count_down/digit.h"
 
@@ -24,7 +25,7 @@ constexpr const char* Caption = "Count down";
 } // namespace
 
 TfrmCountDown::TfrmCountDown(TSysComp& store, const QWidget& gameWindow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), store_(store) {
+    : QWidget(parent, ToolWindowFlags), store_(store) {
     setObjectName(QStringLiteral("frmCountDown"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

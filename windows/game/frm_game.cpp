@@ -10,6 +10,7 @@
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "sound/play_wave.h"
+#include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
@@ -39,6 +41,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
+// How often writes the store could not take (a full disk) are tried again.
+constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     QRect Geometry;
@@ -94,6 +98,19 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     sysComp_.OnLocked = [this] {
         storeLocked_ = true;
         ReportStoreLocked();
+    };
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setInterval(RetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
+    sysComp_.OnNotSaved = [this] {
+        retryTimer_->start();
+        savingMessage_ = TextId::NotSavedYet;
+        ReportSaving();
+    };
+    sysComp_.OnSaved = [this] {
+        retryTimer_->stop();
+        savingMessage_ = TextId::SavedNow;
+        ReportSaving();
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
@@ -207,7 +224,7 @@ void TfrmGame::BuildGame() {
     auto session = std::make_unique<GameSession>();
     std::unique_ptr<RandomSource> random = newRandom_();
     GameSettings settings;
-    LoadGameSettings(sysComp_, settings, versionChanged_);
+    LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
@@ -243,6 +260,7 @@ void TfrmGame::BuildGame() {
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
     ReportStoreLocked();
+    ReportSaving();
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -322,7 +340,7 @@ void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEff
 }
 
 void TfrmGame::EndForRestart() {
-    ShowMessage(this, Text(TextId::CfgRestartNeeded));
+    ShowInformation(this, Text(TextId::CfgRestartNeeded));
     terminate_();
 }
 
@@ -490,7 +508,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this);
+        CreateDesktopLauncher(this, LauncherRequest::Automatic);
     }
 }
 
@@ -518,6 +536,7 @@ void TfrmGame::ProcStrings() {
     }
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
+    statusMainResize();
 }
 
 void TfrmGame::SetFieldTooltips(bool on) {
@@ -553,6 +572,13 @@ void TfrmGame::ReportStoreLocked() {
     }
     storeLockedShown_ = true;
     SetMessage(TextId::StoreLocked);
+}
+
+void TfrmGame::ReportSaving() {
+    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
+        return;
+    }
+    SetMessage(std::exchange(savingMessage_, 0));
 }
 
 bool TfrmGame::MessageShows(int textId) const {
@@ -665,6 +691,10 @@ void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
     const bool lowScore = settings == nullptr || settings->LowScore;
     statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
+    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
+    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
+    statusMain->SetPanelToolTip(
+        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
     int fixed = 0;
     for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
         fixed += statusMain->PanelWidth(panel);
@@ -691,9 +721,11 @@ void TfrmGame::changeEvent(QEvent* event) {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
+            windowsAside_.PutAside(*this);
             OnMinimize(*this);
         } else if (!isMinimized() && wasMinimized) {
             OnMaximize(*this);
+            windowsAside_.BringBack();
         }
     }
 }

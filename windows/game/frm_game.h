@@ -12,6 +12,7 @@
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_preview.h"
+#include "ui/windows_aside.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -226,6 +227,9 @@ private:
     // The store stayed locked for an operation (what it did not take it takes later): the
     // message line says so.
     void ReportStoreLocked();
+    // The store could not take a write (a full disk), or took every write it had to keep since:
+    // the message line says so once each, as soon as no set-up holds the line.
+    void ReportSaving();
     void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
@@ -246,6 +250,8 @@ private:
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;
     std::unique_ptr<GameSession> game_;
+    // The program's other windows while this one is minimised.
+    WindowsAside windowsAside_;
     std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
@@ -265,6 +271,10 @@ private:
     bool fieldTooltips_ = true;
     bool storeLocked_ = false;
     bool storeLockedShown_ = false;
+    // The message of ReportSaving still to be shown; 0 when none.
+    int savingMessage_ = 0;
+    // Tries the writes the store could not take again, while there are any.
+    QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
     QString previewText_;

@@ -45,7 +45,9 @@ const std::array<KeyRow, 16> KeyTable{{
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
-    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { CreateDesktopLauncher(&w); }},
+    {{Qt::Key_L, Qt::Key_L},
+     Always,
+     [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.
     {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},

@@ -1,7 +1,9 @@
 #include "windows/game/status_bar.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tessalume {
 
@@ -43,6 +45,36 @@ void TStatusBar::SetPanelText(int panel, const QString& text) {
 void TStatusBar::SetOwnerDrawn(int panel, bool ownerDrawn) {
     panels_.at(panel).OwnerDrawn = ownerDrawn;
     update();
+}
+
+void TStatusBar::SetPanelToolTip(int panel, const QString& text) {
+    panels_.at(panel).ToolTip = text;
+}
+
+QString TStatusBar::ToolTipAt(QPoint point) const {
+    int left = 0;
+    for (const Panel& panel : panels_) {
+        left += panel.Width;
+        if (point.x() < left) {
+            return panel.ToolTip.isEmpty() ? toolTip() : panel.ToolTip;
+        }
+    }
+    return toolTip();
+}
+
+bool TStatusBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 QRect TStatusBar::PanelRect(int panel) const {

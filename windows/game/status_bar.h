@@ -30,6 +30,10 @@ public:
     // The text as the panel draws it: cut with an ellipsis where it is wider than the panel (the
     // bar's tooltip shows it whole).
     QString ShownText(int panel) const;
+    // A panel's own tooltip; a panel without one shows the bar's.
+    void SetPanelToolTip(int panel, const QString& text);
+    // The tooltip shown at a point of the bar.
+    QString ToolTipAt(QPoint point) const;
     // Panels drawn by the owner get no text; DrawPanel paints them inside PanelRect.
     void SetOwnerDrawn(int panel, bool ownerDrawn);
 
@@ -38,6 +42,7 @@ public:
     std::function<void()> OnMouseMove;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -46,6 +51,7 @@ private:
     struct Panel {
         int Width = 0;
         QString Text;
+        QString ToolTip;
         bool OwnerDrawn = false;
     };
     std::array<Panel, PanelCount> panels_;

@@ -6,6 +6,7 @@
 #include "settings/language.h"
 #include "settings/strings.h"
 #include "ui/message_boxes.h"
+#include "windows/help/help_resource.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace tessalume {
@@ -54,7 +56,7 @@ QString TopicAnchor(int contextNumber) {
 QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
     const bool glyph = name.scheme() == GlyphScheme;
     if (type != QTextDocument::ImageResource || (!glyph && name.scheme() != PictureScheme)) {
-        return QTextBrowser::loadResource(type, name);
+        return LoadHelpResource(type, source().resolved(name), helpFolder_);
     }
     QImage picture = ResourceImage(name.path());
     if (glyph && !picture.isNull()) {
@@ -99,6 +101,7 @@ TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TfrmHelp::ShowTopic(const QString& helpFile, int contextNumber) {
     helpFile_ = helpFile;
+    browser->SetHelpFolder(QFileInfo(helpFile).absolutePath());
     QUrl page = QUrl::fromLocalFile(helpFile);
     page.setFragment(TopicAnchor(contextNumber));
     browser->setSource(page, QTextDocument::HtmlResource);
@@ -109,6 +112,22 @@ void TfrmHelp::RefreshTexts() {
     bttBack->setText(Text(TextId::HelpBack));
     bttForward->setText(Text(TextId::HelpForward));
     bttContents->setText(Text(TextId::HelpContents));
+    FollowLanguage();
+}
+
+void TfrmHelp::FollowLanguage() {
+    if (helpFile_.isEmpty()) {
+        return;
+    }
+    // The same topic in the manual of the new language; a place that is no topic goes to the
+    // contents.
+    static const QRegularExpression topic(QStringLiteral("^topic-(\\d+)$"));
+    const QRegularExpressionMatch shown = topic.match(browser->source().fragment());
+    const int contextNumber =
+        LanguageOffset + (shown.hasMatch() ? shown.captured(1).toInt() % StringBlockSize : 0);
+    if (browser->source().fragment() != TopicAnchor(contextNumber)) {
+        ShowTopic(helpFile_, contextNumber);
+    }
 }
 
 void TfrmHelp::bttContentsClick() {

@@ -25,13 +25,18 @@ QString TopicAnchor(int contextNumber);
 // The help file's text browser. Besides the pictures beside the file it shows the game's own
 // pictures by resource name: "picture:ACTBMP1" a whole picture, "glyph:SB_NEU" the normal image
 // of a tool-bar glyph; their ground, the bottom-left pixel, is transparent.
+// Everything else comes only from the help file's own folder (LoadHelpResource).
 class THelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     using QTextBrowser::QTextBrowser;
 
-protected:
+    // The folder pages and pictures may come from.
+    void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    QString helpFolder_;
 };
 
 // The help viewer: the help file at a topic, with the way back and forward through the topics
@@ -44,6 +49,8 @@ public:
     // Shows the topic of the help file, a file FindHelpFile has found.
     void ShowTopic(const QString& helpFile, int contextNumber);
     void RefreshTexts();
+    // The topic shown moves to the manual of the language of the moment.
+    void FollowLanguage();
     void bttContentsClick();
 
     QPushButton* bttBack = nullptr;

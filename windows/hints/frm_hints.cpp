@@ -3,10 +3,12 @@
 #include "core/game.h"
 #include "core/text_ids.h"
 #include "settings/strings.h"
+#include "ui/title_bar.h"
 #include "ui/window_pos.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace tessalume {
 
@@ -19,6 +21,8 @@ constexpr int GapToGameWindow = 10;
 constexpr int DefaultTop = 150;
 constexpr int WindowFontPixels = 11;
 constexpr int InfoFontPixels = 9;
+// The kind of the stone shown, right of its caption.
+constexpr QRect KindPlace(68, 4, 60, 13);
 
 QLabel* MakeLabel(QWidget* parent, const QRect& place, Qt::Alignment alignment, bool bold) {
     auto* label = new QLabel(parent);
@@ -51,7 +55,7 @@ int KindText(StoneKind kind) {
 } // namespace
 
 TfrmHints::TfrmHints(TSysComp& store, const QWidget& gameWindow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), store_(store) {
+    : QWidget(parent, ToolWindowFlags), store_(store) {
     setObjectName(QStringLiteral("frmHints"));
     QFont windowFont = font();
     windowFont.setPixelSize(WindowFontPixels);
@@ -66,7 +70,7 @@ TfrmHints::TfrmHints(TSysComp& store, const QWidget& gameWindow, QWidget* parent
     lblInfo->setFont(small);
 
     lblTit1 = MakeLabel(this, QRect(4, 4, 60, 13), Qt::AlignRight, false);
-    lblArt = MakeLabel(this, QRect(68, 4, 60, 13), Qt::AlignLeft, true);
+    lblArt = MakeLabel(this, KindPlace, Qt::AlignLeft, true);
     lblTit2 = MakeLabel(this, QRect(4, 24, 60, 13), Qt::AlignRight, false);
     lblSize = MakeLabel(this, QRect(68, 24, 60, 13), Qt::AlignLeft, true);
     lblTit3 = MakeLabel(this, QRect(4, 44, 60, 13), Qt::AlignRight, false);
@@ -105,8 +109,16 @@ void TfrmHints::ShowStoneInfo(const Game& game, int index) {
     lblPoints->setEnabled(highScore);
 
     const Stone& stone = board.Stones[static_cast<std::size_t>(index)];
+    lblArt->setGeometry(KindPlace);
     if (!stone.Present) {
-        lblArt->setText(Text(TextId::InfoBackground));
+        // The one word of an empty cell takes from the empty caption beside it what it needs
+        // beyond its own column.
+        const QString background = Text(TextId::InfoBackground);
+        const int needed = lblArt->fontMetrics().horizontalAdvance(background) + 1;
+        const int left = std::max(lblTit1->x(), KindPlace.right() + 1 - needed);
+        lblArt->setGeometry(QRect(QPoint(std::min(left, KindPlace.left()), KindPlace.top()),
+                                  QPoint(KindPlace.right(), KindPlace.bottom())));
+        lblArt->setText(background);
         return;
     }
     lblTit1->setText(Text(TextId::InfoStone) + QLatin1Char(' ') + QString::number(index + 1));

@@ -7,6 +7,7 @@
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "stats/average_text.h"
+#include "stats/winner_name.h"
 #include "ui/message_boxes.h"
 #include "ui/speed_button.h"
 #include "windows/stats/text_column.h"
@@ -69,7 +70,7 @@ QLabel* Label(QWidget* parent, bool bold, Qt::Alignment alignment) {
 std::optional<std::string> AskForName(QWidget* parent, const std::string& offeredName) {
     const std::optional<QString> name =
         AskForText(parent, Text(TextId::NewRecord), Text(TextId::EnterBestList),
-                   QString::fromStdString(offeredName));
+                   QString::fromStdString(offeredName), int(MaxWinnerNameLength));
     if (!name)
         return std::nullopt;
     return name->toStdString();
@@ -220,12 +221,14 @@ void TfrmStats::ProcStrings() {
 void TfrmStats::ShowCurrentStats() {
     const GameStatistics& s = state_.Statistics;
     lbl4->setText(QString::number(s.GamesPlayed));
+    // The stored record of a configuration no game was played in is only its starting value.
+    const bool recorded = s.GamesPlayed > 0;
     if (state_.LowScore) {
-        lbl5->setText(QString::number(s.BestGame));
+        lbl5->setText(recorded ? QString::number(s.BestGame) : QString());
         const std::string point = QLocale().decimalPoint().toStdString();
         lbl6->setText(QString::fromStdString(AverageText(s.StonesLeftTotal, s.GamesPlayed, point)));
     } else {
-        lbl5->setText(QString::number(s.Highscore));
+        lbl5->setText(recorded ? QString::number(s.Highscore) : QString());
         lbl6->setText(QString::number(s.MaxPoints));
     }
 }

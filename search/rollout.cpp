@@ -1,0 +1,77 @@
+#include "search/rollout.h"
+
+#include "search/search_result.h"
+
+#include <array>
+
+namespace tessalume {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+CellCode MostFrequentColour(const SearchBoard& board) {
+    std::array<int, cell_code::Count> counts{};
+    for (int c = 0; c < board.Columns(); ++c) {
+        for (int r = 0; r < board.Height(c); ++r) {
+            ++counts[board.At(c, r)];
+        }
+    }
+    CellCode best = cell_code::Empty;
+    for (CellCode code = 1; code <= cell_code::MaxColour; ++code) {
+        if (counts[code] > counts[best]) {
+            best = code;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::int64_t PlayOut(SearchBoard& board, std::uint64_t seed, RolloutScratch& scratch,
+                     std::vector<std::int32_t>* line, std::uint64_t& positions,
+                     const SearchControl* control) {
+    const CellCode kept = MostFrequentColour(board);
+    std::int64_t points = 0;
+    for (int moves = 1;; ++moves) {
+        // The clock costs more than a move of a small board.
+        if (control != nullptr && moves % 16 == 0 && control->OutOfTime()) {
+            return points;
+        }
+        board.Moves(scratch.Moves, scratch.Board);
+        if (scratch.Moves.empty()) {
+            return points;
+        }
+        // Rank: other colours before the kept one before bombs and rockets, then size, then the
+        // seed's order.
+        const SearchMove* chosen = nullptr;
+        int chosenClass = 0;
+        std::uint64_t chosenTie = 0;
+        for (const SearchMove& move : scratch.Moves) {
+            const CellCode code = board.AtCell(move.Cell);
+            const int moveClass = IsFiring(code) ? 0 : code == kept ? 1 : 2;
+            const std::uint64_t tie = Mix(seed ^ static_cast<std::uint64_t>(move.Cell));
+            if (chosen == nullptr || moveClass > chosenClass ||
+                (moveClass == chosenClass &&
+                 (move.Stones > chosen->Stones ||
+                  (move.Stones == chosen->Stones && tie > chosenTie)))) {
+                chosen = &move;
+                chosenClass = moveClass;
+                chosenTie = tie;
+            }
+        }
+        const std::int32_t cell = chosen->Cell;
+        points += MovePoints(board.Play(cell, scratch.Board));
+        ++positions;
+        if (line != nullptr) {
+            line->push_back(cell);
+        }
+    }
+}
+
+} // namespace tessalume

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tessalume {
+
+// What a cell of the search's board holds: nothing, a stone of colour 1..MaxColour, or one of the
+// special stones.
+using CellCode = std::uint8_t;
+namespace cell_code {
+inline constexpr CellCode Empty = 0;
+inline constexpr CellCode MaxColour = 15;
+inline constexpr CellCode Bomb = 16;
+inline constexpr CellCode RocketRight = 17;
+inline constexpr CellCode RocketDown = 18;
+inline constexpr CellCode RocketLeft = 19;
+inline constexpr CellCode Rock = 20;
+inline constexpr int Count = 21;
+} // namespace cell_code
+
+inline constexpr bool IsColour(CellCode code) {
+    return code >= 1 && code <= cell_code::MaxColour;
+}
+// Bombs and rockets are moves of their own; a rock only ever goes with one of them.
+inline constexpr bool IsFiring(CellCode code) {
+    return code >= cell_code::Bomb && code <= cell_code::RocketLeft;
+}
+
+// A move on the search's board: the cell clicked (column * Rows + row, row 0 at the bottom) and
+// how many stones it takes.
+struct SearchMove {
+    std::int32_t Cell = 0;
+    std::int32_t Stones = 0;
+};
+
+// The labels and stacks the move generator works in, kept by each thread so that a move costs no
+// allocation.
+struct BoardScratch {
+    std::vector<std::int32_t> Parent;
+    std::vector<std::int32_t> Size;
+    std::vector<std::uint32_t> Label;
+    std::vector<std::int32_t> Stack;
+    std::vector<std::int32_t> Taken;
+    std::uint32_t Generation = 0;
+};
+
+// A field for the search: columns of stones packed to the bottom, stored column by column from
+// the bottom up, so that a move is a short rewrite of the columns it touches. The rules are those
+// of the game's click: a group of two or more edge-connected stones of one colour, or a bomb or
+// rocket with the cells it reaches; the stones above fall, and empty columns close up to the
+// left once a move is made.
+class SearchBoard {
+public:
+    SearchBoard() = default;
+    // cells column by column, bottom first; every column packed to the bottom.
+    SearchBoard(int columns, int rows, std::vector<CellCode> cells);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int StonesLeft() const { return stones_; }
+    CellCode At(int column, int row) const {
+        return cells_[static_cast<std::size_t>(column * rows_ + row)];
+    }
+    CellCode AtCell(int cell) const { return cells_[static_cast<std::size_t>(cell)]; }
+    int Height(int column) const { return heights_[static_cast<std::size_t>(column)]; }
+    const std::vector<CellCode>& Cells() const { return cells_; }
+
+    // Every move, one per group (named by its lowest cell) and one per bomb or rocket, in cell
+    // order.
+    void Moves(std::vector<SearchMove>& moves, BoardScratch& scratch) const;
+    // The cells the move at cell would take, into scratch.Taken; none when it is no move.
+    void CellsTaken(int cell, BoardScratch& scratch) const;
+    // Makes the move at cell; returns the stones taken (0: no move, the board stays).
+    int Play(int cell, BoardScratch& scratch);
+    // Equal boards hash alike; different ones rarely.
+    std::uint64_t Hash() const;
+    bool operator==(const SearchBoard&) const = default;
+
+private:
+    void Flood(int cell, BoardScratch& scratch, std::uint32_t mark) const;
+    void Reach(int cell, BoardScratch& scratch) const;
+
+    std::int32_t columns_ = 0;
+    std::int32_t rows_ = 0;
+    // The columns up to the rightmost one holding a stone; those beyond are empty.
+    std::int32_t used_ = 0;
+    std::int32_t stones_ = 0;
+    std::vector<CellCode> cells_;
+    std::vector<std::int32_t> heights_;
+};
+
+} // namespace tessalume
