@@ -1,12 +1,13 @@
 #!/bin/sh
-# Installs the game twice into throw-away folders and checks what a desktop and a player find:
+# Installs the game into throw-away folders and checks what a desktop and a player find:
 # 1. staged with DESTDIR under the prefix /usr, as a package has it: every file and nothing
 #    else, the icons' sizes, the help file, the program free of SDL and its sound module on it,
 #    the menu entry, metainfo and man page passed by desktop-file-validate, appstreamcli and man,
 #    and the changelog of this version;
 # 2. under a prefix with blanks and quotes in its name, started from its menu entry by GLib's
 #    launcher: the entry must name the installed program, which comes up, writes its store and
-#    loads its sound module from that prefix.
+#    loads its sound module from that prefix;
+# 3. under a relative prefix, whose menu entry names the program by its full path.
 # The folders of the program and of the sound module are those the build was configured with.
 # Lintian checks the Debian package of `make package` when both are there.
 # Usage: check_install.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR SOUND_FOLDER VERSION
@@ -113,6 +114,12 @@ grep -qx "Exec=\"/usr/$bindir/tessalume\"" "$entry" || fail "$(grep ^Exec= "$ent
 
 # validate-tree checks the metainfo and that the menu entry it launches is installed.
 report="$(appstreamcli validate-tree --no-net "$usr" 2>&1)" || fail "appstreamcli: $report"
+metainfo="$usr/share/metainfo/$id.metainfo.xml"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo names no licence of the game"
+shot="$source/packaging/screenshots/tessalume-window.png"
+grep -qF "width=\"$(png_size "$shot" | cut -dx -f1)\" height=\"$(png_size "$shot" | cut -dx -f2)\"" \
+    "$metainfo" || fail "the metainfo's screenshot size is not $(png_size "$shot")"
 
 for locale in C C.UTF-8; do
     LC_ALL="$locale" MANWIDTH=80 man --warnings=w -l "$usr/share/man/man6/tessalume.6.gz" \
