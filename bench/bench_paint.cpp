@@ -251,7 +251,7 @@ public:
 
     // A left click on the cell, until the window has flushed what it drew; in milliseconds.
     double Click(int cell) {
-        const FieldGeometry& field = CurrentGame().Field();
+        const FieldGeometry& field = *frm_->CurrentField();
         // The game finds the cell of point (x, y) from (x - 1, y - 1): one pixel past the
         // middle is inside the cell for stones of one pixel too.
         const QPointF at(field.CellLeft(cell) + field.StoneWidth / 2 + 1,

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/ramp.h"
 
@@ -43,6 +44,7 @@ void BM_DropTimerTick(benchmark::State& state) {
     FieldRenderer renderer;
     renderer.Prepare(settings, Side, Side, LoadJpegResource(PictureName::Background), random);
     Ramp ramp;
+    const FieldGeometry field{Side, Side, StonePixels, StonePixels};
     QImage shown(Side * StonePixels + 1, StonePixels + 2, QImage::Format_RGB32);
     for (auto _ : state) {
         state.PauseTiming();
@@ -51,7 +53,7 @@ void BM_DropTimerTick(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(game.DoDropStones(random, false));
         QPainter painter(&shown);
-        ramp.Paint(painter, shown.width(), shown.height(), game, renderer);
+        ramp.Paint(painter, shown.width(), shown.height(), game, field, renderer);
     }
     state.counters["stones"] = 5;
 }

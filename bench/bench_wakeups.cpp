@@ -86,7 +86,7 @@ private:
 // there is none.
 bool ClickGroup(TfrmGame& frm) {
     const Board& board = frm.CurrentGame()->GetBoard();
-    const FieldGeometry& field = frm.CurrentGame()->Field();
+    const FieldGeometry& field = *frm.CurrentField();
     for (int cell = 0; cell < board.TotalStones; ++cell) {
         const Stone& stone = board.Stones[static_cast<std::size_t>(cell)];
         const std::array<std::int32_t, 4> around = board.Neighbours(cell);

@@ -10,7 +10,7 @@
 namespace tessalume {
 
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
-    : settings_(settings), field_{columns, rows, settings.StoneWidth, settings.StoneHeight} {
+    : settings_(settings) {
     random.Reseed();
     board_.BuildBoard(settings_, columns, rows, random);
     cellMarks_.assign(board_.Stones.size(), 0);
@@ -18,9 +18,7 @@ Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& ra
 }
 
 Game::Game(const GameSettings& settings, Board board)
-    : settings_(settings), field_{board.ColumnCount, board.RowCount, settings.StoneWidth,
-                                  settings.StoneHeight},
-      board_(std::move(board)) {
+    : settings_(settings), board_(std::move(board)) {
     board_.RecountBoard();
     cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/board.h"
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "core/move.h"
 #include "core/random_source.h"
@@ -47,9 +46,12 @@ struct ClickPreview {
     std::int32_t Points = 0;
 };
 
-// A stone travelling on the ramp above the field of an auto-drop game.
+// A stone travelling on the ramp above the field of an auto-drop game. The ramp is a track as
+// long as the field is wide at the configured stone size, measured in the steps stones move by
+// (DropStoneOffset a tick): a stone covers StoneWidth of them, column n lies under the steps
+// from (n - 1) * StoneWidth on. Whoever draws the ramp scales the track to the drawn field.
 struct RampStone {
-    std::int32_t Left = 0; // x of its left edge on the ramp; may lie outside while it leaves
+    std::int32_t Left = 0; // where its left edge stands; may lie outside while it leaves
     StoneKind Kind = StoneKind::Normal;
     ColourValue Colour = 0;
     bool MovingRight = true;
@@ -103,14 +105,15 @@ public:
 
     // The ramp of an auto-drop game: as wide as the field, its stones in order of arrival.
     const std::vector<RampStone>& RampStones() const { return ramp_; }
-    // The field's size in pixels, which the frames of its moves draw on.
-    const FieldGeometry& Field() const { return field_; }
-    int RampWidth() const { return static_cast<int>(field_.Width()); }
+    // The length of the ramp's track, one step beyond the field's columns like the field's edge
+    // line, and of a stone on it.
+    int RampWidth() const { return board_.ColumnCount * RampStoneWidth() + 1; }
+    int RampStoneWidth() const { return settings_.StoneWidth; }
     // One tick of the drop timer: every stone moves on, a new one may enter. A stone hit head-on
     // falls into the field, unless a move is being shown (showing): then the stones only close
     // up. Returns the stones thrown in, in order.
     std::vector<Move> DoDropStones(RandomSource& random, bool showing);
-    // A press on the ramp at x: the first stone under it falls into the field.
+    // A press on the ramp at step x: the first stone under it falls into the field.
     Move DropTheStoneAt(int x);
     // The first ramp stone, in list order, that covers x; -1 when none does.
     int RampStoneAt(int x) const;
@@ -162,9 +165,6 @@ private:
     void AnimateDrop(Move& move, int cell) const;
 
     GameSettings settings_;
-    // The size of the field in pixels: the frames of the animations, and the ramp, whose stones
-    // move by pixels.
-    FieldGeometry field_;
     Board board_;
     std::vector<HistoryEntry> history_;
     std::vector<RampStone> ramp_;

@@ -4,29 +4,21 @@ namespace tessalume {
 
 namespace {
 
-// Every animation shows four frames.
-constexpr int AnimationSteps = 4;
+// Every animation shows four frames, a quarter of its way each.
+constexpr int AnimationSteps = QuartersPerStone;
 constexpr DrawFlags Busy{false, false, true};
 constexpr DrawFlags Dropping{false, true, true};
 
 } // namespace
 
-int StepOffset(int distance, int step) {
-    // distance * step / 4 to the nearest integer, halves up.
-    return (distance * step * 2 + AnimationSteps) / (2 * AnimationSteps);
-}
-
 void Game::AnimateBreak(Move& move) const {
-    const int width = field_.StoneWidth;
-    const int height = field_.StoneHeight;
     for (int pass = 0; pass <= AnimationSteps; ++pass) {
         for (const RemovalEntry& run : move.Runs) {
             for (int a = 0; a < run.Count; ++a) {
-                const int x = field_.CellLeft(run.Index - a * board_.ColumnCount);
-                const int y = field_.CellTop(run.Index - a * board_.ColumnCount);
-                move.Steps.push_back(step::CopyGround{x, y, width, height});
+                const int cell = run.Index - a * board_.ColumnCount;
+                move.Steps.push_back(step::CopyGround{cell});
                 if (pass < AnimationSteps) {
-                    move.Steps.push_back(step::DrawBreak{pass, x, y});
+                    move.Steps.push_back(step::DrawBreak{pass, cell});
                 }
             }
         }
@@ -43,12 +35,11 @@ void Game::AnimateFall(Move& move) const {
     }
     for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
         for (const FallEntry& fall : move.Falls) {
-            const int offset = StepOffset(fall.Distance * field_.StoneHeight, stepNo);
+            const int offset = fall.Distance * stepNo;
             for (int k = fall.Count - 1; k >= 0; --k) {
                 const int cell = fall.Index - k * board_.ColumnCount;
                 if (k == fall.Count - 1) {
-                    move.Steps.push_back(step::CopyGround{
-                        field_.CellLeft(cell), field_.CellTop(cell), field_.StoneWidth, offset});
+                    move.Steps.push_back(step::CopyGround{cell, 0, QuartersPerStone, offset});
                 }
                 move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, offset, Busy});
             }
@@ -63,15 +54,13 @@ void Game::AnimateColumnShift(Move& move) const {
     }
     for (int stepNo = 1; stepNo <= AnimationSteps; ++stepNo) {
         for (const ColumnGap& gap : move.Gaps) {
-            const int dx = StepOffset(gap.Shift * field_.StoneWidth, stepNo);
+            const int dx = gap.Shift * stepNo;
             const int lastColumn = gap.Column + gap.Span;
             for (int column = gap.Column + gap.Count; column <= lastColumn; ++column) {
                 for (int row = 1; row <= board_.RowCount; ++row) {
                     const int cell = board_.IndexOfCell(row, column);
                     if (column == lastColumn) {
-                        move.Steps.push_back(
-                            step::CopyGround{field_.CellLeft(cell) + field_.StoneWidth - dx,
-                                             field_.CellTop(cell), dx, field_.StoneHeight});
+                        move.Steps.push_back(step::CopyGround{cell, 0, dx, QuartersPerStone});
                     }
                     move.Steps.push_back(step::DrawCell{Stage::Fallen, cell, -dx, 0, Busy});
                 }
@@ -82,13 +71,12 @@ void Game::AnimateColumnShift(Move& move) const {
 }
 
 void Game::AnimateDrop(Move& move, int cell) const {
-    const int distance = board_.CellOfIndex(cell).Row * field_.StoneHeight;
+    const int rows = board_.CellOfIndex(cell).Row;
     for (int frame = AnimationSteps - 1; frame >= 0; --frame) {
-        const int offset = StepOffset(distance, frame);
+        const int offset = rows * frame;
         move.Steps.push_back(step::DrawCell{Stage::Marked, cell, 0, -offset, Dropping});
         move.Steps.push_back(step::Tick{settings_.AniIntervalDrop});
-        move.Steps.push_back(step::CopyGround{field_.CellLeft(cell), field_.CellTop(cell) - offset,
-                                              field_.StoneWidth, field_.StoneHeight});
+        move.Steps.push_back(step::CopyGround{cell, -offset});
     }
 }
 

@@ -5,7 +5,7 @@
 namespace tessalume {
 
 bool Game::RampPlaceFree(int x) const {
-    const int width = field_.StoneWidth;
+    const int width = RampStoneWidth();
     for (const RampStone& stone : ramp_) {
         if (stone.Left >= x - width - 1 && stone.Left <= x + width - 2) {
             return false;
@@ -15,7 +15,7 @@ bool Game::RampPlaceFree(int x) const {
 }
 
 int Game::FindRampCollision(int i, int step) const {
-    const int width = field_.StoneWidth;
+    const int width = RampStoneWidth();
     const int d = ramp_[static_cast<std::size_t>(i)].Left + step;
     for (std::size_t k = 0; k < ramp_.size(); ++k) {
         if (static_cast<int>(k) == i) {
@@ -31,7 +31,7 @@ int Game::FindRampCollision(int i, int step) const {
 
 int Game::RampStoneAt(int x) const {
     for (std::size_t i = 0; i < ramp_.size(); ++i) {
-        if (ramp_[i].Left <= x && x <= ramp_[i].Left + field_.StoneWidth - 1) {
+        if (ramp_[i].Left <= x && x <= ramp_[i].Left + RampStoneWidth() - 1) {
             return static_cast<int>(i);
         }
     }
@@ -44,7 +44,7 @@ Move Game::DropRampStone(int i) {
         return refused;
     }
     const RampStone stone = ramp_[static_cast<std::size_t>(i)];
-    const int width = field_.StoneWidth;
+    const int width = RampStoneWidth();
     // The column under the stone's centre; division towards zero puts a centre left of the field
     // over column 1.
     const int column = (stone.Left + width / 2 - 1) / width + 1;
@@ -77,7 +77,7 @@ std::vector<Move> Game::DoDropStones(RandomSource& random, bool showing) {
     if (!settings_.AutoDrop) {
         return thrown;
     }
-    const int width = field_.StoneWidth;
+    const int width = RampStoneWidth();
     const int rampWidth = RampWidth();
     for (int i = 0; i < static_cast<int>(ramp_.size());) {
         const RampStone p = ramp_[static_cast<std::size_t>(i)];

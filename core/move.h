@@ -34,6 +34,9 @@ struct ColumnGap {
     std::int32_t Shift = 0;
 };
 
+// A stone's width or height in the units of a slide.
+inline constexpr std::int32_t QuartersPerStone = 4;
+
 // The boards a move passes through. The frames of an animation draw from the board of the stage
 // they show; Final is the game's board as the move left it.
 enum class Stage : std::uint8_t {
@@ -43,8 +46,11 @@ enum class Stage : std::uint8_t {
 };
 
 // One thing the player sees or hears, in the order a move produces them. Tick is the wait for
-// one animation tick; everything between two ticks is one frame.
+// one animation tick; everything between two ticks is one frame. Frames speak of cells: a slide
+// goes by quarters of a stone (a frame of an animation is a quarter of its way), and whoever
+// draws them turns cells and quarters into pixels.
 namespace step {
+// The stone of the cell, shifted by Dx and Dy quarters of a stone.
 struct DrawCell {
     Stage Board = Stage::Final;
     std::int32_t Cell = 0;
@@ -56,17 +62,18 @@ struct DrawCell {
 struct DrawAll {
     Stage Board = Stage::Final;
 };
-// The rectangle of the background picture to the same place on the field.
+// The background picture over a rectangle of Width x Height quarters of a stone whose top right
+// corner is that of the cell, moved down by Dy quarters: the whole cell, or the strip a sliding
+// stone has uncovered.
 struct CopyGround {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
+    std::int32_t Cell = 0;
+    std::int32_t Dy = 0;
+    std::int32_t Width = QuartersPerStone;
+    std::int32_t Height = QuartersPerStone;
 };
 struct DrawBreak {
     std::int32_t Frame = 0;
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
+    std::int32_t Cell = 0;
 };
 struct Tick {
     std::int32_t IntervalMs = 0;
@@ -95,9 +102,6 @@ struct ClearRamp {};
 using Step = std::variant<step::DrawCell, step::DrawAll, step::CopyGround, step::DrawBreak,
                           step::Tick, step::Message, step::Sound, step::Beep, step::Counts,
                           step::Points, step::StopCountDown, step::RecordResult, step::ClearRamp>;
-
-// Where a sliding stone stands in step 1..4 of a slide over distance pixels.
-int StepOffset(int distance, int step);
 
 enum class MoveOutcome : std::uint8_t {
     Taken,      // a group, or the cells of a bomb or rocket, left the field

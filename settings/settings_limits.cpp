@@ -1,7 +1,6 @@
 #include "settings/settings_limits.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace tessalume {
 
@@ -38,11 +37,6 @@ void BringIntoLimits(GameSettings& settings) {
         if ((settings.StoneColours[i] & ~ColourBits) != 0 || settings.StoneColours[i] == Black ||
             settings.StoneColours[i] == White)
             settings.StoneColours[i] = DefaultStoneColours[i];
-}
-
-void CheckFieldGeometry(const FieldGeometry& field) {
-    if (!field.Fits())
-        throw std::runtime_error("a field that cannot be built");
 }
 
 } // namespace tessalume

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 
 #include <cstdint>
@@ -22,9 +21,5 @@ inline constexpr std::int32_t MaxIntervalMs = 1000;
 // their default colours;
 // the four animation intervals and the drop interval into MinIntervalMs … MaxIntervalMs.
 void BringIntoLimits(GameSettings& settings);
-
-// Throws std::runtime_error when a field of this size cannot be built (FieldGeometry::Fits).
-// Start-up reports it like any other failure to start.
-void CheckFieldGeometry(const FieldGeometry& field);
 
 } // namespace tessalume

@@ -40,12 +40,11 @@ struct StepLine {
         return std::string("draw-all ") + StageName(s.Board);
     }
     std::string operator()(const step::CopyGround& s) const {
-        return "ground " + std::to_string(s.X) + " " + std::to_string(s.Y) + " " +
-               std::to_string(s.Width) + " " + std::to_string(s.Height);
+        return "ground " + std::to_string(s.Cell) + " dy=" + std::to_string(s.Dy) + " " +
+               std::to_string(s.Width) + "x" + std::to_string(s.Height);
     }
     std::string operator()(const step::DrawBreak& s) const {
-        return "break " + std::to_string(s.Frame) + " " + std::to_string(s.X) + " " +
-               std::to_string(s.Y);
+        return "break " + std::to_string(s.Frame) + " " + std::to_string(s.Cell);
     }
     std::string operator()(const step::Tick& s) const {
         return "tick " + std::to_string(s.IntervalMs);
@@ -136,13 +135,6 @@ std::vector<std::string> Transcript(const std::vector<Step>& steps) {
     return lines;
 }
 
-int CellX(const FieldGeometry& field, int column) {
-    return (column - 1) * field.StoneWidth + field.StoneWidth / 2;
-}
-int CellY(const FieldGeometry& field, int row) {
-    return (row - 1) * field.StoneHeight + field.StoneHeight / 2;
-}
-
 std::vector<Stone> VisibleStones(const Board& board) {
     std::vector<Stone> stones = board.Stones;
     for (Stone& stone : stones) {
@@ -169,9 +161,7 @@ TestGame::TestGame(const std::vector<std::string>& rows, GameSettings settings)
     : G(std::make_unique<Game>(settings, MakeBoard(rows, settings))) {}
 
 Move TestGame::Click(int row, int column) {
-    const std::optional<int> cell =
-        G->Field().CellAt(CellX(G->Field(), column), CellY(G->Field(), row));
-    Move move = G->Click(cell.value_or(-1));
+    Move move = G->Click(G->GetBoard().IndexOfCell(row, column));
     const std::vector<std::string> lines = Transcript(move.Steps);
     Events.insert(Events.end(), lines.begin(), lines.end());
     return move;

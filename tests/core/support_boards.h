@@ -34,14 +34,11 @@ ColourValue ColourOfLetter(char letter);
 Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settings = {});
 std::vector<std::string> BoardRows(const Board& board);
 
-// The steps of a move as lines: "draw 12 dx=0 dy=5", "draw-all final", "ground 0 0 20 21",
-// "break 0 0 0", "tick 50", "msg 53", "sound SND_HIT", "beep", "counts", "points 2",
-// "stop-countdown", "register", "repaint", "clear-ramp".
+// The steps of a move as lines, slides in quarters of a stone: "draw 12 dx=0 dy=1" (cell 12
+// a quarter stone down), "draw-all final", "ground 3 dy=0 4x1" (the top quarter of cell 3),
+// "break 0 3" (frame 0 on cell 3), "tick 50", "msg 53", "sound SND_HIT", "beep", "counts", "points
+// 2", "stop-countdown", "register", "repaint", "clear-ramp".
 std::vector<std::string> Transcript(const std::vector<Step>& steps);
-
-// The middle of a cell, in field pixels.
-int CellX(const FieldGeometry& field, int column);
-int CellY(const FieldGeometry& field, int row);
 
 // The cells as the player sees them: an empty cell's last kind and colour do not count.
 std::vector<Stone> VisibleStones(const Board& board);
@@ -62,7 +59,7 @@ void PrintTo(const BoardState& state, std::ostream* os);
 // A game on a board of the given rows. Every command's steps are written down in Events.
 struct TestGame {
     explicit TestGame(const std::vector<std::string>& rows, GameSettings settings = {});
-    // A left click in the middle of the cell, found through the field's pixels like a real one.
+    // A left click on the cell.
     Move Click(int row, int column);
     std::vector<Step> Undo(bool toStart = false);
     const Board& B() const { return G->GetBoard(); }

@@ -60,21 +60,22 @@ TEST(AnimateBreak, ShowsFourFramesThenTheGround) {
     Events expected;
     for (int frame = 0; frame < 4; ++frame) {
         const std::string f = std::to_string(frame);
-        expected.insert(expected.end(), {"ground 0 0 20 21", "break " + f + " 0 0",
-                                         "ground 20 0 20 21", "break " + f + " 20 0", "tick 11"});
+        expected.insert(expected.end(), {"ground 0 dy=0 4x4", "break " + f + " 0",
+                                         "ground 1 dy=0 4x4", "break " + f + " 1", "tick 11"});
     }
-    expected.insert(expected.end(), {"ground 0 0 20 21", "ground 20 0 20 21"});
+    expected.insert(expected.end(), {"ground 0 dy=0 4x4", "ground 1 dy=0 4x4"});
     EXPECT_EQ(t.Matching({"ground", "break", "tick"}), expected);
 }
 
+// Slides go by quarters of a stone: a frame is a quarter of the way.
 TEST(AnimateFall, SlidesTheStackDownInFourSteps) {
     TestGame t({"A.", "BB"}, Animated());
     const Move move = t.Click(2, 1);
     EXPECT_EQ(
-        t.Matching({"draw 0 ", "ground 0 0 ", "tick", "draw-all"}),
-        (Events{"tick 11", "tick 11", "tick 11", "tick 11", "ground 0 0 20 5", "draw 0 dx=0 dy=5",
-                "tick 22", "ground 0 0 20 11", "draw 0 dx=0 dy=11", "tick 22", "ground 0 0 20 16",
-                "draw 0 dx=0 dy=16", "tick 22", "ground 0 0 20 21", "draw 0 dx=0 dy=21", "tick 22",
+        t.Matching({"draw 0 ", "ground 0 ", "tick", "draw-all"}),
+        (Events{"tick 11", "tick 11", "tick 11", "tick 11", "ground 0 dy=0 4x1", "draw 0 dx=0 dy=1",
+                "tick 22", "ground 0 dy=0 4x2", "draw 0 dx=0 dy=2", "tick 22", "ground 0 dy=0 4x3",
+                "draw 0 dx=0 dy=3", "tick 22", "ground 0 dy=0 4x4", "draw 0 dx=0 dy=4", "tick 22",
                 "draw-all fallen", "draw-all final"}));
     ExpectFramesDrawnBusy(move, Stage::Marked);
     // The falling stone is drawn from the board on which it still stands in its old cell.
@@ -87,64 +88,39 @@ TEST(AnimateFall, AStackOfTwoFallingTwoRowsIsDrawnTopFirst) {
     TestGame t({"A", "C", "B", "B"}, Animated());
     t.Click(4, 1);
     const auto shifted = ShiftedDrawings(t.Events);
-    const std::vector<std::pair<int, int>> steps{{0, 11}, {0, 21}, {0, 32}, {0, 42}};
+    const std::vector<std::pair<int, int>> steps{{0, 2}, {0, 4}, {0, 6}, {0, 8}};
     EXPECT_EQ(shifted.at(0), steps);
     EXPECT_EQ(shifted.at(1), steps);
-    EXPECT_EQ(t.Matching({"ground 0 0 ", "draw 0 dx=0 dy=11", "draw 1 dx=0 dy=11"}),
-              (Events{"ground 0 0 20 11", "draw 0 dx=0 dy=11", "draw 1 dx=0 dy=11",
-                      "ground 0 0 20 21", "ground 0 0 20 32", "ground 0 0 20 42"}));
+    // The ground above the stack is uncovered from the top of its highest stone.
+    EXPECT_EQ(t.Matching({"ground 0 ", "draw 0 dx=0 dy=2", "draw 1 dx=0 dy=2"}),
+              (Events{"ground 0 dy=0 4x2", "draw 0 dx=0 dy=2", "draw 1 dx=0 dy=2",
+                      "ground 0 dy=0 4x4", "ground 0 dy=0 4x6", "ground 0 dy=0 4x8"}));
 }
 
 TEST(AnimateColumnShift, SlidesTheBlockLeftAndUncoversItsRightEdge) {
     TestGame t({"ARB", "ARB"}, Animated());
     const Move move = t.Click(1, 2);
-    EXPECT_EQ(t.Matching({"draw 2 dx=-", "draw 5 dx=-", "ground 5", "ground 4", "tick 33"}),
-              (Events{"ground 55 0 5 21",
-                      "draw 2 dx=-5 dy=0",
-                      "ground 55 21 5 21",
-                      "draw 5 dx=-5 dy=0",
-                      "tick 33",
-                      "ground 50 0 10 21",
-                      "draw 2 dx=-10 dy=0",
-                      "ground 50 21 10 21",
-                      "draw 5 dx=-10 dy=0",
-                      "tick 33",
-                      "ground 45 0 15 21",
-                      "draw 2 dx=-15 dy=0",
-                      "ground 45 21 15 21",
-                      "draw 5 dx=-15 dy=0",
-                      "tick 33",
-                      "ground 40 0 20 21",
-                      "draw 2 dx=-20 dy=0",
-                      "ground 40 21 20 21",
-                      "draw 5 dx=-20 dy=0",
-                      "tick 33"}));
+    Events expected;
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        const std::string q = std::to_string(quarter);
+        expected.insert(expected.end(),
+                        {"ground 2 dy=0 " + q + "x4", "draw 2 dx=-" + q + " dy=0",
+                         "ground 5 dy=0 " + q + "x4", "draw 5 dx=-" + q + " dy=0", "tick 33"});
+    }
+    EXPECT_EQ(t.Matching({"draw 2 dx=-", "draw 5 dx=-", "ground 2", "ground 5", "tick 33"}),
+              expected);
     ExpectFramesDrawnBusy(move, Stage::Fallen);
 }
 
 TEST(AnimateColumnShift, TwoGapsMoveTheirBlocksProportionally) {
     TestGame t({"ARRRRF", "ARBCRF"}, Animated());
     t.Click(1, 2);
-    const std::vector<std::pair<int, int>> one{{-5, 0}, {-10, 0}, {-15, 0}, {-20, 0}};
-    const std::vector<std::pair<int, int>> two{{-10, 0}, {-20, 0}, {-30, 0}, {-40, 0}};
+    const std::vector<std::pair<int, int>> one{{-1, 0}, {-2, 0}, {-3, 0}, {-4, 0}};
+    const std::vector<std::pair<int, int>> two{{-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}};
     const auto shifted = ShiftedDrawings(t.Events);
     EXPECT_EQ(shifted, (std::map<int, std::vector<std::pair<int, int>>>{
                            {2, one}, {3, one}, {8, one}, {9, one}, {5, two}, {11, two}}));
     EXPECT_EQ(t.Matching({"tick 33"}).size(), 4u);
-}
-
-TEST(StepOffset, RoundsHalvesUp) {
-    const std::vector<std::pair<int, std::vector<int>>> cases{{21, {5, 11, 16, 21}},
-                                                              {20, {5, 10, 15, 20}},
-                                                              {336, {84, 168, 252, 336}},
-                                                              {2, {1, 1, 2, 2}}};
-    for (const auto& [distance, offsets] : cases) {
-        std::vector<int> got;
-        for (int step = 1; step <= 4; ++step) {
-            got.push_back(StepOffset(distance, step));
-        }
-        EXPECT_EQ(got, offsets) << distance;
-    }
 }
 
 TEST(Animations, OffDrawNoFramesAndWaitForNothing) {

@@ -1,5 +1,4 @@
 #include "core/board.h"
-#include "core/field_geometry.h"
 #include "core/support_boards.h"
 
 #include <array>
@@ -39,26 +38,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NeighbourCase{"SingleCell", 1, 1, 0, {-1, -1, -1, -1}}),
     [](const auto& info) { return info.param.Name; });
 
-TEST(BoardGeometry, CellsAndPixels) {
+TEST(BoardGeometry, CellsAreNumberedRowByRow) {
     Board board;
     board.MakeEmpty(10, 16);
     EXPECT_EQ(board.TotalStones, 160);
     EXPECT_EQ(board.CellOfIndex(10), (CellPos{2, 1}));
     EXPECT_EQ(board.CellOfIndex(159), (CellPos{16, 10}));
-    const FieldGeometry field{10, 16, 20, 21};
-    EXPECT_EQ(field.CellLeft(10), 0);
-    EXPECT_EQ(field.CellTop(10), 21);
-    EXPECT_EQ(field.CellLeft(159), 180);
-    EXPECT_EQ(field.Width(), 201);
-    EXPECT_EQ(field.Height(), 337);
-    // The hit area lies one pixel right of and below the drawn cell.
-    EXPECT_EQ(field.CellAt(0, 0), 0);
-    EXPECT_EQ(field.CellAt(20, 21), 0);
-    EXPECT_EQ(field.CellAt(21, 0), 1);
-    EXPECT_EQ(field.CellAt(0, 22), 10);
-    EXPECT_EQ(field.CellAt(200, 336), 159);
-    EXPECT_EQ(field.CellAt(201, 0), std::nullopt);
-    EXPECT_EQ(field.CellAt(0, -1), std::nullopt);
+    EXPECT_EQ(board.IndexOfCell(16, 10), 159);
 }
 
 // The analysis copies boards by the thousand: a cell is its kind, colour, presence and count.

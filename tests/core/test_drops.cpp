@@ -92,10 +92,10 @@ TEST(AnimateDrop, ShowsTheStoneThreeQuartersHalfAndAQuarterAbove) {
     const Events lines = Transcript(move.Steps);
     ASSERT_GT(lines.size(), 14u);
     EXPECT_EQ(Events(lines.begin(), lines.begin() + 14),
-              (Events{"msg 61", "draw 30 dx=0 dy=-252", "tick 44", "ground 0 63 20 21",
-                      "draw 30 dx=0 dy=-168", "tick 44", "ground 0 147 20 21",
-                      "draw 30 dx=0 dy=-84", "tick 44", "ground 0 231 20 21", "draw 30 dx=0 dy=0",
-                      "tick 44", "ground 0 315 20 21", "draw 30 dx=0 dy=0"}));
+              (Events{"msg 61", "draw 30 dx=0 dy=-48", "tick 44", "ground 30 dy=-48 4x4",
+                      "draw 30 dx=0 dy=-32", "tick 44", "ground 30 dy=-32 4x4",
+                      "draw 30 dx=0 dy=-16", "tick 44", "ground 30 dy=-16 4x4", "draw 30 dx=0 dy=0",
+                      "tick 44", "ground 30 dy=0 4x4", "draw 30 dx=0 dy=0"}));
     for (const Step& s : move.Steps) {
         if (const auto* draw = std::get_if<step::DrawCell>(&s); draw && draw->Dy != 0) {
             EXPECT_TRUE(draw->Flags.StoneDropping && draw->Flags.AnimationBusy);

@@ -133,10 +133,8 @@ TEST(Score, StopsAtTheLargestValueInsteadOfWrapping) {
 
 struct RefusedCase {
     std::string Name;
-    int X;
-    int Y;
-    // Nothing for a point outside the field: the window tells the player to click on it.
-    std::optional<MoveOutcome> Outcome;
+    int Cell;
+    MoveOutcome Outcome;
     std::vector<std::string> Heard;
 };
 
@@ -153,31 +151,28 @@ TEST_P(RefusedClicks, ChangeNothing) {
     settings.Actions = true;
     TestGame t({"A..", "BC#", "BDD"}, settings);
     const BoardState state = StateOf(t.B());
-    const std::optional<int> cell = t.G->Field().CellAt(c.X, c.Y);
-    ASSERT_EQ(cell.has_value(), c.Outcome.has_value());
-    if (cell) {
-        const Move move = t.G->Click(*cell);
-        EXPECT_EQ(move.Outcome, *c.Outcome);
-        EXPECT_FALSE(move.Recorded);
-        EXPECT_EQ(Transcript(move.Steps), c.Heard);
-    }
+    const Move move = t.G->Click(c.Cell);
+    EXPECT_EQ(move.Outcome, c.Outcome);
+    EXPECT_FALSE(move.Recorded);
+    EXPECT_EQ(Transcript(move.Steps), c.Heard);
     EXPECT_EQ(StateOf(t.B()), state);
     EXPECT_FALSE(t.G->CanUndo());
     EXPECT_TRUE(t.G->GameRunning());
 }
 
-// The field of {"A..", "BC#", "BDD"} is 61 x 64 pixels.
-INSTANTIATE_TEST_SUITE_P(
-    Table, RefusedClicks,
-    ::testing::Values(
-        RefusedCase{"RightOfTheField", 61, 10, std::nullopt, {}},
-        RefusedCase{"BelowTheField", 10, 64, std::nullopt, {}},
-        RefusedCase{"LeftOfTheField", -1, 10, std::nullopt, {}},
-        RefusedCase{"EmptyCell", 30, 10, MoveOutcome::EmptyCell, {"msg 103"}},
-        RefusedCase{"Rock", 50, 30, MoveOutcome::Rock, {"msg 105"}},
-        RefusedCase{
-            "LoneStone", 10, 10, MoveOutcome::LoneStone, {"sound SND_NOHIT", "msg 53", "counts"}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, RefusedClicks,
+                         ::testing::Values(
+                             // A cell beyond the board is no move at all (the window tells the
+                             // player to click on the field before it asks).
+                             RefusedCase{"PastTheLastCell", 9, MoveOutcome::NotRunning, {}},
+                             RefusedCase{"BeforeTheFirstCell", -1, MoveOutcome::NotRunning, {}},
+                             RefusedCase{"EmptyCell", 1, MoveOutcome::EmptyCell, {"msg 103"}},
+                             RefusedCase{"Rock", 5, MoveOutcome::Rock, {"msg 105"}},
+                             RefusedCase{"LoneStone",
+                                         0,
+                                         MoveOutcome::LoneStone,
+                                         {"sound SND_NOHIT", "msg 53", "counts"}}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(Click, TellsWhatItTookAndWhy) {
     GameSettings settings;

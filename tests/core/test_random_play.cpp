@@ -94,15 +94,11 @@ private:
             Drops += static_cast<int>(thrown);
             EXPECT_EQ(board.Score, scoreBefore + 4 * static_cast<std::int32_t>(thrown));
         } else {
-            const std::optional<int> cell =
-                game_->Field().CellAt(Draw(static_cast<int>(game_->Field().Width()) + 6) - 3,
-                                      Draw(static_cast<int>(game_->Field().Height()) + 6) - 3);
-            if (!cell) {
-                return;
-            }
+            // Now and then a number outside the board, which must change nothing.
+            const int cell = Draw(board.TotalStones + 2) - 1;
             const std::int32_t scoreBefore = board.Score;
             const std::vector<Stone> stonesBefore = VisibleStones(board);
-            const Move move = game_->Click(*cell);
+            const Move move = game_->Click(cell);
             if (move.Recorded) {
                 ++Moves;
                 if (scoresBefore_.empty()) {

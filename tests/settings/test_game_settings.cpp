@@ -343,42 +343,7 @@ TEST_F(GameSettingsTest, ShowPlayersIsTrueUntilHidden) {
 
 // ---- The size of the field ----
 
-struct GeometryCase {
-    const char* Name;
-    std::int32_t Columns, Rows, StoneWidth, StoneHeight;
-    bool Builds;
-};
-
-class FieldLimits : public ::testing::TestWithParam<GeometryCase> {};
-
-TEST_P(FieldLimits, RefusesFieldsThatCannotBeBuilt) {
-    const GeometryCase& c = GetParam();
-    const FieldGeometry field{c.Columns, c.Rows, c.StoneWidth, c.StoneHeight};
-    if (c.Builds)
-        EXPECT_NO_THROW(CheckFieldGeometry(field));
-    else
-        EXPECT_THROW(CheckFieldGeometry(field), std::runtime_error);
-}
-
 constexpr std::int32_t Int32Max = std::numeric_limits<std::int32_t>::max();
-
-INSTANTIATE_TEST_SUITE_P(
-    Limits, FieldLimits,
-    ::testing::Values(GeometryCase{"Defaults", 10, 16, 20, 21, true},
-                      GeometryCase{"NoColumns", 0, 16, 20, 21, false},
-                      GeometryCase{"NoRows", 10, 0, 20, 21, false},
-                      GeometryCase{"NoStoneWidth", 10, 16, 0, 21, false},
-                      GeometryCase{"NegativeStoneHeight", 10, 16, 20, -21, false},
-                      // 5001 x 6701 pixels, just below 32 Mi
-                      GeometryCase{"LargestArea", 100, 134, 50, 50, true},
-                      GeometryCase{"OneRowTooMany", 100, 135, 50, 50, false},
-                      GeometryCase{"MostCells", 1000, 1000, 1, 1, true},
-                      GeometryCase{"OneCellRowTooMany", 1000, 1001, 1, 1, false},
-                      // Cells that pass, in pixels the field cannot.
-                      GeometryCase{"ThousandSquaredOf16Pixels", 1000, 1000, 16, 16, false},
-                      GeometryCase{"ProductBeyond32Bits", Int32Max, Int32Max, Int32Max, Int32Max,
-                                   false}),
-    ByName);
 
 struct FitCase {
     const char* Name;

@@ -40,9 +40,11 @@ std::optional<int> PlayableCell(const Board& board) {
 }
 
 QPoint CellCentre(const Game& game, int index) {
-    const FieldGeometry& field = game.Field();
-    return {field.CellLeft(index) + field.StoneWidth / 2,
-            field.CellTop(index) + field.StoneHeight / 2};
+    // The window draws the game's cells at the configured stone size.
+    const GameSettings& settings = game.Settings();
+    const CellPos at = game.GetBoard().CellOfIndex(index);
+    return {(at.Column - 1) * settings.StoneWidth + settings.StoneWidth / 2,
+            (at.Row - 1) * settings.StoneHeight + settings.StoneHeight / 2};
 }
 
 // A store for a quick game without animations and sounds; nothing the game writes beside its

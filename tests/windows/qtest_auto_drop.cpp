@@ -108,14 +108,15 @@ private slots:
         QVERIFY(game.RampStones().size() >= 2);
         // The ramp: the picture's colour, a black bottom line, the stones on it.
         const QImage ramp = frm->RampBox()->grab().toImage();
-        QCOMPARE(ramp.size(), QSize(game.RampWidth(), game.Field().StoneHeight + 2));
+        QCOMPARE(ramp.size(), QSize(game.RampWidth(), game.Settings().StoneHeight + 2));
         for (int x = 0; x < ramp.width(); ++x) {
             QCOMPARE(ramp.pixel(x, ramp.height() - 1), qRgb(0, 0, 0));
         }
         for (const RampStone& stone : game.RampStones()) {
-            const int middle = stone.Left + game.Field().StoneWidth / 2;
+            const int middle = stone.Left + game.RampStoneWidth() / 2;
             if (middle >= 0 && middle < ramp.width()) {
-                QVERIFY(ramp.pixel(middle, game.Field().StoneHeight / 2) != ramp.pixel(middle, 0));
+                QVERIFY(ramp.pixel(middle, game.Settings().StoneHeight / 2) !=
+                        ramp.pixel(middle, 0));
             }
         }
         Save(*frm, QStringLiteral("ramp"));
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(board.StonesLeft, 30);
         int pressX = -1;
         for (const RampStone& stone : game.RampStones()) {
-            const int width = game.Field().StoneWidth;
+            const int width = game.RampStoneWidth();
             if ((stone.Left + width / 2 - 1) / width + 1 == 6) {
                 pressX = stone.Left + 1;
             }

@@ -38,7 +38,7 @@ private slots:
             }
         }
         QVERIFY(cell.has_value());
-        const FieldGeometry& field = game->Field();
+        const FieldGeometry& field = *frm->CurrentField();
         const QPoint at(field.CellLeft(*cell) + field.StoneWidth / 2,
                         field.CellTop(*cell) + field.StoneHeight / 2);
         bool moveRan = false;

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         const Board& stones = frm->CurrentGame()->GetBoard();
         const auto pointAt = [&](int row, int column) {
-            const FieldGeometry& field = frm->CurrentGame()->Field();
+            const FieldGeometry& field = *frm->CurrentField();
             const QPoint at(field.CellLeft(stones.IndexOfCell(row, column)) + 10,
                             field.CellTop(stones.IndexOfCell(row, column)) + 10);
             QMouseEvent move(QEvent::MouseMove, at, frm->FieldBox()->mapToGlobal(at), Qt::NoButton,

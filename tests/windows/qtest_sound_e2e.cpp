@@ -90,7 +90,7 @@ private slots:
 
         const Board& board = frm.CurrentGame()->GetBoard();
         const std::optional<int> cell = FindStone(board, onGroup);
-        const FieldGeometry& field = frm.CurrentGame()->Field();
+        const FieldGeometry& field = *frm.CurrentField();
         if (!cell) {
             QSKIP("this random field has no such stone");
         }

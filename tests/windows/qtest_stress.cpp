@@ -86,8 +86,8 @@ QPoint RandomPoint(const Game& game, std::mt19937& random) {
     if (!playable.empty() && std::uniform_int_distribution<int>(0, 9)(random) < 7) {
         return playable[std::uniform_int_distribution<std::size_t>(0, playable.size() - 1)(random)];
     }
-    const auto width = static_cast<int>(game.Field().Width());
-    const auto height = static_cast<int>(game.Field().Height());
+    const int width = game.RampWidth();
+    const int height = game.GetBoard().RowCount * game.Settings().StoneHeight + 1;
     std::uniform_int_distribution<int> x(-OutsideMargin, width + OutsideMargin);
     std::uniform_int_distribution<int> y(-OutsideMargin, height + OutsideMargin);
     return {x(random), y(random)};

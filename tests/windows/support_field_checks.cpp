@@ -39,9 +39,11 @@ bool IsPlayable(const Stone& stone) {
 }
 
 QPoint CellCentre(const Game& game, int cell) {
-    const FieldGeometry& field = game.Field();
-    return {field.CellLeft(cell) + field.StoneWidth / 2,
-            field.CellTop(cell) + field.StoneHeight / 2};
+    // The window draws the game's cells at the configured stone size.
+    const GameSettings& settings = game.Settings();
+    const CellPos at = game.GetBoard().CellOfIndex(cell);
+    return {(at.Column - 1) * settings.StoneWidth + settings.StoneWidth / 2,
+            (at.Row - 1) * settings.StoneHeight + settings.StoneHeight / 2};
 }
 
 int CellOf(const Board& board, const Stone& stone) {

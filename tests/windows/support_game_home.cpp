@@ -1,5 +1,6 @@
 #include "support_game_home.h"
 
+#include "core/random_source.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
 
@@ -57,6 +58,10 @@ std::unique_ptr<TfrmGame> GameHome::StartGame() {
 }
 
 std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
+    // Pictures saved for a comparison of two builds show the same boards in both.
+    if (!sources.NewRandom && !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
+        sources.NewRandom = [] { return std::make_unique<SeededRandom>(24); };
+    }
     const MessageBoxCatcher box;
     auto game =
         std::make_unique<TfrmGame>(TSysComp::DefaultStorePath(), nullptr, std::move(sources));

@@ -2,7 +2,7 @@
 // against the group's shape itself: its light line is every pixel of the group's cells (grid lines
 // included) that touches a pixel outside them, its dark line every other pixel of the cells that
 // touches the light line.
-#include "core/field_geometry.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_overlay.h"
 
 #include <QImage>

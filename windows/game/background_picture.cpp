@@ -4,7 +4,6 @@
 #include "pictures/picture_file.h"
 #include "resources/picture_names.h"
 #include "settings/field_fit.h"
-#include "settings/settings_limits.h"
 #include "settings/settings_table.h"
 #include "windows/game/field_renderer.h"
 
@@ -18,6 +17,13 @@ namespace tessalume {
 namespace {
 
 constexpr QSize GrayPictureSize(10, 16);
+
+// Start-up reports a field that cannot be built like any other failure to start.
+void CheckFieldGeometry(const FieldGeometry& field) {
+    if (!field.Fits()) {
+        throw std::runtime_error("a field that cannot be built");
+    }
+}
 constexpr QRgb Gray = 0xFF808080;
 
 // In this order; a name that matches more than one pattern is listed once for each.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/field_geometry.h"
 #include "core/game_settings.h"
 #include "pictures/scaled_picture.h"
+#include "windows/game/field_geometry.h"
 
 #include <QDateTime>
 #include <QSize>

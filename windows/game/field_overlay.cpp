@@ -1,6 +1,6 @@
 #include "windows/game/field_overlay.h"
 
-#include "core/field_geometry.h"
+#include "windows/game/field_geometry.h"
 
 #include <algorithm>
 #include <utility>

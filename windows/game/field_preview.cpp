@@ -41,12 +41,13 @@ void FieldPreview::PointerMoved(int x, int y) {
         return;
     }
     pointer_ = at;
-    const Game* game = LiveGame();
-    const std::optional<int> cell = game != nullptr ? game->Field().CellAt(x, y) : std::nullopt;
+    const std::optional<int> cell =
+        LiveGame() != nullptr ? window_.CurrentField()->CellAt(x, y) : std::nullopt;
     if (!cursorShown_ && cell == pointerCell_) {
         return;
     }
     cursorShown_ = false;
+    hint_.reset();
     Refresh();
 }
 
@@ -61,6 +62,7 @@ void FieldPreview::MoveCursor(int columns, int rows) {
         return;
     }
     const Board& board = game->GetBoard();
+    hint_.reset();
     if (!cursorShown_) {
         cursorShown_ = true;
         if (pointerCell_) {
@@ -82,7 +84,7 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
         MoveCursor(0, 0);
         return std::nullopt;
     }
-    const FieldGeometry& field = game->Field();
+    const FieldGeometry& field = *window_.CurrentField();
     return QPoint((cursor_.Column - 1) * field.StoneWidth + field.StoneWidth / 2,
                   (cursor_.Row - 1) * field.StoneHeight + field.StoneHeight / 2);
 }
@@ -96,28 +98,39 @@ const Game* FieldPreview::LiveGame() const {
     return game;
 }
 
+void FieldPreview::ShowHint(int cell) {
+    hint_ = cell;
+    Refresh();
+}
+
 void FieldPreview::Refresh() {
     FieldOverlay overlay;
     ClickPreview preview;
     QString text;
     pointerCell_.reset();
-    if (const Game* game = LiveGame()) {
+    const Game* game = LiveGame();
+    if (game == nullptr || window_.Director().Busy()) {
+        hint_.reset();
+    }
+    if (game != nullptr) {
         const Board& board = game->GetBoard();
+        const FieldGeometry& field = *window_.CurrentField();
         // A new game may have a smaller board.
         cursor_.Column = std::clamp(cursor_.Column, 1, board.ColumnCount);
         cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
         const int cursorCell = board.IndexOfCell(cursor_.Row, cursor_.Column);
         if (pointer_) {
-            pointerCell_ = game->Field().CellAt(pointer_->x(), pointer_->y());
+            pointerCell_ = field.CellAt(pointer_->x(), pointer_->y());
         }
-        const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
-        if (on_ && subject && !window_.Director().Busy()) {
+        const std::optional<int> subject = hint_ ? hint_ : cursorShown_ ? cursorCell : pointerCell_;
+        // The hint is outlined even without the setting "Vorschau": the player asked for it.
+        if ((on_ || hint_) && subject && !window_.Director().Busy()) {
             preview = game->PreviewClick(*subject);
-            AddGroupOutline(game->Field(), preview.Cells, overlay);
+            AddGroupOutline(field, preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
         }
         if (cursorShown_) {
-            AddCellFrame(game->Field(), cursorCell, overlay);
+            AddCellFrame(field, cursorCell, overlay);
         }
     }
     window_.FieldBox()->SetOverlay(std::move(overlay));

@@ -1,10 +1,10 @@
 #include "windows/game/field_renderer.h"
 
-#include "core/field_geometry.h"
 #include "pictures/stone_bitmaps.h"
 #include "pictures/stone_tint.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "windows/game/field_geometry.h"
 
 #include <algorithm>
 #include <cstring>

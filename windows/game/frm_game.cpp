@@ -6,6 +6,7 @@
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
@@ -18,6 +19,7 @@
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/field_box.h"
+#include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
@@ -67,6 +69,8 @@ constexpr int ArrowPanelWidth = 15;
 // The arrow sits at the panel's left edge, one pixel below its top.
 constexpr int ArrowDrop = 1;
 constexpr int VersionTopic = 13;
+// The hint's search, well inside the second the player waits for it.
+constexpr double HintSeconds = 0.7;
 
 QImage ResourcePicture(const char* name) {
     QImage picture = ResourceImage(QString::fromLatin1(name));
@@ -91,7 +95,8 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)) {
+      stats_(std::make_unique<StatsState>(sysComp_)), analysisBudget_(sources.Analysis) {
+    connect(&hintRunner_, &SearchRunner::Finished, this, &TfrmGame::HintFound);
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
@@ -197,6 +202,10 @@ FieldRenderer* TfrmGame::CurrentRenderer() {
     return game_ && CurrentGame() != nullptr ? &game_->Renderer : nullptr;
 }
 
+const FieldGeometry* TfrmGame::CurrentField() const {
+    return game_ && CurrentGame() != nullptr ? &game_->Field : nullptr;
+}
+
 const GameSettings* TfrmGame::CurrentSettings() const {
     const Game* game = CurrentGame();
     return game != nullptr ? &game->Settings() : nullptr;
@@ -241,6 +250,7 @@ void TfrmGame::BuildGame() {
     imgRamp->setVisible(settings.AutoDrop);
     PlaceParts(field, rampHeight);
 
+    session->Field = field;
     session->Renderer.Prepare(settings, columns, rows, picture, *random);
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
@@ -299,6 +309,8 @@ void TfrmGame::Reset() {
     bttUndo->setEnabled(false);
     director_.End();
     game_.reset();
+    hintRunner_.Stop();
+    preview_.ClearHint();
     preview_.Refresh();
 }
 
@@ -397,14 +409,14 @@ void TfrmGame::ShowCurrentStats() {
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
-    const Game* game = CurrentGame();
-    if (settingUpGame_ || game == nullptr) {
+    const FieldGeometry* field = CurrentField();
+    if (settingUpGame_ || field == nullptr) {
         return;
     }
     const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                               : button == Qt::MiddleButton ? MouseButton::Middle
                                                            : MouseButton::Left;
-    director_.FieldReleased(which, game->Field().CellAt(x, y));
+    director_.FieldReleased(which, field->CellAt(x, y));
 }
 
 void TfrmGame::PlayCursorCell() {
@@ -425,22 +437,28 @@ void TfrmGame::imgMainPaint() {
 void TfrmGame::imgRampPaint(QPainter& painter) {
     const Game* game = CurrentGame();
     if (game_ && game != nullptr && game->Settings().AutoDrop) {
-        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Renderer);
+        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Field,
+                              game_->Renderer);
     }
 }
 
 void TfrmGame::Draw(const Step& drawing, const Board& board) {
     QImage& canvas = imgMain->Canvas();
     FieldRenderer& renderer = game_->Renderer;
+    const FieldGeometry& field = game_->Field;
     if (const auto* d = std::get_if<step::DrawCell>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, d->Dx, d->Dy, d->Flags));
+        const QPoint slide = SlideOffset(field, *d);
+        frameDrawn_.Add(renderer.DrawStone(canvas, board, d->Cell, slide.x(), slide.y(), d->Flags));
     } else if (std::holds_alternative<step::DrawAll>(drawing)) {
         renderer.PaintAll(canvas, board, {});
         frameDrawn_.Add(canvas.rect());
     } else if (const auto* g = std::get_if<step::CopyGround>(&drawing)) {
-        frameDrawn_.Add(renderer.CopyGround(canvas, g->X, g->Y, g->Width, g->Height));
+        const QRect ground = GroundRect(field, *g);
+        frameDrawn_.Add(
+            renderer.CopyGround(canvas, ground.x(), ground.y(), ground.width(), ground.height()));
     } else if (const auto* b = std::get_if<step::DrawBreak>(&drawing)) {
-        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, b->X, b->Y));
+        const QPoint corner = BreakCorner(field, *b);
+        frameDrawn_.Add(renderer.DrawBreakFrame(canvas, b->Frame, corner.x(), corner.y()));
     }
 }
 
@@ -534,6 +552,9 @@ void TfrmGame::ProcStrings() {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
         ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
+    // The keys of the analysis and the hint, beside the statistics they go with.
+    bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
+                        Text(TextId::AnalysisKeysHint));
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
     statusMainResize();
@@ -547,6 +568,7 @@ void TfrmGame::SetFieldTooltips(bool on) {
 
 void TfrmGame::SetMessage(int textId) {
     messageId_ = textId;
+    messageText_.clear();
     ShowMessageLine();
 }
 
@@ -562,7 +584,9 @@ void TfrmGame::SetPreviewText(const QString& text) {
 
 void TfrmGame::ShowMessageLine() {
     // Any message of the game wins over the preview.
-    statusMain->SetPanelText(PanelMessage, messageId_ == 0 ? previewText_ : Text(messageId_));
+    statusMain->SetPanelText(PanelMessage, messageId_ == 0          ? previewText_
+                                           : messageText_.isEmpty() ? Text(messageId_)
+                                                                    : messageText_);
 }
 
 void TfrmGame::ReportStoreLocked() {
@@ -642,7 +666,7 @@ void TfrmGame::ReportMovePoints(int points) {
     }
 }
 
-void TfrmGame::RegisterGameResult() {
+void TfrmGame::RegisterGameResult(bool bestListPlace) {
     const Game* game = CurrentGame();
     if (game == nullptr) {
         return;
@@ -650,12 +674,72 @@ void TfrmGame::RegisterGameResult() {
     const Board& board = game->GetBoard();
     const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
     if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result);
+        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
+    } else {
+        // Only pieces of the game run without the statistics window; nobody is there to ask.
+        stats_->RegisterGameResult(
+            game->Settings(), versionChanged_, result,
+            [](const std::string&) { return std::nullopt; }, bestListPlace);
+    }
+    // An open analysis goes on with the game just ended.
+    if (analysisWindow_ && analysisWindow_->isVisible()) {
+        ShowAnalysisWindow();
+    }
+}
+
+void TfrmGame::FindHint(const Board& board) {
+    hintBoard_ = SearchBoardOfGame(board);
+    SetMessage(TextId::HintSearching);
+    SearchLimits limits;
+    limits.Seconds = HintSeconds;
+    limits.Threads = analysisBudget_.Threads;
+    const GameSettings* settings = CurrentSettings();
+    hintRunner_.Start(hintBoard_, settings->LowScore ? Aim::LowScore : Aim::HighScore, limits);
+}
+
+void TfrmGame::HintFound(const SearchResult& result) {
+    const Game* game = CurrentGame();
+    // A move made meanwhile, or another game, leaves the hint for a board no longer shown.
+    if (game == nullptr || director_.Busy() || !game->GameRunning() ||
+        !(SearchBoardOfGame(game->GetBoard()) == hintBoard_)) {
+        if (MessageShows(TextId::HintSearching)) {
+            SetMessage(0);
+        }
         return;
     }
-    // Only pieces of the game run without the statistics window; nobody is there to ask.
-    stats_->RegisterGameResult(game->Settings(), versionChanged_, result,
-                               [](const std::string&) { return std::nullopt; });
+    if (result.Line.empty()) {
+        SetMessage(TextId::HintNoMove);
+        return;
+    }
+    const LineMove& move = result.Line.front();
+    preview_.ShowHint(GameCellOf(game->GetBoard(), move));
+    messageId_ = game->Settings().LowScore ? TextId::HintMoveLow : TextId::HintMoveHigh;
+    messageText_ = game->Settings().LowScore
+                       ? Text(messageId_).arg(move.Stones).arg(result.StonesLeft)
+                       : Text(messageId_).arg(move.Stones).arg(move.Points).arg(result.Points);
+    ShowMessageLine();
+}
+
+void TfrmGame::ShowAnalysisWindow() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    if (!analysisWindow_) {
+        analysisWindow_ = std::make_unique<TfrmAnalysis>(sysComp_, *this, analysisBudget_, this);
+    }
+    if (game->Settings().AutoDrop) {
+        analysisWindow_->ShowNotOffered();
+    } else {
+        analysisWindow_->Analyse(game->Settings(), *director_.StartingBoard(), game->GetBoard(),
+                                 !game->GameRunning());
+    }
+    if (!analysisWindow_->isVisible()) {
+        analysisWindow_->show();
+        // The game stays the window the keys go to.
+        activateWindow();
+        raise();
+    }
 }
 
 void TfrmGame::RepaintStatusNow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/ramp.h"
 
@@ -7,9 +8,10 @@
 
 namespace tessalume {
 
-// What the window makes for one game: the off-screen pictures of its field, the status-bar
-// arrows and the ramp's picture. The game itself lives in the mid end.
+// What the window makes for one game: where its cells lie, the off-screen pictures of its field,
+// the status-bar arrows and the ramp's picture. The game itself lives in the mid end.
 struct GameSession {
+    FieldGeometry Field;
     FieldRenderer Renderer;
     QImage ArrowUpBitmap;
     QImage ArrowDownBitmap;

@@ -34,7 +34,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 16> KeyTable{{
+const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -45,6 +45,8 @@ const std::array<KeyRow, 16> KeyTable{{
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
+    {{Qt::Key_T, Qt::Key_T}, Always, [](TfrmGame& w) { w.HintPressed(); }},
+    {{Qt::Key_B, Qt::Key_B}, Always, [](TfrmGame& w) { w.ShowAnalysisWindow(); }},
     {{Qt::Key_L, Qt::Key_L},
      Always,
      [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "ui/message_boxes.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@
 namespace tessalume {
 
 void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
-                 FieldRenderer& renderer) {
+                 const FieldGeometry& field, FieldRenderer& renderer) {
     if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
         return;
     }
@@ -25,7 +26,6 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
     canvas.setPen(Qt::black);
     canvas.drawLine(0, height - 1, width, height - 1);
 
-    const FieldGeometry& field = game.Field();
     const bool frame = game.Settings().DrawRect;
     bool failed = false;
     for (const RampStone& rampStone : game.RampStones()) {

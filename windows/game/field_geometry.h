@@ -40,6 +40,14 @@ struct FieldGeometry {
                std::int64_t{StoneWidth} * StoneHeight <= MaxStonePixels &&
                Width() * Height() <= MaxPixels;
     }
+    // A length of quarters of a stone (the unit of the frames of a move) in pixels along a stone
+    // of size pixels, to the nearest pixel, halves away from zero.
+    static int Quarters(int quarters, int size) {
+        const int pixels = ((quarters < 0 ? -quarters : quarters) * size + 2) / 4;
+        return quarters < 0 ? -pixels : pixels;
+    }
+    int QuartersX(int quarters) const { return Quarters(quarters, StoneWidth); }
+    int QuartersY(int quarters) const { return Quarters(quarters, StoneHeight); }
     bool operator==(const FieldGeometry&) const = default;
 };
 
