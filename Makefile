@@ -48,14 +48,19 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/run-bench $(BUILD)
 
-# Builds the fuzz targets of tests/fuzz with clang and runs each for FUZZ_SECONDS. New inputs go
+# Builds the fuzz targets of tests/fuzz with clang, against a JPEG decoder built with the same
+# coverage and sanitizer (scripts/build-fuzz-jpeg), and runs each for FUZZ_SECONDS. New inputs go
 # to $(BUILD_FUZZ)/corpus; an input that crashes or hangs a target is written into the target's
 # folder of tests/fuzz/corpus, where `make test` replays it from then on.
 fuzz:
 	@scripts/install-deps fuzz
-	@cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store
+	@mkdir -p $(BUILD_FUZZ)
+	@jpeg="$$(JOBS=$(JOBS) scripts/build-fuzz-jpeg $(BUILD_FUZZ))" && \
+		cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJPEG_INCLUDE_DIR="$$jpeg/include" \
+		-DJPEG_LIBRARY="$$jpeg/lib/libjpeg.a" >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store \
+		fuzz_exact_buffer
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.

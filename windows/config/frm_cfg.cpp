@@ -698,7 +698,8 @@ void TfrmCfg::bttSaveClick() {
     }
 
     const GameSettings edited = Edited();
-    const TSysComp::WriteResult written = store_.WriteTogether([edited](TSysComp& store) {
+    // Journaled: values held back by a locked or full store outlive the program.
+    const TSysComp::WriteResult written = store_.WriteValues([&edited](TSysComp& store) {
         for (const SettingValue& setting : GameSettingsTable())
             if (setting.InDialog)
                 setting.Save(store, edited);
