@@ -60,13 +60,14 @@ fuzz:
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJPEG_INCLUDE_DIR="$$jpeg/include" \
 		-DJPEG_LIBRARY="$$jpeg/lib/libjpeg.a" >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store \
-		fuzz_exact_buffer
+		fuzz_exact_buffer fuzz_kept_game
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.
 fuzz-seeds: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds
+	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds make_kept_game_seeds
 	./$(BUILD)/tools/make_fuzz_seeds tests/fuzz/corpus
+	./$(BUILD)/tests/fuzz/make_kept_game_seeds tests/fuzz/corpus/fuzz_kept_game
 
 # Redraws every picture and sound in resources/ with our own generators.
 resources: configure

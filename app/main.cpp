@@ -1,3 +1,4 @@
+#include "app/board_argument.h"
 #include "app/end_signals.h"
 #include "app/program_entry.h"
 #include "search/analyse_command.h"
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,8 +33,8 @@ int main(int argc, char** argv) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
     // The analysis of a board file runs without a window, before Qt looks at the display.
-    const std::optional<int> commandLine = tessalume::RunCommandLine(
-        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<int> commandLine = tessalume::RunCommandLine(args, std::cout, std::cerr);
     if (commandLine) {
         return *commandLine;
     }
@@ -40,7 +42,10 @@ int main(int argc, char** argv) {
     tessalume::SetUpApplication();
     tessalume::EndOnSignals();
 
-    tessalume::TfrmGame frmGame;
+    tessalume::GameSources sources;
+    sources.FirstBoard = tessalume::BoardArgument(args, std::cerr);
+    tessalume::TfrmGame frmGame(tessalume::TSysComp::DefaultStorePath(), nullptr,
+                                std::move(sources));
     tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();
     const int result = QApplication::exec();

@@ -7,9 +7,16 @@
 // the processors of a busy machine, the two programs' times wander apart by several milliseconds
 // from one run to the next.
 //
+// Then the game alone on the largest board (40 x 40), started with and without a kept game of 400
+// moves to go on with: the kept game is read and replayed before the first paint.
+//
 //   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
 //                                 executable to time, when not the one built beside this
 #include "app/first_paint_exit.h"
+#include "bench/kept_game_fixture.h"
+#include "settings/kept_game_store.h"
+#include "settings/settings_table.h"
+#include "settings/store.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +27,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
@@ -143,6 +151,54 @@ bool MeasurePlatform(const char* platform, int runs) {
     return true;
 }
 
+// The game on the store as it is, against the same start with a kept game to go on with.
+bool MeasureKeptGame(int runs) {
+    const std::unique_ptr<tessalume::Game> game = tessalume::bench::KeptGameFixture();
+    const auto store = [] {
+        auto opened =
+            std::make_unique<tessalume::TSysComp>(tessalume::TSysComp::DefaultStorePath());
+        opened->SetProgRoot(tessalume::TessalumeRoot);
+        return opened;
+    };
+    {
+        const auto settings = store();
+        const tessalume::GameSettings largest = tessalume::bench::KeptSettings();
+        for (const tessalume::SettingValue& value : tessalume::GameSettingsTable()) {
+            value.Save(*settings, largest);
+        }
+        tessalume::DiscardKeptGame(*settings);
+    }
+    const Program withKept{"game+kept", Game.Path};
+    std::vector<double> without;
+    std::vector<double> with;
+    for (int i = 0; i < runs; ++i) {
+        const double w = RunMs(Game);
+        {
+            const auto kept = store();
+            tessalume::SaveKeptGame(*kept,
+                                    *tessalume::KeepGame(*game, tessalume::bench::KeptKey, 0));
+        }
+        const double k = RunMs(withKept);
+        {
+            const auto kept = store();
+            tessalume::DiscardKeptGame(*kept);
+        }
+        if (w < 0 || k < 0) {
+            std::printf("%-10s a start on 40 x 40 failed in run %d\n", "offscreen", i + 1);
+            ShowChildLog();
+            return false;
+        }
+        without.push_back(w);
+        with.push_back(k);
+    }
+    const Figures ofWithout = FiguresOf(without);
+    const Figures ofWith = FiguresOf(with);
+    PrintRow("40x40", Game, ofWithout, runs);
+    PrintRow("40x40", withKept, ofWith, runs);
+    std::printf("%-10s kept / without, medians: %.2f\n", "40x40", ofWith.Median / ofWithout.Median);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,6 +249,8 @@ int main(int argc, char** argv) {
     } else {
         ok = MeasurePlatform("xcb", runs) && ok;
     }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ok = MeasureKeptGame(runs) && ok;
     std::filesystem::remove_all(home);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -257,7 +257,21 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(AnalysisNext, 680)                                                                        \
     TEXT(AnalysisLast, 681)                                                                        \
     TEXT(AnalysisInProgress, 682)                                                                  \
-    TEXT(AnalysisKeysHint, 683)
+    TEXT(AnalysisKeysHint, 683)                                                                    \
+    /* Redo, board numbers and the game kept across a restart. */                                  \
+    TEXT(RedoNotInAutoDrop, 700)                                                                   \
+    TEXT(NothingToRedo, 701)                                                                       \
+    TEXT(CfgResumeGame, 702)                                                                       \
+    TEXT(CfgResumeGameHint, 703)                                                                   \
+    TEXT(BoardNumberShown, 704) /* %1: the number */                                               \
+    TEXT(PlayBoardCaption, 705)                                                                    \
+    TEXT(PlayBoardPrompt, 706)                                                                     \
+    TEXT(BadBoardNumber, 707) /* %1: what was typed */                                             \
+    TEXT(BoardNumberCopied, 708)                                                                   \
+    TEXT(GameContinued, 709)                                                                       \
+    TEXT(KeptGameUnreadable, 710)                                                                  \
+    TEXT(RedoKeysHint, 711)                                                                        \
+    TEXT(BestEntryBoardHint, 712) /* %1: the number */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

@@ -648,6 +648,22 @@ TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> bod
     return Write(KeptWrite{std::move(body), std::nullopt, nullptr});
 }
 
+TSysComp::WriteResult TSysComp::WriteNowOrDrop(std::function<void(TSysComp&)> body) {
+    if (group_ != Group::None)
+        throw std::logic_error("a write that may be dropped inside a group of the store");
+    const Operation op(*this);
+    ClaimLeftJournals();
+    WriteKept();
+    if (!kept_.empty())
+        return WriteResult::Kept;
+    const WriteResult result = TryWrite(KeptWrite{std::move(body), std::nullopt, nullptr}, false);
+    // A lock found is not waited for again for a while, as after any write; it is told by the
+    // writes that are kept.
+    if (result == WriteResult::Kept && !fullSeen_)
+        lockedUntil_ = Clock::now() + LockedPause;
+    return result;
+}
+
 void TSysComp::AddJournalKind(const std::string& kind, JournalKind apply) {
     kinds_[kind] = std::move(apply);
     // Journals left for want of this kind are looked for again at the next operation.

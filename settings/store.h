@@ -92,6 +92,10 @@ public:
     // all. body must read what it builds on itself, as it may run again later, and capture
     // nothing by reference that may be gone by then. Not to be called inside ReadTogether.
     WriteResult WriteTogether(std::function<void(TSysComp&)> body);
+    // A write worth something only now (the game in progress after every move, which the next
+    // move writes anew): done when the store takes it at once, otherwise dropped, neither kept
+    // nor told (Kept then means dropped). What waits already goes in first, or it is dropped.
+    WriteResult WriteNowOrDrop(std::function<void(TSysComp&)> body);
 
     // A kind of write that can outlive the run: apply carries it out from its fields, through the
     // store it is given, as one WriteTogether body would. The next operation puts in what earlier

@@ -132,7 +132,8 @@ private slots:
 
         QCOMPARE(frm->NewButton()->toolTip(), LoadStr(offset + TextId::HintNewGame));
         QCOMPARE(frm->HelpButton()->toolTip(), LoadStr(offset + TextId::HintHelp));
-        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(offset + TextId::HintField));
+        QCOMPARE(frm->FieldBox()->toolTip(),
+                 LoadStr(offset + TextId::HintField) + '\n' + frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), LoadStr(offset + TextId::HintRamp));
         QTEST(stats.windowTitle(), "statsTitle");
         QCOMPARE(stats.lbl2->text(), LoadStr(offset + TextId::StatsRecord));
@@ -153,7 +154,8 @@ private slots:
         // The next game keeps the language.
         frm->bttStartClick();
         QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), LoadStr(offset + TextId::GoAhead));
-        QCOMPARE(frm->UndoButton()->toolTip(), LoadStr(offset + TextId::HintUndo));
+        QCOMPARE(frm->UndoButton()->toolTip(), LoadStr(offset + TextId::HintUndo) + '\n' +
+                                                   LoadStr(offset + TextId::RedoKeysHint));
         QCOMPARE(frm->HelpContext(), offset);
         viewer->close();
     }
@@ -191,10 +193,11 @@ private slots:
         const auto frm = StartIn(home, GermanOffset);
         frm->SetFieldTooltips(false);
         SwitchLanguage(frm->SysComp(), FrenchOffset);
-        QCOMPARE(frm->FieldBox()->toolTip(), QString());
+        QCOMPARE(frm->FieldBox()->toolTip(), frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), QString());
         frm->bttStartClick();
-        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
+        QCOMPARE(frm->FieldBox()->toolTip(),
+                 LoadStr(FrenchOffset + TextId::HintField) + '\n' + frm->BoardNumberText());
     }
 
     // The three counters of the status bar say in a tooltip what they count, in the game's

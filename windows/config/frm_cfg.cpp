@@ -292,31 +292,35 @@ void TfrmCfg::BuildActionPage() {
 
 void TfrmCfg::BuildSpecialPage() {
     QWidget* page = tsSpecial;
-    int top = 6;
+    // Three switches, the count mode and the language share the page: its lines stand closer
+    // than on the others, so that the translator's line stays above the buttons.
+    constexpr int Line = LineHeight - 2;
+    int top = 4;
     chkBackup = new QCheckBox(page);
     chkPreview = new QCheckBox(page);
-    for (QCheckBox* check : {chkBackup, chkPreview}) {
-        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
-        top += LineHeight;
+    chkResumeGame = new QCheckBox(page);
+    for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
+        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, Line);
+        top += Line;
     }
-    top += 6;
+    top += 4;
     lblCStats = Title(page, top);
-    top += LineHeight;
+    top += Line;
     radioHigh = new QRadioButton(page);
-    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
+    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     bttHints = new QPushButton(page);
     bttHints->setAutoDefault(false);
     bttHints->setGeometry(SecondColumn, top, 90, ButtonHeight - 1);
-    top += LineHeight;
+    top += Line;
     radioLow = new QRadioButton(page);
-    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
-    top += LineHeight + 6;
+    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
+    top += Line + 4;
     lblLang = Title(page, top);
-    top += LineHeight;
+    top += Line;
     comboLang = new QComboBox(page);
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
-    top += RowHeight + 4;
+    top += RowHeight + 2;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
 
     for (QRadioButton* radio : {radioHigh, radioLow})
@@ -408,6 +412,8 @@ void TfrmCfg::ProcStrings() {
     chkBackup->setToolTip(Text(TextId::CfgUndoHint));
     chkPreview->setText(Text(TextId::CfgPreview));
     chkPreview->setToolTip(Text(TextId::CfgPreviewHint));
+    chkResumeGame->setText(Text(TextId::CfgResumeGame));
+    chkResumeGame->setToolTip(Text(TextId::CfgResumeGameHint));
     lblCStats->setText(Text(TextId::CfgCountMode));
     lblCStats->setToolTip(Text(TextId::CfgCountModeHint));
     radioHigh->setText(Text(TextId::CfgHighScore));
@@ -469,6 +475,7 @@ void TfrmCfg::FormCreate() {
     chkDrawRect->setChecked(settings.DrawRect);
     chkBackup->setChecked(settings.UndoInfos);
     chkPreview->setChecked(settings.Preview);
+    chkResumeGame->setChecked(settings.ResumeGame);
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -638,6 +645,7 @@ void TfrmCfg::bttRestoreClick() {
     spinSecs->setValue(defaults.PlayTime);
     chkBackup->setChecked(defaults.UndoInfos);
     chkPreview->setChecked(defaults.Preview);
+    chkResumeGame->setChecked(defaults.ResumeGame);
     radioLow->setChecked(defaults.LowScore);
     SetBackMode();
 }
@@ -680,6 +688,7 @@ GameSettings TfrmCfg::Edited() const {
     edited.UndoInfos = chkBackup->isChecked();
     edited.LowScore = radioLow->isChecked();
     edited.Preview = chkPreview->isChecked();
+    edited.ResumeGame = chkResumeGame->isChecked();
     return edited;
 }
 

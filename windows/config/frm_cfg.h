@@ -124,6 +124,7 @@ public:
 
     QCheckBox* chkBackup = nullptr;
     QCheckBox* chkPreview = nullptr;
+    QCheckBox* chkResumeGame = nullptr;
     QLabel* lblCStats = nullptr;
     QRadioButton* radioHigh = nullptr;
     QRadioButton* radioLow = nullptr;

@@ -87,7 +87,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
-      newRandom_(std::move(sources.NewRandom)),
+      newRandom_(std::move(sources.NewRandom)), askedBoard_(sources.FirstBoard),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
                                      : std::make_unique<TimerTicker>(*TimerAni)),
       dropTicker_(sources.DropTicks ? std::move(sources.DropTicks)
@@ -122,6 +122,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
+    KeepAtSessionEnd();
     FormCreate();
 }
 
@@ -231,7 +232,11 @@ void TfrmGame::BuildGame() {
 
     // The pictures are made empty with the session.
     auto session = std::make_unique<GameSession>();
-    std::unique_ptr<RandomSource> random = newRandom_();
+    // A board asked for by its number replaces the kept game.
+    const bool boardAsked = askedBoard_.has_value();
+    std::unique_ptr<RandomSource> random =
+        boardAsked ? std::make_unique<NumberedRandom>(*askedBoard_) : newRandom_();
+    askedBoard_.reset();
     GameSettings settings;
     LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
@@ -259,16 +264,25 @@ void TfrmGame::BuildGame() {
     }
 
     game_ = std::move(session);
-    director_.Start(settings, columns, rows, std::move(random));
+    const Continued continued = keptGameChecked_ || boardAsked
+                                    ? Continued::No
+                                    : ContinueKeptGame(settings, columns, rows, random);
+    keptGameChecked_ = true;
+    if (continued != Continued::Yes) {
+        director_.Start(settings, columns, rows, std::move(random));
+    }
 
     UpdateStatusCounts();
-    SetMessage(TextId::GoAhead);
+    SetMessage(continued == Continued::Yes       ? TextId::GameContinued
+               : continued == Continued::Refused ? TextId::KeptGameUnreadable
+                                                 : TextId::GoAhead);
     SetBusyCursor(false);
     imgMain->show();
     statusMain->show();
     statusMainResize();
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
+    ShowBoardNumber();
     ReportStoreLocked();
     ReportSaving();
 }
@@ -400,6 +414,8 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
+    statsWindow_->OnPlayBoard = [this](BoardNumber number) { PlayBoard(number); };
+    ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -552,6 +568,7 @@ void TfrmGame::ProcStrings() {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
         ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
+    bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
     // The keys of the analysis and the hint, beside the statistics they go with.
     bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
                         Text(TextId::AnalysisKeysHint));
@@ -562,7 +579,11 @@ void TfrmGame::ProcStrings() {
 
 void TfrmGame::SetFieldTooltips(bool on) {
     fieldTooltips_ = on;
-    imgMain->setToolTip(on ? Text(TextId::HintField) : QString());
+    // The board's number stays in the tooltip once the beginner's hint has gone.
+    const QString number = BoardNumberText();
+    const QString hint = on ? Text(TextId::HintField) : QString();
+    imgMain->setToolTip(hint.isEmpty() || number.isEmpty() ? hint + number
+                                                           : hint + QLatin1Char('\n') + number);
     imgRamp->setToolTip(on ? Text(TextId::HintRamp) : QString());
 }
 
@@ -672,7 +693,8 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
         return;
     }
     const Board& board = game->GetBoard();
-    const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
+    const GameResult result{board.StonesLeft, board.Score, board.TotalStones,
+                            game->Number().value_or(0)};
     if (statsWindow_) {
         statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
     } else {
@@ -832,6 +854,8 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     director_.Closing();
+    // With the ramp and the seconds of this moment.
+    KeepGameInStore(true);
     event->accept();
 }
 
@@ -843,7 +867,8 @@ bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
     // its parents while none takes it; it counts once, at the first.
     const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
     if (watched == first && first->window() == this) {
-        FormKeyDown(*this, static_cast<QKeyEvent*>(event)->key());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        FormKeyDown(*this, key->key(), key->modifiers());
     }
     return false;
 }

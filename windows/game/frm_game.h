@@ -9,13 +9,13 @@
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
+#include "ui/windows_aside.h"
 #include "windows/analysis/frm_analysis.h"
 #include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
-#include "ui/windows_aside.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -61,6 +61,9 @@ struct GameSources {
     // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
     std::unique_ptr<Ticker> DropTicks;
     std::unique_ptr<Ticker> SecondTicks;
+    // The board the first game is drawn from (tessalume --board N); none: a kept game goes on,
+    // or the clock picks a number.
+    std::optional<BoardNumber> FirstBoard;
     // The searches of the analysis and of the hint: the analysis's time, and the threads of both.
     AnalysisBudget Analysis;
 };
@@ -94,6 +97,20 @@ public:
     // Ends the program after message 312; by default the application's event loop ends.
     void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
+    // Ctrl+Y, Ctrl+Shift+Z.
+    void RedoPressed();
+    // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
+    // a number that is none is told and changes nothing.
+    void CopyBoardNumber();
+    void AskBoardNumber();
+    // A new game on the board of the number (also a double click on a best-list entry).
+    void PlayBoard(BoardNumber number);
+    // "Brett Nr. N" of the running game; empty without a numbered game.
+    QString BoardNumberText() const;
+    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
+    // fortsetzen" is off: surely at the end of the program, after every move only when the store
+    // takes it at once (the next move writes it anew).
+    void KeepGameInStore(bool surely);
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
@@ -225,6 +242,14 @@ private:
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
     void ShowLook(const GameSettings& before, const GameSettings& now) override;
+    void GameProgressed() override { KeepGameInStore(false); }
+    void KeepAtSessionEnd();
+    // The field's tooltip and the statistics window show the number of the board in play.
+    void ShowBoardNumber();
+    // The first game of a run goes on with the game kept at the end of the last one.
+    enum class Continued { No, Yes, Refused };
+    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
+                               std::unique_ptr<RandomSource>& random);
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -253,6 +278,12 @@ private:
     QTimer* TimerDrop = nullptr;
     QTimer* TimerCD = nullptr;
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    // The board the next game is drawn from, when the player asked for one.
+    std::optional<BoardNumber> askedBoard_;
+    // Only the first game of a run may go on with a kept one.
+    bool keptGameChecked_ = false;
+    // The store may hold a kept game (at the start: one of the last run).
+    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
