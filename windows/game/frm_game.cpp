@@ -123,6 +123,11 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     CreateParts();
     qApp->installEventFilter(this);
     KeepAtSessionEnd();
+    // Called on the worker thread; the window takes the picture on its own.
+    backgroundPictures_.OnDecoded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { PictureArrived(); }, Qt::QueuedConnection);
+    };
     FormCreate();
 }
 
@@ -243,11 +248,11 @@ void TfrmGame::BuildGame() {
     FollowLanguage();
     LoadGlyphs(*session);
 
-    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
-    if (picture.IsNull()) {
+    const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.Shown.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field = FieldForPicture(settings, picture.Size);
+    const FieldGeometry field = FieldForPicture(settings, picture.Shown.Size);
     const int columns = field.Columns;
     const int rows = field.Rows;
 
@@ -256,7 +261,8 @@ void TfrmGame::BuildGame() {
     PlaceParts(field, rampHeight);
 
     session->Field = field;
-    session->Renderer.Prepare(settings, columns, rows, picture, *random);
+    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
+    session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
@@ -284,7 +290,30 @@ void TfrmGame::BuildGame() {
     preview_.SetOn(settings.Preview);
     ShowBoardNumber();
     ReportStoreLocked();
+    PreloadSounds(settings);
     ReportSaving();
+}
+
+bool TfrmGame::PictureOnItsWay() const {
+    return game_ && game_->PictureComing.valid();
+}
+
+void TfrmGame::PictureArrived() {
+    if (!PictureOnItsWay() ||
+        game_->PictureComing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    const ScaledPicture picture = game_->PictureComing.get();
+    game_->PictureComing = {};
+    game_->Renderer.ShowPicture(picture);
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
+void TfrmGame::PreloadSounds(const GameSettings& settings) {
+    if (painted_ && settings.Sounds) {
+        PreloadWaveOutput();
+    }
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -347,6 +376,7 @@ void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
 }
 
 void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    PreloadSounds(saved);
     TfrmStats* stats = statsWindow_.get();
     if (effects.CountModeChanged && stats != nullptr) {
         stats->ApplyCountMode(saved, versionChanged_);
@@ -844,9 +874,14 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
         // comes after that.
         QTimer::singleShot(0, this, [this] {
             emit FirstPaintShown();
+            backgroundPictures_.StartWorkers();
             // After what else waited for the first paint: the sound module loads on a thread of
-            // its own.
-            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+            // its own, if there are sounds to play.
+            QTimer::singleShot(0, this, [this] {
+                if (const GameSettings* settings = CurrentSettings()) {
+                    PreloadSounds(*settings);
+                }
+            });
         });
     }
 }

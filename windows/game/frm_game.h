@@ -177,6 +177,8 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // The running game's picture is still being decoded; the field shows its fill colour.
+    bool PictureOnItsWay() const;
     // Where the running game's cells lie on the field; null when there is none.
     const FieldGeometry* CurrentField() const;
     const GameSettings* CurrentSettings() const;
@@ -263,6 +265,10 @@ private:
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
     void PlaceParts(const FieldGeometry& field, int rampHeight);
+    // A picture decoded on the worker is ready: the running game shows it if it is its own.
+    void PictureArrived();
+    // The sound module is loaded ahead once the first paint is out, while sounds are on.
+    void PreloadSounds(const GameSettings& settings);
     void imgMainPaint();
     void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
