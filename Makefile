@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` and `make test`.
 BUILD      ?= build
 # The Debian package's own build: no tests, the program in games/, Debian's hardening flags.

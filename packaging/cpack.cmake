@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: the Debian package tessalume_<version>_<arch>.deb, installed under /usr with the
 # program in /usr/games (the package's build sets CMAKE_INSTALL_BINDIR=games). Its library
 # dependencies are computed by dpkg-shlibdeps from the program itself.

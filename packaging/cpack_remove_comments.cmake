@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack on the staged files before it packs them: takes the compilers' version notes
 # (.comment) out of the program and the sound module, as Debian's own package builds strip them.
 find_program(OBJCOPY objcopy REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of one commit give the same bytes wherever they were checked out and whenever.
 # The folders of the sources and of the build are mapped out of the debug info and of __FILE__,
 # and every time stamp a tool writes (the resource compiler's, the package's) is

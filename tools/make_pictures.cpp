@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the game carries and writes them into the given folder, plus a contact
 // sheet that shows them all enlarged, for looking them over.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the screenshot that software centres show: the game window as the program makes it, at
 // its first start in English, on a field wide enough to fill a software centre's frame (about
 // 16:9), saved as PNG once the window has painted its field.

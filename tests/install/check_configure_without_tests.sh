@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A packager's build with -DBUILD_TESTING=OFF asks for none of the test tools: configured with
 # GoogleTest, Google Benchmark and Qt Test forbidden to CMake, as if they were not installed, it
 # still configures, and it offers no test.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source tarball of `make dist`: it holds the tracked files of the last commit and nothing
 # else (no build folder), carries the commit's time for reproducible builds, and `make test`
 # passes in it, unpacked where no git knows it. Slow (a whole build), so it is

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into throw-away folders and checks what a desktop and a player find:
 # 1. staged with DESTDIR under the prefix /usr, as a package has it: every file and nothing
 #    else, the icons' sizes, the help file, the program free of SDL and its sound module on it,

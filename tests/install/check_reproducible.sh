@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two clones of the last commit at two paths of different length, the second one's files with
 # another time stamp, each building the Debian package with `make package` and SOURCE_DATE_EPOCH
 # unset (the build takes the commit's time): the program, the sound module and the package must

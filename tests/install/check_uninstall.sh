@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` and `make uninstall` (scripts/install-game and scripts/uninstall-game) in
 # throw-away folders: an uninstall leaves every folder as it was before its install, whatever
 # lay there (a live install of the same prefix, the files and folders of others, the player's

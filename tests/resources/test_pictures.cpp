@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the game carries, loaded by name through the same lookup the game uses.
 
 #include "resources/resource_lookup.h"

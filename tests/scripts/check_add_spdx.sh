@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/add-spdx on a small tree of its own (no git there, as in an unpacked tarball): --check
 # names each source file without its line and fails; adding puts the line in its place by the
 # file's kind, keeps the executable bit, leaves data and build folders alone, and a second run
