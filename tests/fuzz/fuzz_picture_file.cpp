@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture-file loader on a real file, then the drawing of what it gave onto a field, centred
 // and stretched. The first byte of the input chooses the file name (lowest bit set: a .bmp), the
 // second the reduction the loader may use (to 1 / (1 + b % 16) of the picture's size); the rest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/store.h"
 #include "ui/window_pos.h"
 #include "settings/window_section.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's part in redo, board numbers and the game kept across a restart.
 #include "core/text_ids.h"
 #include "settings/kept_game_store.h"

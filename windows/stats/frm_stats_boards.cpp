@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board numbers of the statistics window: the one of the game being played, and those of
 // the best-list entries, which a double click plays again.
 #include "core/text_ids.h"
