@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window grown to 1920 x 1080 on the largest board, 40 x 40 textured stones:
 // - a resize from the configured size to 1920 x 1080, with the field drawn anew at its new stone
 //   size and painted, until the window has painted (goal: 16 ms, one frame at 60 Hz, for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared widgets on a screen of two device pixels per pixel: what they draw comes from the
 // double-size drawings, pixel for pixel, and windows fit the screen in its own pixels.
 

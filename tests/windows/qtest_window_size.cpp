@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's size: back at the configured size the field is every pixel what it was before
 // the window grew, and the size the player gave the window is there again at the next start.
 #include "core/game.h"

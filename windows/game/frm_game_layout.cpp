@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's layout: the field at the configured size, or as large as a grown or shrunk
 // window holds it.
 #include "core/game.h"
