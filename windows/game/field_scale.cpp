@@ -6,13 +6,6 @@
 
 namespace tessalume {
 
-namespace {
-
-// The ramp is a stone high and has a pixel line above and below it.
-constexpr int RampExtra = 2;
-
-} // namespace
-
 QSize FittedStoneSize(QSize configured, int columns, int rows, bool ramp, QSize space) {
     const auto fits = [&](int width, int height) {
         const long long needH =

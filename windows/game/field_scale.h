@@ -18,6 +18,10 @@ struct FieldScale {
     int RampX(int x) const { return x * Configured.width() / Drawn.width(); }
 };
 
+// The ramp above the field of an auto-drop game is a stone high and this much more: a pixel line
+// above and below its stones.
+inline constexpr int RampExtra = 2;
+
 // The largest stones of the configured proportions (their width to their height) with which a
 // field of columns x rows cells, one pixel more each way for its edge lines, fits into space,
 // together with the ramp above it (as high as a stone and two pixels) when there is one. Never

@@ -23,8 +23,6 @@ namespace {
 
 // The tool bar's buttons end here; a window may not be narrower (unless its field is).
 constexpr int ToolBarWidth = 185;
-// The ramp is a stone high with a pixel line above and below it.
-constexpr int RampExtra = 2;
 
 } // namespace
 
