@@ -12,6 +12,7 @@
 
 #include "bench/bench_home.h"
 #include "core/game.h"
+#include "settings/load_game_settings.h"
 #include "settings/store.h"
 #include "sound/play_wave.h"
 #include "windows/game/field_box.h"
@@ -48,7 +49,7 @@ std::unique_ptr<TfrmGame> OpenWindow(int seed) {
               std::pair{"Texturiert", 1}, std::pair{"Farben", 3}}) {
             sysComp.SaveRegInt("Konfiguration", name, value);
         }
-        sysComp.SaveRegInt("", "Version", 3);
+        sysComp.SaveRegInt("", "Version", StoreLayoutVersion);
     }
     GameSources sources;
     sources.NewRandom = [seed] { return std::make_unique<SeededRandom>(seed); };
