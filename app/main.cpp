@@ -1,5 +1,6 @@
 #include "app/end_signals.h"
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "search/analyse_command.h"
 #include "sound/play_wave.h"
 #include "windows/game/frm_game.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     tessalume::EndOnSignals();
 
     tessalume::TfrmGame frmGame;
+    tessalume::ConnectProgramWindows(frmGame);
     tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();
     const int result = QApplication::exec();

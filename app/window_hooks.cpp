@@ -1,5 +1,7 @@
 #include "app/window_hooks.h"
 
+#include "app/desktop_launcher.h"
+#include "app/program_entry.h"
 #include "windows/about/frm_about.h"
 #include "windows/config/frm_cfg.h"
 #include "windows/game/frm_game.h"
@@ -28,6 +30,16 @@ TfrmGame* GameWindow(QWidget* parent) {
 }
 
 } // namespace
+
+void ConnectProgramWindows(TfrmGame& game) {
+    QObject::connect(&game, &TfrmGame::AboutWanted, &game, &ShowAboutWindow);
+    QObject::connect(&game, &TfrmGame::ConfigurationWanted, &game, &ShowConfigWindow);
+    QObject::connect(&game, &TfrmGame::HelpWanted, &game, &OpenHelpTopic);
+    QObject::connect(&game, &TfrmGame::LauncherWanted, &game, [](QWidget* from, bool asked) {
+        CreateDesktopLauncher(from, asked ? LauncherRequest::Asked : LauncherRequest::Automatic);
+    });
+    game.SetProgramIcon(&ProgramIcon);
+}
 
 void ShowAboutWindow(QWidget* parent) {
     if (aboutWindow.isNull()) {

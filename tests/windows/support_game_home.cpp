@@ -1,5 +1,6 @@
 #include "support_game_home.h"
 
+#include "app/window_hooks.h"
 #include "core/random_source.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
@@ -65,6 +66,7 @@ std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
     const MessageBoxCatcher box;
     auto game =
         std::make_unique<TfrmGame>(TSysComp::DefaultStorePath(), nullptr, std::move(sources));
+    ConnectProgramWindows(*game);
     game->CreateStatsWindow();
     startMessage_ = box.Seen() ? box.Text : QString();
     return game;

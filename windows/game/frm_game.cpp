@@ -1,7 +1,5 @@
 #include "windows/game/frm_game.h"
 
-#include "app/desktop_launcher.h"
-#include "app/window_hooks.h"
 #include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
@@ -376,15 +374,15 @@ void TfrmGame::bttInfoClick() {
 }
 
 void TfrmGame::bttCfgClick() {
-    ShowConfigWindow(this);
+    emit ConfigurationWanted(this, false);
 }
 
 void TfrmGame::bttAboutClick() {
-    ShowAboutWindow(this);
+    emit AboutWanted(this);
 }
 
 void TfrmGame::bttHelpClick() {
-    OpenHelpTopic(this, helpContext_);
+    emit HelpWanted(this, helpContext_);
 }
 
 void TfrmGame::CreateStatsWindow() {
@@ -394,6 +392,9 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
+    connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
+    connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
+            [this](QWidget* from) { emit ConfigurationWanted(from, true); });
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -512,7 +513,7 @@ void TfrmGame::FormActivate() {
     if (versionNotice) {
         versionNoticeGiven_ = true;
         if (!first) {
-            OpenHelpTopic(this, LanguageOffset + VersionTopic);
+            emit HelpWanted(this, LanguageOffset + VersionTopic);
         }
     }
     if (first) {
@@ -520,7 +521,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this, LauncherRequest::Automatic);
+        emit LauncherWanted(this, false);
     }
 }
 

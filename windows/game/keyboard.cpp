@@ -1,7 +1,5 @@
 #include "windows/game/keyboard.h"
 
-#include "app/desktop_launcher.h"
-#include "app/program_entry.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "ui/speed_button.h"
@@ -45,9 +43,7 @@ const std::array<KeyRow, 16> KeyTable{{
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
-    {{Qt::Key_L, Qt::Key_L},
-     Always,
-     [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},
+    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { w.AskForLauncher(); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.
     {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
@@ -108,7 +104,7 @@ void OnMaximize(TfrmGame& window) {
         return;
     }
     try {
-        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
+        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), window.ProgramIcon());
         if (window.Director().GamePaused()) {
             window.Suspend();
         }

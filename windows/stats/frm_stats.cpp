@@ -1,6 +1,5 @@
 #include "windows/stats/frm_stats.h"
 
-#include "app/window_hooks.h"
 #include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
@@ -280,7 +279,7 @@ void TfrmStats::bttCloseClick() {
 }
 
 void TfrmStats::bttAboutClick() {
-    ShowAboutWindow(this);
+    emit AboutWanted(this);
 }
 
 void TfrmStats::bttClearClick() {
@@ -309,7 +308,7 @@ void TfrmStats::imgCountModeClick() {
 }
 
 void TfrmStats::OpenConfigAtCountModePage() {
-    ShowConfigWindow(this, true);
+    emit CountModeWanted(this);
 }
 
 bool TfrmStats::eventFilter(QObject* watched, QEvent* event) {

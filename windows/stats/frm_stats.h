@@ -66,6 +66,12 @@ public:
     void bttHideScoreClick(bool fromButton);
     void imgCountModeClick();
 
+signals:
+    // The About button, and the count-mode arrow: the configuration dialog at its count-mode page.
+    void AboutWanted(QWidget* from);
+    void CountModeWanted(QWidget* from);
+
+public:
     // The parts, named as the window's own.
     QFrame* panelHeader = nullptr;
     QFrame* panelScore = nullptr;
