@@ -1,7 +1,7 @@
 #include "stats/stats_texts.h"
 
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 
 namespace tessalume {
 

@@ -1,11 +1,11 @@
 // The count-down window: where it stands, what it shows, what a click and a close do.
-#include "core/text_ids.h"
 #include "digit_cells.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
+#include "support_stats_store.h"
 #include "windows/count_down/digit.h"
 #include "windows/count_down/frm_count_down.h"
-#include "support_stats_store.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -76,9 +76,9 @@ private slots:
         QVERIFY(window.windowFlags().testFlag(Qt::Tool));
         // The desktop is asked for a caption and a close button only, which leaves the caption
         // the room of the others where it honours that.
-        QCOMPARE(window.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowMaximizeButtonHint),
+        QCOMPARE(window.windowFlags() &
+                     (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         QCOMPARE(window.Figures->geometry(), FiguresRect);
         QCOMPARE(window.Figures->Digits(), 5);

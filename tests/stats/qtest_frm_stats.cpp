@@ -1,13 +1,13 @@
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "settings/toolkit_language.h"
-#include "windows/stats/frm_stats.h"
-#include "windows/stats/text_column.h"
 #include "support_stats_store.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
 #include "ui/speed_button.h"
+#include "windows/stats/frm_stats.h"
+#include "windows/stats/text_column.h"
 
 #include <QFontMetrics>
 #include <QLabel>

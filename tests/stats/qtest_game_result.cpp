@@ -1,7 +1,7 @@
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support/store_processes.h"
 #include "support_stats_store.h"
 #include "windows/game/field_box.h"

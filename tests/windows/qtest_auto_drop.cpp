@@ -2,8 +2,8 @@
 // field and ramp and stops both clocks, the time runs out and the game is recorded once. Every
 // clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

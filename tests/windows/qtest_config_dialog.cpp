@@ -4,11 +4,11 @@
 // of both dialogs is saved there in each language.
 #include "app/window_hooks.h"
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

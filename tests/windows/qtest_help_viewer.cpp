@@ -1,8 +1,8 @@
 // The help file as shipped, and the viewer that shows it: opened at the topic asked for, with
 // its history, and a clear message when there is no help file to open.
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "tests/ui/modal_answer.h"
 #include "windows/help/help_resource.h"
 #include "windows/help/help_viewer.h"

@@ -2,14 +2,14 @@
 // game window, in both count modes and in every language. With TESSALUME_SHOTS set, its two
 // states are saved there in the three languages.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
-#include "tests/ui/text_fit.h"
 #include "support_manual_ticks.h"
+#include "tests/ui/text_fit.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/hints/frm_hints.h"

@@ -3,10 +3,10 @@
 // folder, the game window, the statistics window, the help viewer and the boxes are saved there
 // in each language.
 #include "app/window_hooks.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/winner_name.h"
 #include "support_game_home.h"
 #include "tests/ui/alt_keys.h"

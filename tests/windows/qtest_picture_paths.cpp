@@ -1,10 +1,10 @@
 // The background picture as the configuration dialog offers it: the path labels, which keep the
 // mark of a picture or folder that is gone, and the open-picture dialog's filters, which list
 // what the folder mode shows.
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_game_home.h"
 #include "windows/config/frm_cfg.h"
 #include "windows/config/picture_choice.h"

@@ -1,6 +1,6 @@
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/config_key.h"
 #include "support_game_home.h"
 #include "ui/paint_box.h"

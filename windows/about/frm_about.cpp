@@ -1,10 +1,10 @@
 #include "windows/about/frm_about.h"
 
-#include "core/text_ids.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 

@@ -1,6 +1,5 @@
 #include "windows/config/frm_cfg.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
@@ -9,6 +8,7 @@
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/game_window_layout.h"
 #include "ui/message_boxes.h"
 #include "windows/config/frm_sel_colors.h"

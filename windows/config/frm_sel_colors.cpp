@@ -1,10 +1,10 @@
 #include "windows/config/frm_sel_colors.h"
 
 #include "core/stone.h"
-#include "core/text_ids.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 
 #include <QColorDialog>

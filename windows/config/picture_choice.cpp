@@ -1,7 +1,7 @@
 #include "windows/config/picture_choice.h"
 
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "windows/count_down/frm_count_down.h"
 
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/title_bar.h"
 #include "ui/window_pos.h"
 #include "windows/count_down/digit.h"

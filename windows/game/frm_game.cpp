@@ -1,12 +1,12 @@
 #include "windows/game/frm_game.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "sound/play_wave.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_state.h"

@@ -1,10 +1,10 @@
 #include "windows/help/help_viewer.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 #include "windows/help/help_resource.h"
 

@@ -1,8 +1,8 @@
 #include "windows/hints/frm_hints.h"
 
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/title_bar.h"
 #include "ui/window_pos.h"
 

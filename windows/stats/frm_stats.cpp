@@ -1,10 +1,10 @@
 #include "windows/stats/frm_stats.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/average_text.h"
 #include "stats/winner_name.h"
 #include "ui/message_boxes.h"
