@@ -41,6 +41,8 @@ void GameDirector::Start(const GameSettings& settings, int columns, int rows,
     End();
     random_ = std::move(random);
     game_ = std::make_unique<Game>(settings, columns, rows, *random_);
+    start_ = game_->GetBoard();
+    hintUsed_ = false;
     clock_ =
         std::make_unique<CountDown>(seconds_, drops_, settings.PlayTime, settings.DropInterval);
     clock_->OnSeconds = [this](std::int32_t seconds) { view_.ShowSeconds(seconds); };
@@ -281,8 +283,27 @@ void GameDirector::TimeIsUp() {
     if (game_->Settings().Sounds) {
         view_.PlaySound(SoundName::End);
     }
-    view_.RegisterGameResult();
+    RecordResult();
     view_.RefreshPreview();
+}
+
+void GameDirector::RecordResult() {
+    view_.RegisterGameResult(!hintUsed_);
+    if (hintUsed_) {
+        view_.SetMessage(TextId::HintNoBestList);
+    }
+}
+
+void GameDirector::HintPressed() {
+    if (!game_ || closing_ || paused_ || busy_ || !game_->GameRunning()) {
+        return;
+    }
+    if (game_->Settings().AutoDrop) {
+        view_.SetMessage(TextId::HintNotOffered);
+        return;
+    }
+    hintUsed_ = true;
+    view_.FindHint(game_->GetBoard());
 }
 
 void GameDirector::Suspend() {
@@ -368,7 +389,7 @@ void GameDirector::Execute(const Step& s) {
                    [&](const step::Counts&) { view_.ShowCounts(); },
                    [&](const step::Points& p) { view_.ReportMovePoints(p.Value); },
                    [&](const step::StopCountDown&) { clock_->Stop(); },
-                   [&](const step::RecordResult&) { view_.RegisterGameResult(); },
+                   [&](const step::RecordResult&) { RecordResult(); },
                    [&](const step::ClearRamp&) { view_.RefreshRamp(); },
                },
                s);

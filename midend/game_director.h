@@ -50,6 +50,10 @@ public:
     void RampPressed(int x, bool inside);
     // Pauses or resumes a running auto-drop game.
     void Suspend();
+    // The player asks for the move the search recommends. The game that used one is counted in
+    // the statistics but takes no place in the best list. A game with auto-drop has no hint: the
+    // search knows nothing of the ramp.
+    void HintPressed();
     // The configuration dialog has stored these settings. They take effect between moves: now,
     // or once the move being shown and the clicks waiting behind it are done, so that a move
     // ends with the settings it began with and its result goes to the best list it was played
@@ -63,6 +67,9 @@ public:
     const Game* CurrentGame() const { return game_.get(); }
     Game* CurrentGame() { return game_.get(); }
     RandomSource* Random() { return random_.get(); }
+    // The board the game of the moment began with; null when there is none.
+    const Board* StartingBoard() const { return game_ ? &start_ : nullptr; }
+    bool HintUsed() const { return hintUsed_; }
     bool GamePaused() const { return paused_; }
     // A move (or an undo, or the question before it) is being shown.
     bool Busy() const { return busy_; }
@@ -83,6 +90,8 @@ private:
     void Undo(bool shift);
     void DropTick();
     void TimeIsUp();
+    // The game's result goes to the statistics, and to the best list unless a hint was used.
+    void RecordResult();
     void Show(Move move, Showing what);
     // A stone thrown in from the ramp: shown now, or after what is being shown.
     void Throw(Move move);
@@ -105,6 +114,8 @@ private:
     Ticker& drops_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<Game> game_;
+    Board start_;
+    bool hintUsed_ = false;
     std::unique_ptr<CountDown> clock_;
     bool clockPending_ = false;
 

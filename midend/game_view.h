@@ -59,9 +59,14 @@ public:
     virtual void ShowHints(int cell) = 0;
     virtual void DescribeHint(int cell) = 0;
 
-    // The statistics: the points of one resolution, and the result of the game just ended.
+    // The statistics: the points of one resolution, and the result of the game just ended;
+    // without bestListPlace the game is counted but takes no place in the best list.
     virtual void ReportMovePoints(int points) = 0;
-    virtual void RegisterGameResult() = 0;
+    virtual void RegisterGameResult(bool bestListPlace) = 0;
+
+    // The search looks for the best move from this board (a copy is taken) and outlines it on
+    // the field once found, if the field still shows that board.
+    virtual void FindHint(const Board& board) = 0;
 
     // A saved configuration: the statistics follow it (another configuration key, the other
     // count mode) and the count-down window goes when it has no auto-drop.

@@ -16,6 +16,7 @@ enum class TextRefreshOrder {
     ColourDialog,
     HintsWindow,
     HelpViewer,
+    AnalysisWindow,
 };
 
 // A window's place in the language refresh. A window that shows texts holds one as a member,

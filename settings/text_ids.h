@@ -227,7 +227,32 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(LauncherPathControl, 629) /* %1: the program's path */                                    \
     /* The store could not take a write (a full disk): kept, tried again. */                       \
     TEXT(NotSavedYet, 640)                                                                         \
-    TEXT(SavedNow, 641) /* what was not saved yet is saved now */
+    TEXT(SavedNow, 641) /* what was not saved yet is saved now */                                  \
+    /* The hint and the analysis. */                                                               \
+    TEXT(HintNoBestList, 660)                                                                      \
+    TEXT(HintNotOffered, 661)                                                                      \
+    TEXT(HintSearching, 662)                                                                       \
+    TEXT(HintMoveHigh, 663) /* %1 stones, %2 points, %3 the points of the line */                  \
+    TEXT(HintMoveLow, 664) /* %1 stones, %2 the stones the line leaves */                          \
+    TEXT(HintNoMove, 665)                                                                          \
+    TEXT(AnalysisCaption, 666)                                                                     \
+    TEXT(AnalysisNotOffered, 667)                                                                  \
+    TEXT(AnalysisPlayerHigh, 668) /* %1 points, %2 stones left */                                  \
+    TEXT(AnalysisPlayerLow, 669) /* %1 stones left, %2 points */                                   \
+    TEXT(AnalysisBestHigh, 670) /* %1 points, %2 stones left */                                    \
+    TEXT(AnalysisBestLow, 671) /* %1 stones left, %2 points */                                     \
+    TEXT(AnalysisProven, 672)                                                                      \
+    TEXT(AnalysisNotProven, 673)                                                                   \
+    TEXT(AnalysisSearching, 674)                                                                   \
+    TEXT(AnalysisCancel, 675)                                                                      \
+    TEXT(AnalysisLineEnd, 676) /* %1 the moves of the line */                                      \
+    TEXT(AnalysisMove, 677) /* %1 the move, %2 the moves, %3 stones, %4 points */                  \
+    TEXT(AnalysisFirst, 678)                                                                       \
+    TEXT(AnalysisPrevious, 679)                                                                    \
+    TEXT(AnalysisNext, 680)                                                                        \
+    TEXT(AnalysisLast, 681)                                                                        \
+    TEXT(AnalysisInProgress, 682)                                                                  \
+    TEXT(AnalysisKeysHint, 683)
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

@@ -66,7 +66,8 @@ void StatsState::LoadBestList(bool versionChanged) {
 }
 
 bool StatsState::RegisterGameResult(const GameSettings& settings, bool versionChanged,
-                                    const GameResult& result, const NamePrompt& prompt) {
+                                    const GameResult& result, const NamePrompt& prompt,
+                                    bool bestListPlace) {
     BuildConfigKey(settings);
     GameRecord record;
     record.StatsSection = StatsSection();
@@ -80,7 +81,8 @@ bool StatsState::RegisterGameResult(const GameSettings& settings, bool versionCh
     // place in the list as it lies in the store earns one in memory too, and gets its prompt.
     if (listKey_ != Key)
         ReadStored(olderLayout, false, true);
-    const std::optional<int> place = RankPosition(List, RankedValue(record), LowScore);
+    const std::optional<int> place =
+        bestListPlace ? RankPosition(List, RankedValue(record), LowScore) : std::nullopt;
     if (place) {
         if (LastWinner.empty())
             store_.ReadTogether([&] {

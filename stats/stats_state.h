@@ -40,9 +40,11 @@ public:
     void LoadBestList(bool versionChanged);
     // Records a finished game: counters, best list (asking for a name when the result earns a
     // place) and the sections of the current key, in one transaction of the store. True when the
-    // result entered the best list.
+    // result entered the best list. Without bestListPlace the game is only counted: no prompt, no
+    // place, whatever its result.
     bool RegisterGameResult(const GameSettings& settings, bool versionChanged,
-                            const GameResult& result, const NamePrompt& prompt);
+                            const GameResult& result, const NamePrompt& prompt,
+                            bool bestListPlace = true);
     // The points of one move: raises MaxPoints. True when it grew.
     bool RaiseMaxPoints(std::int32_t points);
     // On Yes: counters and best list of this configuration back to their defaults, its two sections

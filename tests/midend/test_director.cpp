@@ -62,7 +62,12 @@ public:
     }
     void DescribeHint(int cell) override { Log.push_back("describe " + std::to_string(cell)); }
     void ReportMovePoints(int) override {}
-    void RegisterGameResult() override { Log.push_back("result"); }
+    void RegisterGameResult(bool bestListPlace) override {
+        Log.push_back(bestListPlace ? "result" : "result without a place");
+    }
+    void FindHint(const Board& board) override {
+        Log.push_back("hint for " + std::to_string(board.StonesLeft) + " stones");
+    }
     void FollowSavedConfiguration(const GameSettings&, const SaveEffects& effects) override {
         if (effects.ConfigKeyChanged) {
             Log.push_back("statistics follow");
@@ -287,5 +292,90 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"CountMode", [](GameSettings& s) { s.LowScore = !s.LowScore; }, {"new game"}},
         SaveCase{"Undo", [](GameSettings& s) { s.UndoInfos = !s.UndoInfos; }, {"restart needed"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A hint is looked for on the board the field shows; the game that used one ends counted but
+// without a place in the best list, and the message line says why, in place of the end's own.
+TEST(Hint, GameThatUsedOneIsCountedWithoutABestListPlace) {
+    Table t({"ABB", "AAC"}, Settings(false));
+    t.Left(1);
+    EXPECT_FALSE(t.Director.HintUsed());
+    t.Director.HintPressed();
+    EXPECT_TRUE(t.Director.HintUsed());
+    t.Left(3);
+    EXPECT_FALSE(t.Director.CurrentGame()->GameRunning());
+    EXPECT_EQ(t.View.Log,
+              (std::vector<std::string>{"hint for 4 stones", "result without a place"}));
+    EXPECT_EQ(t.View.Message(), TextId::HintNoBestList);
+
+    // The next game starts without it and ends with its own message and a place.
+    t.Director.Start(Settings(false), 3, 2, std::make_unique<LettersRandom>("ABBAAC"));
+    t.View.Log.clear();
+    EXPECT_FALSE(t.Director.HintUsed());
+    t.Left(1);
+    t.Left(3);
+    EXPECT_EQ(t.View.Log, (std::vector<std::string>{"result"}));
+    EXPECT_EQ(t.View.Message(), TextId::GameOver);
+}
+
+// A hint asked for while no move can be made is neither looked for nor counted against the game;
+// an auto-drop game says it has none.
+struct RefusedHint {
+    const char* Name;
+    bool AutoDrop;
+    void (*Before)(Table&);
+    int Message;
+};
+
+void PrintTo(const RefusedHint& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class HintRefused : public ::testing::TestWithParam<RefusedHint> {};
+
+TEST_P(HintRefused, LooksForNothingAndLeavesTheGameItsPlace) {
+    GameSettings settings = Settings(true);
+    settings.AutoDrop = GetParam().AutoDrop;
+    Table t({"ABB", "AAC"}, settings);
+    GetParam().Before(t);
+    t.View.Log.clear();
+    const int message = t.View.Message();
+    t.Director.HintPressed();
+    EXPECT_TRUE(t.View.Log.empty());
+    EXPECT_FALSE(t.Director.HintUsed());
+    EXPECT_EQ(t.View.Message(), GetParam().Message == 0 ? message : GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HintRefused,
+    ::testing::Values(RefusedHint{"WhileAMoveIsShown", false, [](Table& t) { t.Left(1); }, 0},
+                      RefusedHint{"AfterTheEnd", false,
+                                  [](Table& t) {
+                                      t.Left(1);
+                                      t.Animation.RunOut();
+                                      t.Left(3);
+                                      t.Animation.RunOut();
+                                  },
+                                  0},
+                      RefusedHint{"AutoDrop", true, [](Table&) {}, TextId::HintNotOffered},
+                      RefusedHint{"Paused", true,
+                                  [](Table& t) {
+                                      t.Director.FieldPainted();
+                                      t.Director.Suspend();
+                                  },
+                                  0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The analysis of a game in progress starts from the board the game began with, whatever has been
+// played and taken back since.
+TEST(StartingBoard, StaysTheBoardOfTheStart) {
+    Table t({"ABB", "AAC"}, Settings(false));
+    const std::vector<Stone> start = t.B().Stones;
+    t.Left(1);
+    ASSERT_NE(t.B().Stones, start);
+    ASSERT_NE(t.Director.StartingBoard(), nullptr);
+    EXPECT_EQ(t.Director.StartingBoard()->Stones, start);
+    t.Director.End();
+    EXPECT_EQ(t.Director.StartingBoard(), nullptr);
+}
 
 } // namespace

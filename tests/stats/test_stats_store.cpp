@@ -100,6 +100,23 @@ TEST_P(PerCountMode, FirstResultTakesPositionOneAfterAnEmptyOffer) {
     EXPECT_EQ(Store().ReadRegStr("Score" + key, "Letzter Sieger", "<none>"), "Anna");
 }
 
+// A game played with a hint: counted like any other, but the prompt is not shown and the list
+// keeps its entries even for a result that would top it.
+TEST_P(PerCountMode, GameWithoutBestListPlaceIsCountedOnly) {
+    const bool low = GetParam();
+    const std::string key = low ? DefaultLowKey : DefaultHighKey;
+    StatsState state = Started(Mode(low));
+    PromptScript script{{std::string("Anna")}};
+    EXPECT_FALSE(
+        state.RegisterGameResult(Mode(low), false, Result(3, 900), std::ref(script), false));
+    EXPECT_TRUE(script.Offered.empty());
+    EXPECT_EQ(state.Statistics.GamesPlayed, 1);
+    EXPECT_EQ(state.Statistics.StonesLeftTotal, 3);
+    EXPECT_EQ(state.List[0], (BestListEntry{DefaultName(0), low ? 1600 : 0}));
+    EXPECT_EQ(StoredName(key, 0), DefaultName(0));
+    EXPECT_EQ(Store().ReadRegInt("Stats" + key, "Total gespielt", -1), 1);
+}
+
 TEST_P(PerCountMode, EqualResultStandsBelowTheOlderOne) {
     const bool low = GetParam();
     const std::string key = low ? DefaultLowKey : DefaultHighKey;

@@ -151,7 +151,8 @@ private slots:
              "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
             {frm->InfoButton(),
              {64, 2, 27, 27},
-             "Statistik über die bisherigen Spiele anzeigen..."},
+             "Statistik über die bisherigen Spiele anzeigen...\nB: Analyse des Spiels · T: Tipp "
+             "für den nächsten Zug"},
             {frm->CfgButton(), {94, 2, 27, 27}, "Tessalume! konfigurieren"},
             {frm->AboutButton(), {124, 2, 27, 27}, "Über Tessalume!"},
             {frm->HelpButton(), {154, 2, 27, 27}, "Hilfe: Tessalume! Fragen und Antworten"},

@@ -47,6 +47,7 @@ void FieldPreview::PointerMoved(int x, int y) {
         return;
     }
     cursorShown_ = false;
+    hint_.reset();
     Refresh();
 }
 
@@ -61,6 +62,7 @@ void FieldPreview::MoveCursor(int columns, int rows) {
         return;
     }
     const Board& board = game->GetBoard();
+    hint_.reset();
     if (!cursorShown_) {
         cursorShown_ = true;
         if (pointerCell_) {
@@ -96,12 +98,21 @@ const Game* FieldPreview::LiveGame() const {
     return game;
 }
 
+void FieldPreview::ShowHint(int cell) {
+    hint_ = cell;
+    Refresh();
+}
+
 void FieldPreview::Refresh() {
     FieldOverlay overlay;
     ClickPreview preview;
     QString text;
     pointerCell_.reset();
-    if (const Game* game = LiveGame()) {
+    const Game* game = LiveGame();
+    if (game == nullptr || window_.Director().Busy()) {
+        hint_.reset();
+    }
+    if (game != nullptr) {
         const Board& board = game->GetBoard();
         const FieldGeometry& field = *window_.CurrentField();
         // A new game may have a smaller board.
@@ -111,8 +122,9 @@ void FieldPreview::Refresh() {
         if (pointer_) {
             pointerCell_ = field.CellAt(pointer_->x(), pointer_->y());
         }
-        const std::optional<int> subject = cursorShown_ ? cursorCell : pointerCell_;
-        if (on_ && subject && !window_.Director().Busy()) {
+        const std::optional<int> subject = hint_ ? hint_ : cursorShown_ ? cursorCell : pointerCell_;
+        // The hint is outlined even without the setting "Vorschau": the player asked for it.
+        if ((on_ || hint_) && subject && !window_.Director().Busy()) {
             preview = game->PreviewClick(*subject);
             AddGroupOutline(field, preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);

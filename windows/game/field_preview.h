@@ -39,6 +39,11 @@ public:
 
     // The game, its board or what the window shows changed: outline, cursor and text follow.
     void Refresh();
+    // The hint's move: outlined in place of the pointer's group until the pointer moves to
+    // another cell, the cursor moves, a move is shown or the game ends.
+    void ShowHint(int cell);
+    void ClearHint() { hint_.reset(); }
+    std::optional<int> Hint() const { return hint_; }
 
 private:
     // The game whose field takes keys and shows the preview; null when none runs.
@@ -50,6 +55,7 @@ private:
     std::optional<int> pointerCell_;
     bool cursorShown_ = false;
     CellPos cursor_{1, 1};
+    std::optional<int> hint_;
     ClickPreview shown_;
 };
 

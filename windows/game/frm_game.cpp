@@ -3,6 +3,7 @@
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
+#include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
@@ -66,6 +67,8 @@ constexpr int ArrowPanelWidth = 15;
 // The arrow sits at the panel's left edge, one pixel below its top.
 constexpr int ArrowDrop = 1;
 constexpr int VersionTopic = 13;
+// The hint's search, well inside the second the player waits for it.
+constexpr double HintSeconds = 0.7;
 
 QImage ResourcePicture(const char* name) {
     QImage picture = ResourceImage(QString::fromLatin1(name));
@@ -90,7 +93,8 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)) {
+      stats_(std::make_unique<StatsState>(sysComp_)), analysisBudget_(sources.Analysis) {
+    connect(&hintRunner_, &SearchRunner::Finished, this, &TfrmGame::HintFound);
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
@@ -303,6 +307,8 @@ void TfrmGame::Reset() {
     bttUndo->setEnabled(false);
     director_.End();
     game_.reset();
+    hintRunner_.Stop();
+    preview_.ClearHint();
     preview_.Refresh();
 }
 
@@ -547,6 +553,9 @@ void TfrmGame::ProcStrings() {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
         ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
+    // The keys of the analysis and the hint, beside the statistics they go with.
+    bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
+                        Text(TextId::AnalysisKeysHint));
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
     statusMainResize();
@@ -560,6 +569,7 @@ void TfrmGame::SetFieldTooltips(bool on) {
 
 void TfrmGame::SetMessage(int textId) {
     messageId_ = textId;
+    messageText_.clear();
     ShowMessageLine();
 }
 
@@ -575,7 +585,9 @@ void TfrmGame::SetPreviewText(const QString& text) {
 
 void TfrmGame::ShowMessageLine() {
     // Any message of the game wins over the preview.
-    statusMain->SetPanelText(PanelMessage, messageId_ == 0 ? previewText_ : Text(messageId_));
+    statusMain->SetPanelText(PanelMessage, messageId_ == 0          ? previewText_
+                                           : messageText_.isEmpty() ? Text(messageId_)
+                                                                    : messageText_);
 }
 
 void TfrmGame::ReportStoreLocked() {
@@ -655,7 +667,7 @@ void TfrmGame::ReportMovePoints(int points) {
     }
 }
 
-void TfrmGame::RegisterGameResult() {
+void TfrmGame::RegisterGameResult(bool bestListPlace) {
     const Game* game = CurrentGame();
     if (game == nullptr) {
         return;
@@ -663,12 +675,72 @@ void TfrmGame::RegisterGameResult() {
     const Board& board = game->GetBoard();
     const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
     if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result);
+        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
+    } else {
+        // Only pieces of the game run without the statistics window; nobody is there to ask.
+        stats_->RegisterGameResult(
+            game->Settings(), versionChanged_, result,
+            [](const std::string&) { return std::nullopt; }, bestListPlace);
+    }
+    // An open analysis goes on with the game just ended.
+    if (analysisWindow_ && analysisWindow_->isVisible()) {
+        ShowAnalysisWindow();
+    }
+}
+
+void TfrmGame::FindHint(const Board& board) {
+    hintBoard_ = SearchBoardOfGame(board);
+    SetMessage(TextId::HintSearching);
+    SearchLimits limits;
+    limits.Seconds = HintSeconds;
+    limits.Threads = analysisBudget_.Threads;
+    const GameSettings* settings = CurrentSettings();
+    hintRunner_.Start(hintBoard_, settings->LowScore ? Aim::LowScore : Aim::HighScore, limits);
+}
+
+void TfrmGame::HintFound(const SearchResult& result) {
+    const Game* game = CurrentGame();
+    // A move made meanwhile, or another game, leaves the hint for a board no longer shown.
+    if (game == nullptr || director_.Busy() || !game->GameRunning() ||
+        !(SearchBoardOfGame(game->GetBoard()) == hintBoard_)) {
+        if (MessageShows(TextId::HintSearching)) {
+            SetMessage(0);
+        }
         return;
     }
-    // Only pieces of the game run without the statistics window; nobody is there to ask.
-    stats_->RegisterGameResult(game->Settings(), versionChanged_, result,
-                               [](const std::string&) { return std::nullopt; });
+    if (result.Line.empty()) {
+        SetMessage(TextId::HintNoMove);
+        return;
+    }
+    const LineMove& move = result.Line.front();
+    preview_.ShowHint(GameCellOf(game->GetBoard(), move));
+    messageId_ = game->Settings().LowScore ? TextId::HintMoveLow : TextId::HintMoveHigh;
+    messageText_ = game->Settings().LowScore
+                       ? Text(messageId_).arg(move.Stones).arg(result.StonesLeft)
+                       : Text(messageId_).arg(move.Stones).arg(move.Points).arg(result.Points);
+    ShowMessageLine();
+}
+
+void TfrmGame::ShowAnalysisWindow() {
+    const Game* game = CurrentGame();
+    if (game == nullptr) {
+        return;
+    }
+    if (!analysisWindow_) {
+        analysisWindow_ = std::make_unique<TfrmAnalysis>(sysComp_, *this, analysisBudget_, this);
+    }
+    if (game->Settings().AutoDrop) {
+        analysisWindow_->ShowNotOffered();
+    } else {
+        analysisWindow_->Analyse(game->Settings(), *director_.StartingBoard(), game->GetBoard(),
+                                 !game->GameRunning());
+    }
+    if (!analysisWindow_->isVisible()) {
+        analysisWindow_->show();
+        // The game stays the window the keys go to.
+        activateWindow();
+        raise();
+    }
 }
 
 void TfrmGame::RepaintStatusNow() {

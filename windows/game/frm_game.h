@@ -4,11 +4,14 @@
 #include "core/random_source.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
+#include "search/search_board.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
 #include "ui/windows_aside.h"
+#include "windows/analysis/frm_analysis.h"
+#include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
@@ -59,6 +62,8 @@ struct GameSources {
     // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
     std::unique_ptr<Ticker> DropTicks;
     std::unique_ptr<Ticker> SecondTicks;
+    // The searches of the analysis and of the hint: the analysis's time, and the threads of both.
+    AnalysisBudget Analysis;
 };
 
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
@@ -127,6 +132,13 @@ public:
     TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
     // The key H: the hints window with its instruction.
     void ShowHintsWindow();
+    // The key T: the move the search recommends, outlined, with its result on the message line.
+    void HintPressed() { director_.HintPressed(); }
+    // The key B: the analysis of the game of the moment, made at its first need and kept.
+    void ShowAnalysisWindow();
+    TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
+    // A hint is being looked for.
+    bool HintSearching() const { return hintRunner_.Running(); }
     void ShowCurrentStats();
 
     // The key L: the desktop launcher.
@@ -221,7 +233,10 @@ private:
     // The best move of the statistics follows a new maximum.
     void ReportMovePoints(int points) override;
     // Records the game that has just ended in the statistics and the best list.
-    void RegisterGameResult() override;
+    void RegisterGameResult(bool bestListPlace) override;
+    void FindHint(const Board& board) override;
+    // The hint's search has ended: its move is outlined while the field still shows its board.
+    void HintFound(const SearchResult& result);
     void SetUpNewGame() override;
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
@@ -296,6 +311,8 @@ private:
     QTimer* retryTimer_ = nullptr;
     // The number of the message the line shows; 0 when it has none.
     int messageId_ = 0;
+    // The message's words when they carry figures; empty: the text of messageId_.
+    QString messageText_;
     QString previewText_;
 
     QWidget* panelTop = nullptr;
@@ -309,6 +326,11 @@ private:
     TPaintBox* imgRamp = nullptr;
     TFieldBox* imgMain = nullptr;
     TStatusBar* statusMain = nullptr;
+    AnalysisBudget analysisBudget_;
+    std::unique_ptr<TfrmAnalysis> analysisWindow_;
+    // The board the hint is looked for on.
+    SearchBoard hintBoard_;
+    SearchRunner hintRunner_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };

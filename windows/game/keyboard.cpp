@@ -32,7 +32,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 16> KeyTable{{
+const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -43,6 +43,8 @@ const std::array<KeyRow, 16> KeyTable{{
      [](TfrmGame& w) { w.bttUndoClick(); }},
     {{Qt::Key_P, Qt::Key_S}, AutoDropPausable, [](TfrmGame& w) { w.Suspend(); }},
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
+    {{Qt::Key_T, Qt::Key_T}, Always, [](TfrmGame& w) { w.HintPressed(); }},
+    {{Qt::Key_B, Qt::Key_B}, Always, [](TfrmGame& w) { w.ShowAnalysisWindow(); }},
     {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { w.AskForLauncher(); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.

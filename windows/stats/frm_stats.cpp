@@ -263,8 +263,8 @@ void TfrmStats::ShowBestList() {
 }
 
 void TfrmStats::RegisterGameResult(const GameSettings& settings, bool versionChanged,
-                                   const GameResult& result) {
-    state_.RegisterGameResult(settings, versionChanged, result, namePrompt_);
+                                   const GameResult& result, bool bestListPlace) {
+    state_.RegisterGameResult(settings, versionChanged, result, namePrompt_, bestListPlace);
     ShowBestList();
     ShowCurrentStats();
 }

@@ -48,9 +48,10 @@ public:
     void LoadBestList(bool versionChanged);
     void ProcStrings();
 
-    // Records a game that has just ended, asking for a name when it earns a place.
+    // Records a game that has just ended, asking for a name when it earns a place; without
+    // bestListPlace it is only counted.
     void RegisterGameResult(const GameSettings& settings, bool versionChanged,
-                            const GameResult& result);
+                            const GameResult& result, bool bestListPlace = true);
     // The points of one move; the shown best move follows a new maximum.
     void ReportMovePoints(int points);
 
