@@ -63,7 +63,7 @@ void ShowConfigWindow(QWidget* parent, bool countModePage) {
         WireConfigDialog(*configWindow, *game);
     }
     if (countModePage)
-        configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
+        configWindow->ShowCountModePage();
     configWindow->show();
     configWindow->raise();
     configWindow->activateWindow();

@@ -97,7 +97,8 @@ private slots:
         TfrmCountDown* countDown = frm->CountDownWindow();
         QVERIFY(countDown != nullptr);
         QVERIFY(countDown->isVisible());
-        QCOMPARE(countDown->Figures->ShownText(), QStringLiteral("         3"));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->ShownText(),
+                 QStringLiteral("         3"));
         const Game& game = *frm->CurrentGame();
         const Board& board = game.GetBoard();
 
@@ -143,7 +144,7 @@ private slots:
         // Paused by a click on the count-down: field and ramp hidden, both clocks still; resumed
         // with the same seconds.
         QVERIFY(clocks.Seconds->Tick());
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
         QVERIFY(!frm->FieldBox()->isVisible());
@@ -151,8 +152,9 @@ private slots:
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         Save(*frm, QStringLiteral("paused"));
-        QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QTest::mouseClick(countDown->findChild<TDigit*>(QStringLiteral("Figures")), Qt::LeftButton,
+                          {}, QPoint(5, 5));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QCOMPARE(Message(*frm), QString());
         QVERIFY(frm->FieldBox()->isVisible());
         QVERIFY(frm->RampBox()->isVisible());
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(game.GameRunning());
         QVERIFY(clocks.Seconds->Tick());
         QVERIFY(!game.GameRunning());
-        QCOMPARE(countDown->Figures->Value(), 0);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 0);
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
         QVERIFY(!frm->UndoButton()->isEnabled());
         QVERIFY(!clocks.Seconds->Due());

@@ -188,8 +188,9 @@ private slots:
         TfrmHints* hints = frm->ExistingHintsWindow();
         QVERIFY(hints != nullptr);
         QVERIFY(hints->isVisible());
-        QVERIFY(hints->lblInfo->isVisible());
-        QCOMPARE(hints->lblInfo->text(), Text(TextId::HintsInfo));
+        QVERIFY(hints->findChild<QLabel*>(QStringLiteral("lblInfo"))->isVisible());
+        QCOMPARE(hints->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(),
+                 Text(TextId::HintsInfo));
     }
 
     void BossKeyInARunningAutoDropGame() {

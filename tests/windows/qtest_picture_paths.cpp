@@ -63,8 +63,10 @@ private slots:
         }
         const auto game = home.StartGame();
         TfrmCfg cfg(game->SysComp());
-        for (QLabel* label : {cfg.lblPic, cfg.lblDir}) {
-            const QString full = label == cfg.lblPic ? picture : folder;
+        for (QLabel* label : {cfg.findChild<QLabel*>(QStringLiteral("lblPic")),
+                              cfg.findChild<QLabel*>(QStringLiteral("lblDir"))}) {
+            const QString full =
+                label == cfg.findChild<QLabel*>(QStringLiteral("lblPic")) ? picture : folder;
             const QString shown = label->text();
             QCOMPARE(label->toolTip(), (exists ? QString() : QStringLiteral("???: ")) + full);
             QCOMPARE(shown.startsWith(QStringLiteral("???: ")), !exists);

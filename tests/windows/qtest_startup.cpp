@@ -295,7 +295,8 @@ private slots:
         }
         frm->CreateStatsWindow();
         TfrmStats& stats = *frm->StatsWindow();
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsRecord));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsRecord));
         {
             TSysComp store(home.StoreFile());
             store.SetProgRoot(TessalumeRoot);
@@ -303,9 +304,12 @@ private slots:
         }
         frm->bttStartClick();
         QVERIFY(frm->CurrentGame() != nullptr);
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsHighScore));
-        QCOMPARE(stats.listNames->Lines().value(0), QStringLiteral("Ada"));
-        QCOMPARE(stats.listPts->Lines().value(0), QStringLiteral("321"));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsHighScore));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().value(0),
+                 QStringLiteral("Ada"));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().value(0),
+                 QStringLiteral("321"));
     }
 
     void NewGameRereadsTheStore() {

@@ -80,6 +80,8 @@ TfrmSelColors::TfrmSelColors(TSysComp& store, const GameSettings& settings, QWid
     setFixedSize(ClientWidth, ClientHeight);
 
     panelMain = new QFrame(this);
+
+    panelMain->setObjectName(QStringLiteral("panelMain"));
     panelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelMain->setGeometry(PanelLeft, PanelLeft, PanelWidth, PanelHeight);
     for (int i = 0; i < StoneColourCount; ++i) {
@@ -103,7 +105,9 @@ TfrmSelColors::TfrmSelColors(TSysComp& store, const GameSettings& settings, QWid
 
     bttRestore = new QPushButton(this);
     bttCancel = new QPushButton(this);
+    bttCancel->setObjectName(QStringLiteral("bttCancel"));
     bttOK = new QPushButton(QStringLiteral("&OK"), this);
+    bttOK->setObjectName(QStringLiteral("bttOK"));
     bttCancel->setDefault(true);
     const int top = PanelLeft + PanelHeight + 8;
     const int gap = (PanelWidth - 3 * BottomButtonWidth) / 2;

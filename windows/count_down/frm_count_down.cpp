@@ -34,6 +34,8 @@ TfrmCountDown::TfrmCountDown(TSysComp& store, const QWidget& gameWindow, QWidget
     RefreshTexts();
 
     Figures = new TDigit(this);
+
+    Figures->setObjectName(QStringLiteral("Figures"));
     Figures->SetDisplayOn(false);
     Figures->move(Margin, Margin);
     Figures->SetDigits(FigureCount);
@@ -69,8 +71,8 @@ void TfrmCountDown::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TfrmCountDown::ClickToSuspend() {
-    if (OnSuspend)
-        OnSuspend();
+    if (suspend_)
+        suspend_();
 }
 
 } // namespace tessalume

@@ -624,7 +624,7 @@ void TfrmGame::ReleaseCountDownWindow() {
 void TfrmGame::ShowCountDownWindow() {
     if (!countDownWindow_) {
         countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
-        countDownWindow_->OnSuspend = [this] { Suspend(); };
+        countDownWindow_->OnSuspend([this] { Suspend(); });
     }
     countDownWindow_->show();
     activateWindow();
@@ -634,7 +634,7 @@ void TfrmGame::ShowCountDownWindow() {
 TfrmHints& TfrmGame::HintsWindow() {
     if (!hintsWindow_) {
         hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
-        hintsWindow_->GameShown = [this] { return CurrentGame(); };
+        hintsWindow_->FollowGame([this] { return CurrentGame(); });
     }
     return *hintsWindow_;
 }

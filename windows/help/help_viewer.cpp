@@ -68,9 +68,13 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     bttBack = new QPushButton(this);
+    bttBack->setObjectName(QStringLiteral("bttBack"));
     bttForward = new QPushButton(this);
+    bttForward->setObjectName(QStringLiteral("bttForward"));
     bttContents = new QPushButton(this);
+    bttContents->setObjectName(QStringLiteral("bttContents"));
     browser = new THelpBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
 

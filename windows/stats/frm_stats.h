@@ -73,7 +73,15 @@ signals:
     void CountModeWanted(QWidget* from);
 
 public:
-    // The parts, named as the window's own.
+    bool ShowPlayers() const { return showPlayers_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The parts, named as the window's own; tests find them by these object names.
     QFrame* panelHeader = nullptr;
     QFrame* panelScore = nullptr;
     QFrame* panelMiddle = nullptr;
@@ -96,14 +104,6 @@ public:
     QPushButton* bttClear = nullptr;
     TSpeedButton* bttClose = nullptr;
 
-    bool ShowPlayers() const { return showPlayers_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     void BuildParts();
     void LayOutRows();
     void ShowBestList();
