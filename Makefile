@@ -43,20 +43,26 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 	@scripts/run-bench $(BUILD)
 
-# Builds the fuzz targets of tests/fuzz with clang and runs each for FUZZ_SECONDS. New inputs go
+# Builds the fuzz targets of tests/fuzz with clang, against a JPEG decoder built with the same
+# coverage and sanitizer (scripts/build-fuzz-jpeg), and runs each for FUZZ_SECONDS. New inputs go
 # to $(BUILD_FUZZ)/corpus; an input that crashes or hangs a target is written into the target's
 # folder of tests/fuzz/corpus, where `make test` replays it from then on.
 fuzz:
 	@scripts/install-deps fuzz
-	@cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store
+	@mkdir -p $(BUILD_FUZZ)
+	@jpeg="$$(JOBS=$(JOBS) scripts/build-fuzz-jpeg $(BUILD_FUZZ))" && \
+		cmake -S . -B $(BUILD_FUZZ) -DTESSALUME_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DJPEG_INCLUDE_DIR="$$jpeg/include" \
+		-DJPEG_LIBRARY="$$jpeg/lib/libjpeg.a" >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_jpeg fuzz_picture_file fuzz_store \
+		fuzz_exact_buffer fuzz_kept_game
 	@scripts/run-fuzz $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Rewrites the seed corpus of the fuzz targets with our own generator.
 fuzz-seeds: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds
+	@cmake --build $(BUILD) -j $(JOBS) --target make_fuzz_seeds make_kept_game_seeds
 	./$(BUILD)/tools/make_fuzz_seeds tests/fuzz/corpus
+	./$(BUILD)/tests/fuzz/make_kept_game_seeds tests/fuzz/corpus/fuzz_kept_game
 
 # Redraws every picture and sound in resources/ with our own generators.
 resources: configure

@@ -1,3 +1,4 @@
+#include "app/board_argument.h"
 #include "app/end_signals.h"
 #include "app/program_entry.h"
 #include "app/window_hooks.h"
@@ -9,12 +10,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 int main(int argc, char** argv) {
     // The analysis of a board file runs without a window, before Qt looks at the display.
-    const std::optional<int> commandLine = tessalume::RunCommandLine(
-        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::optional<int> commandLine = tessalume::RunCommandLine(args, std::cout, std::cerr);
     if (commandLine) {
         return *commandLine;
     }
@@ -22,7 +24,10 @@ int main(int argc, char** argv) {
     tessalume::SetUpApplication();
     tessalume::EndOnSignals();
 
-    tessalume::TfrmGame frmGame;
+    tessalume::GameSources sources;
+    sources.FirstBoard = tessalume::BoardArgument(args, std::cerr);
+    tessalume::TfrmGame frmGame(tessalume::TSysComp::DefaultStorePath(), nullptr,
+                                std::move(sources));
     tessalume::ConnectProgramWindows(frmGame);
     tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();

@@ -4,13 +4,14 @@
 
 namespace tessalume {
 
-// A home of the benchmark's own, set up before anything opens the store: the settings and the
-// desktop folder lie in a temporary folder, never the player's. Offscreen unless the caller
-// asked for a platform.
+// A home of the benchmark's own, set up before anything opens the store: the settings, the
+// picture cache and the desktop folder lie in a temporary folder, never the player's. Offscreen
+// unless the caller asked for a platform.
 class BenchHome {
 public:
     BenchHome() {
         qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home_.filePath("cache").toUtf8());
         qputenv("HOME", home_.filePath("home").toUtf8());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,9 +1,10 @@
 // Painting the field. Through the real game window on the offscreen platform: every move of a
 // whole game (the click, the rules, the redraw into the canvas, the widget's paint and the flush
 // of the backing store), a full paint the same way, and the peak memory of a game per board size
-// (each in a child process of its own). Beside them the renderer alone: a full paint, one move
-// with its redraw, and a block copy of the whole field as the reference that any paint costs at
-// least.
+// (each in a child process of its own), and the first move of a run against the moves after it
+// (sound on and off, a process for each run). Beside them the renderer alone: a full paint, one
+// move with its redraw, and a block copy of the whole field as the reference that any paint costs
+// at least.
 
 #include "app/window_hooks.h"
 #include "core/game.h"
@@ -214,11 +215,11 @@ public:
 };
 
 // The game window as the program makes it, on a store of its own that holds the board's settings:
-// default settings otherwise, but no sounds and no animations, and a store that is neither new
-// nor of another layout (so no About window, help or launcher comes up).
+// default settings otherwise, but no animations and no sounds unless asked for, and a store that is
+// neither new nor of another layout (so no About window, help or launcher comes up).
 class GameWindow {
 public:
-    explicit GameWindow(const WindowBoard& board) {
+    explicit GameWindow(const WindowBoard& board, bool sounds = false) {
         const std::filesystem::path store =
             dir_.filePath(QStringLiteral("store.sqlite")).toStdString();
         {
@@ -235,7 +236,7 @@ public:
             sysComp.SaveRegBool(ConfigSection, "Texturiert", board.Textured);
             sysComp.SaveRegBool(ConfigSection, "Fenster anpassen", board.FitWindow);
             sysComp.SaveRegBool(ConfigSection, "Animationen", false);
-            sysComp.SaveRegBool(ConfigSection, "Klänge", false);
+            sysComp.SaveRegBool(ConfigSection, "Klänge", sounds);
         }
         GameSources sources;
         sources.NewRandom = [] { return std::make_unique<SeededRandom>(BoardSeed); };
@@ -453,6 +454,104 @@ int RunPeakMemoryChild(const std::string& which) {
     return 2;
 }
 
+constexpr const char* FirstMoveChild = "--first-move-child";
+constexpr int FirstMoveMoves = 30;
+
+const WindowBoard* BoardNamed(const std::string& which) {
+    if (which == "defaults") {
+        return &DefaultWindow;
+    }
+    if (which == "40x40") {
+        return &LargestTextured;
+    }
+    return nullptr;
+}
+
+// The child: a run of the game up to its first move, as a player has it: the window shown, what
+// follows the first paint done (the sound module loaded when sounds are on), then the moves of a
+// game, always the largest group. Prints the first move's time and the median of the others.
+int RunFirstMoveChild(const std::string& which, bool sounds) {
+    const WindowBoard* board = BoardNamed(which);
+    if (board == nullptr) {
+        return 2;
+    }
+    GameWindow window(*board, sounds);
+    const QDeadlineTimer settle(300);
+    while (!settle.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    WaitForWaveOutput();
+    std::vector<double> later;
+    double first = -1;
+    for (int i = 0; i < FirstMoveMoves && window.CurrentGame().GameRunning(); ++i) {
+        const std::vector<int> group = LargestGroup(window.CurrentGame().GetBoard());
+        if (group.empty()) {
+            break;
+        }
+        const double ms = window.Click(group.front());
+        if (first < 0) {
+            first = ms;
+        } else {
+            later.push_back(ms);
+        }
+    }
+    if (later.empty()) {
+        return 3;
+    }
+    std::printf("%.4f %.4f\n", first, Percentile(later, 0.5));
+    return 0;
+}
+
+struct Spread {
+    double Min;
+    double Median;
+    double Max;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    return {*std::min_element(values.begin(), values.end()), Percentile(values, 0.5),
+            *std::max_element(values.begin(), values.end())};
+}
+
+void SetSpread(benchmark::State& state, const std::string& name, const Spread& spread) {
+    state.counters[name + "_min"] = spread.Min;
+    state.counters[name + "_median"] = spread.Median;
+    state.counters[name + "_max"] = spread.Max;
+}
+
+// The first move of a run against the median of the moves after it, each run a process of its
+// own: what the first click costs beyond the others (the audio device opening at the first
+// sound, caches filled at first use).
+void FirstMove(benchmark::State& state, const char* which, bool sounds) {
+    constexpr int Runs = 15;
+    std::vector<double> first;
+    std::vector<double> median;
+    std::vector<double> beyond;
+    for (auto _ : state) {
+        for (int run = 0; run < Runs; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(FirstMoveChild), QString::fromLatin1(which),
+                         sounds ? QStringLiteral("on") : QStringLiteral("off")});
+            if (!child.waitForFinished(120'000) || child.exitCode() != 0) {
+                state.SkipWithError("the child process failed");
+                return;
+            }
+            const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+            if (figures.size() != 2) {
+                state.SkipWithError("the child printed no figures");
+                return;
+            }
+            first.push_back(figures[0].toDouble());
+            median.push_back(figures[1].toDouble());
+            beyond.push_back(first.back() - median.back());
+        }
+    }
+    SetSpread(state, "first_ms", SpreadOf(first));
+    SetSpread(state, "median_move_ms", SpreadOf(median));
+    SetSpread(state, "first_beyond_median_ms", SpreadOf(beyond));
+}
+
 void PeakMemory(benchmark::State& state, const char* which, const WindowBoard& board) {
     long kilobytes = -1;
     for (auto _ : state) {
@@ -504,6 +603,18 @@ BENCHMARK_CAPTURE(WindowFullPaint, flat_40x40_of_50x50, LargestFlat, 50)
 BENCHMARK_CAPTURE(WindowFullPaint, defaults_10x16_of_20x21, DefaultWindow, 200)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstMove, defaults_sound_on, "defaults", true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstMove, defaults_sound_off, "defaults", false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstMove, textured_40x40_of_50x50_sound_on, "40x40", true)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstMove, textured_40x40_of_50x50_sound_off, "40x40", false)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, defaults_10x16_of_20x21, "defaults", DefaultWindow)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -519,10 +630,13 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (argc == 4 && std::strcmp(argv[1], FirstMoveChild) == 0) {
+        return RunFirstMoveChild(argv[2], std::strcmp(argv[3], "on") == 0);
+    }
     // Sounds are off here: the sound module, loaded on a thread of its own after the first
     // paint, would only take the processor from the moves being timed.
     UseSoundModule({});
-    QApplication::setQuitOnLastWindowClosed(false);
     if (argc == 3 && std::strcmp(argv[1], PeakMemoryChild) == 0) {
         return RunPeakMemoryChild(argv[2]);
     }

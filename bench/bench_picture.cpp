@@ -51,12 +51,21 @@ void DrawIntoField(const GameSettings& settings, const ScaledPicture& picture) {
     benchmark::DoNotOptimize(renderer.BackgroundBitmap().constBits());
 }
 
+// The picture a game shows in the end: the one decoded on the worker when it was not at hand.
+ScaledPicture Final(const BackgroundLoad& load) {
+    return load.Coming.valid() ? load.Coming.get() : load.Shown;
+}
+
+QString CacheFolder;
+
+// Decoded anew each time: the cache is emptied before.
 void Reduced() {
     GameSettings settings = PictureSettings();
     TSysComp store(StorePath);
     store.SetProgRoot(TessalumeRoot);
-    BackgroundPictures pictures;
-    DrawIntoField(settings, pictures.Load(settings, store));
+    BackgroundPictures pictures(CacheFolder);
+    pictures.StartWorkers();
+    DrawIntoField(settings, Final(pictures.Load(settings, store)));
 }
 
 void Whole() {
@@ -85,6 +94,7 @@ void BM_PictureStepOfANewGame(benchmark::State& state) {
     double newGame = 0;
     for (auto _ : state) {
         whole += MsOf(Whole);
+        QDir(CacheFolder).removeRecursively();
         const double r = MsOf(Reduced);
         reduced += r;
         qt += MsOf(QtReader);
@@ -113,7 +123,8 @@ void BM_PictureStepOfTheNextFolderGame(benchmark::State& state) {
     settings.BackFolder = FolderPath.toStdString();
     TSysComp store(StorePath);
     store.SetProgRoot(TessalumeRoot);
-    BackgroundPictures pictures;
+    BackgroundPictures pictures(CacheFolder);
+    pictures.StartWorkers();
     pictures.Load(settings, store);
     double next = 0;
     double whole = 0;
@@ -123,7 +134,8 @@ void BM_PictureStepOfTheNextFolderGame(benchmark::State& state) {
         // The game being played.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         state.ResumeTiming();
-        const double ms = MsOf([&] { DrawIntoField(settings, pictures.Load(settings, store)); });
+        const double ms =
+            MsOf([&] { DrawIntoField(settings, Final(pictures.Load(settings, store))); });
         next += ms;
         state.SetIterationTime(ms / 1000.0);
     }
@@ -153,6 +165,7 @@ int main(int argc, char** argv) {
     PhotoPath = home.FilePath("photo.jpg");
     StorePath = home.FilePath("store.sqlite").toStdString();
     FolderPath = home.FilePath("photos");
+    CacheFolder = home.FilePath("cache/pictures");
     QDir().mkpath(FolderPath);
     bool written = WritePhoto(PhotoPath);
     for (int i = 1; i <= 3 && written; ++i) {

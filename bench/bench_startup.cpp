@@ -3,14 +3,30 @@
 // here, one after the other in turn, on each platform: offscreen, and xcb when a display is
 // there. The game runs as the player starts it (the same executable and entry, icons included)
 // with TESSALUME_EXIT_AFTER_FIRST_PAINT set, on a store that exists, as on every start but the
-// very first. The benchmark and its children keep to the one processor it starts on: spread over
-// the processors of a busy machine, the two programs' times wander apart by several milliseconds
-// from one run to the next.
+// very first: with the defaults (the built-in picture), a camera's photo of 6000 x 4000 at its
+// first start (the picture cache emptied before each) and cached, a folder of 300 such photos,
+// a large progressive photo at its first start, and 40 x 40 cells of 50 x 50; each case is held
+// against the reference, and that ratio against the same with the built-in picture. Then the peak
+// resident memory of the game left running for a moment, sounds on and off. The benchmark and its
+// children keep to the one processor it starts on: spread over the processors of a busy machine,
+// the two programs' times wander apart by several milliseconds from one run to the next.
+//
+// Then the game alone on the largest board (40 x 40), started with and without a kept game of 400
+// moves to go on with: the kept game is read and replayed before the first paint.
 //
 //   bench_startup [runs [game]]   runs of each program per platform (default 40); the game's
 //                                 executable to time, when not the one built beside this
 #include "app/first_paint_exit.h"
+#include "bench/kept_game_fixture.h"
+#include "core/game_settings.h"
+#include "settings/kept_game_store.h"
+#include "settings/settings_table.h"
+#include "settings/store.h"
+#include "tools/jpeg_writer.h"
+#include "tools/pictures_photo.h"
 
+#include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -20,11 +36,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sched.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 extern char** environ;
@@ -58,13 +77,9 @@ void ShowChildLog() {
     std::fclose(log);
 }
 
-// Wall time from the start of the child to its end, in milliseconds; negative when it failed.
-double RunMs(const Program& program) {
+// The child started with its output into the log; negative when it could not be.
+pid_t Spawn(const Program& program) {
     char* argv[] = {const_cast<char*>(program.Path), nullptr};
-    sigset_t childEnded;
-    sigemptyset(&childEnded);
-    sigaddset(&childEnded, SIGCHLD);
-    const auto start = std::chrono::steady_clock::now();
     posix_spawn_file_actions_t output;
     posix_spawn_file_actions_init(&output);
     posix_spawn_file_actions_addopen(&output, STDOUT_FILENO, ChildLog.c_str(),
@@ -73,7 +88,17 @@ double RunMs(const Program& program) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program.Path, &output, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&output);
-    if (spawned != 0) {
+    return spawned == 0 ? pid : -1;
+}
+
+// Wall time from the start of the child to its end, in milliseconds; negative when it failed.
+double RunMs(const Program& program) {
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Spawn(program);
+    if (pid < 0) {
         return -1;
     }
     const timespec timeout{ChildTimeoutSeconds, 0};
@@ -91,6 +116,73 @@ double RunMs(const Program& program) {
         return -1;
     }
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// A figure of /proc/<pid>/status in kilobytes; negative when it is not there.
+long StatusKilobytes(pid_t pid, const char* key) {
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    long kilobytes = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, key, std::strlen(key)) == 0) {
+            kilobytes = std::atol(line + std::strlen(key));
+        }
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
+// The peak resident memory, in kilobytes, of the game left running for settle (by then its
+// picture is decoded and, with sounds on, its sound module loaded) and then ended with SIGTERM;
+// negative when it failed or ended by itself.
+long PeakKilobytes(const Program& program, std::chrono::milliseconds settle) {
+    sigset_t childEnded;
+    sigemptyset(&childEnded);
+    sigaddset(&childEnded, SIGCHLD);
+    unsetenv(tessalume::ExitAfterFirstPaintVariable);
+    const pid_t pid = Spawn(program);
+    setenv(tessalume::ExitAfterFirstPaintVariable, "1", 1);
+    if (pid < 0) {
+        return -1;
+    }
+    // SIGCHLD may still be pending from an earlier child: whether this one ended is asked of
+    // the child itself.
+    const auto deadline = std::chrono::steady_clock::now() + settle;
+    rusage usage{};
+    int status = 0;
+    for (auto now = std::chrono::steady_clock::now(); now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
+            std::printf("the game ended by itself, status %d\n", status);
+            return -1;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
+        const timespec wait{long(left.count() / 1000000000), long(left.count() % 1000000000)};
+        sigtimedwait(&childEnded, nullptr, &wait);
+    }
+    // The peak of the program itself: what wait4 reports would also count this process, whose
+    // memory the child shared until it started the program.
+    const long peak = StatusKilobytes(pid, "VmHWM:");
+    kill(pid, SIGTERM);
+    wait4(pid, &status, 0, &usage);
+    return peak;
+}
+
+// What the store holds for a case, and whether the picture cache is emptied before each start
+// of the game (a photo's first start).
+struct Case {
+    const char* Name;
+    std::vector<std::pair<std::string, std::variant<int, std::string>>> Config;
+    bool EmptyCache = false;
+};
+
+std::filesystem::path CacheHome;
+
+void EmptyTheCache() {
+    std::filesystem::remove_all(CacheHome);
 }
 
 struct Figures {
@@ -112,7 +204,7 @@ void PrintRow(const char* platform, const Program& program, const Figures& figur
 }
 
 // False when a child failed.
-bool MeasurePlatform(const char* platform, int runs) {
+bool MeasurePlatform(const char* platform, int runs, bool emptyCache, double* ratio) {
     setenv("QT_QPA_PLATFORM", platform, 1);
     // One start of each first: the store then exists and the files are in the page cache.
     if (RunMs(Game) < 0 || RunMs(Reference) < 0) {
@@ -124,6 +216,9 @@ bool MeasurePlatform(const char* platform, int runs) {
     std::vector<double> reference;
     for (int i = 0; i < runs; ++i) {
         const double r = RunMs(Reference);
+        if (emptyCache) {
+            EmptyTheCache();
+        }
         const double g = RunMs(Game);
         if (r < 0 || g < 0) {
             std::printf("%-10s the %s failed in run %d\n", platform,
@@ -135,11 +230,112 @@ bool MeasurePlatform(const char* platform, int runs) {
         game.push_back(g);
     }
     const Figures ofReference = FiguresOf(reference);
-    const Figures ofGame = FiguresOf(game);
+    const Figures figures = FiguresOf(game);
     PrintRow(platform, Reference, ofReference, runs);
-    PrintRow(platform, Game, ofGame, runs);
+    PrintRow(platform, Game, figures, runs);
     std::printf("%-10s game / reference, medians: %.2f\n", platform,
-                ofGame.Median / ofReference.Median);
+                figures.Median / ofReference.Median);
+    *ratio = figures.Median / ofReference.Median;
+    return true;
+}
+
+void Configure(const std::filesystem::path& store, const Case& c) {
+    std::filesystem::remove(store);
+    tessalume::TSysComp sysComp(store);
+    sysComp.SetProgRoot(tessalume::TessalumeRoot);
+    for (const auto& [name, value] : c.Config) {
+        if (const int* number = std::get_if<int>(&value)) {
+            sysComp.SaveRegInt("Konfiguration", name, *number);
+        } else {
+            sysComp.SaveRegStr("Konfiguration", name, std::get<std::string>(value));
+        }
+    }
+}
+
+bool WriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A camera's photograph, baseline, and a large progressive one with fine grain over it.
+bool WritePhotos(const std::filesystem::path& home) {
+    const QImage photo = pictures::PhotoLike(6000, 4000, 20261224);
+    if (!WriteFile(home / "photo.jpg", pictures::WriteImageJpeg(photo))) {
+        return false;
+    }
+    QImage grain = photo.convertToFormat(QImage::Format_RGB888);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < grain.height(); ++y) {
+        uchar* row = grain.scanLine(y);
+        for (int x = 0; x < 3 * grain.width(); ++x) {
+            noise = noise * 1664525U + 1013904223U;
+            row[x] = uchar(std::clamp(int(row[x]) + int(noise >> 27) - 16, 0, 255));
+        }
+    }
+    pictures::JpegCoding progressive;
+    progressive.Progressive = true;
+    progressive.Quality = 97;
+    if (!WriteFile(home / "progressive.jpg", pictures::WriteImageJpeg(grain, progressive))) {
+        return false;
+    }
+    const std::filesystem::path folder = home / "photos";
+    std::filesystem::create_directory(folder);
+    for (int i = 0; i < 300; ++i) {
+        std::error_code error;
+        std::filesystem::create_hard_link(home / "photo.jpg",
+                                          folder / ("photo" + std::to_string(i) + ".jpg"), error);
+        if (error) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The game on the store as it is, against the same start with a kept game to go on with.
+bool MeasureKeptGame(int runs) {
+    const std::unique_ptr<tessalume::Game> game = tessalume::bench::KeptGameFixture();
+    const auto store = [] {
+        auto opened =
+            std::make_unique<tessalume::TSysComp>(tessalume::TSysComp::DefaultStorePath());
+        opened->SetProgRoot(tessalume::TessalumeRoot);
+        return opened;
+    };
+    {
+        const auto settings = store();
+        const tessalume::GameSettings largest = tessalume::bench::KeptSettings();
+        for (const tessalume::SettingValue& value : tessalume::GameSettingsTable()) {
+            value.Save(*settings, largest);
+        }
+        tessalume::DiscardKeptGame(*settings);
+    }
+    const Program withKept{"game+kept", Game.Path};
+    std::vector<double> without;
+    std::vector<double> with;
+    for (int i = 0; i < runs; ++i) {
+        const double w = RunMs(Game);
+        {
+            const auto kept = store();
+            tessalume::SaveKeptGame(*kept,
+                                    *tessalume::KeepGame(*game, tessalume::bench::KeptKey, 0));
+        }
+        const double k = RunMs(withKept);
+        {
+            const auto kept = store();
+            tessalume::DiscardKeptGame(*kept);
+        }
+        if (w < 0 || k < 0) {
+            std::printf("%-10s a start on 40 x 40 failed in run %d\n", "offscreen", i + 1);
+            ShowChildLog();
+            return false;
+        }
+        without.push_back(w);
+        with.push_back(k);
+    }
+    const Figures ofWithout = FiguresOf(without);
+    const Figures ofWith = FiguresOf(with);
+    PrintRow("40x40", Game, ofWithout, runs);
+    PrintRow("40x40", withKept, ofWith, runs);
+    std::printf("%-10s kept / without, medians: %.2f\n", "40x40", ofWith.Median / ofWithout.Median);
     return true;
 }
 
@@ -173,6 +369,34 @@ int main(int argc, char** argv) {
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     ChildLog = home / "child.log";
+    CacheHome = home / "cache";
+    setenv("XDG_CACHE_HOME", CacheHome.c_str(), 1);
+    if (!WritePhotos(home)) {
+        std::printf("bench_startup: cannot write the photographs into %s\n", folder);
+        return EXIT_FAILURE;
+    }
+    const std::string photo = (home / "photo.jpg").string();
+    const std::string progressive = (home / "progressive.jpg").string();
+    const std::string photos = (home / "photos").string() + "/";
+    using tessalume::bmFolder;
+    using tessalume::bmPicture;
+    const std::vector<Case> cases{
+        {"defaults", {}},
+        {"photo, first start",
+         {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", photo}},
+         true},
+        {"photo, cached", {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", photo}}},
+        {"folder of 300 photos",
+         {{"Hintergrund-Modus", bmFolder}, {"Hintergrund-Verzeichnis", photos}},
+         true},
+        {"progressive photo, first start",
+         {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", progressive}},
+         true},
+        {"40 x 40 of 50 x 50 stones",
+         {{"Anzahl Spalten", 40}, {"Anzahl Zeilen", 40}, {"Stein Breite", 50}, {"Stein Höhe", 50}}},
+    };
+    std::printf("progressive photo: %lld bytes\n",
+                static_cast<long long>(std::filesystem::file_size(progressive)));
 
     const int processor = sched_getcpu();
     cpu_set_t one;
@@ -186,13 +410,76 @@ int main(int argc, char** argv) {
                 processor);
     std::printf("%-10s %-10s %5s %9s %9s %9s\n", "platform", "program", "runs", "min", "median",
                 "max");
-    bool ok = MeasurePlatform("offscreen", runs);
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
+    const bool xcb = display != nullptr && *display != '\0';
+    std::vector<const char*> platforms{"offscreen"};
+    if (xcb) {
+        platforms.push_back("xcb");
     } else {
-        ok = MeasurePlatform("xcb", runs) && ok;
+        std::printf("%-10s skipped: DISPLAY is not set\n", "xcb");
     }
+    const std::filesystem::path store = home / "config" / "Varnholt" / "Tessalume" / "store.sqlite";
+    bool ok = true;
+    // Per platform, the game's median over the reference's with the built-in picture: each other
+    // case's ratio is held against it, so that the machine's drift between cases cancels out.
+    std::vector<double> builtIn(platforms.size());
+    for (const Case& c : cases) {
+        std::printf("== %s\n", c.Name);
+        Configure(store, c);
+        for (std::size_t p = 0; p < platforms.size(); ++p) {
+            double ratio = 0;
+            const bool measured = MeasurePlatform(platforms[p], runs, c.EmptyCache, &ratio);
+            ok = measured && ok;
+            if (!measured) {
+                continue;
+            }
+            if (&c == &cases.front()) {
+                builtIn[p] = ratio;
+            } else if (builtIn[p] > 0) {
+                std::printf("%-10s that against the same with the built-in picture: %.2f\n",
+                            platforms[p], ratio / builtIn[p]);
+            }
+        }
+    }
+
+    // The whole program's peak memory, sounds on and off: a few runs of each.
+    constexpr int MemoryRuns = 5;
+    constexpr std::chrono::milliseconds Settle{2000};
+    std::printf("peak resident memory of the running game, MiB, after %lld ms\n",
+                static_cast<long long>(Settle.count()));
+    std::printf("%-10s %-28s %-6s %5s %9s %9s %9s\n", "platform", "case", "sounds", "runs", "min",
+                "median", "max");
+    for (const Case& c : {cases[0], cases[1], cases.back()}) {
+        for (const int sounds : {1, 0}) {
+            Case withSounds = c;
+            withSounds.Config.emplace_back("Klänge", sounds);
+            Configure(store, withSounds);
+            for (const char* platform : platforms) {
+                setenv("QT_QPA_PLATFORM", platform, 1);
+                std::vector<double> mib;
+                for (int i = 0; i < MemoryRuns; ++i) {
+                    if (c.EmptyCache) {
+                        EmptyTheCache();
+                    }
+                    const long kilobytes = PeakKilobytes(Game, Settle);
+                    if (kilobytes < 0) {
+                        std::printf("%-10s %s: the game failed\n", platform, c.Name);
+                        ShowChildLog();
+                        ok = false;
+                        break;
+                    }
+                    mib.push_back(double(kilobytes) / 1024.0);
+                }
+                if (mib.size() == MemoryRuns) {
+                    const Figures f = FiguresOf(mib);
+                    std::printf("%-10s %-28s %-6s %5d %9.1f %9.1f %9.1f\n", platform, c.Name,
+                                sounds != 0 ? "on" : "off", MemoryRuns, f.Min, f.Median, f.Max);
+                }
+            }
+        }
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ok = MeasureKeptGame(runs) && ok;
     std::filesystem::remove_all(home);
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

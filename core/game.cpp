@@ -12,6 +12,7 @@ namespace tessalume {
 Game::Game(const GameSettings& settings, int columns, int rows, RandomSource& random)
     : settings_(settings) {
     random.Reseed();
+    number_ = random.NumberOfBoard();
     board_.BuildBoard(settings_, columns, rows, random);
     cellMarks_.assign(board_.Stones.size(), 0);
     running_ = !IsGameOver();
@@ -51,6 +52,8 @@ Move Game::Click(int cell) {
     const std::vector<std::int32_t> taken = CellsTakenBy(cell);
     if (!taken.empty()) {
         move.Outcome = MoveOutcome::Taken;
+        played_.push_back({PlayedMove::Kind::Click, cell});
+        redo_.clear();
         RecordHistory();
         move.Recorded = settings_.UndoInfos;
         if (settings_.Actions && stone.Kind != StoneKind::Normal) {
@@ -108,6 +111,7 @@ Move Game::ThrowIn(int column, StoneKind kind, ColourValue colour) {
         return move;
     }
     move.Outcome = MoveOutcome::Dropped;
+    played_.push_back({PlayedMove::Kind::Throw, column, kind, colour});
     move.Steps.push_back(step::Message{TextId::ThrowingStone});
     int row = board_.RowCount;
     for (int r = 1; r <= board_.RowCount; ++r) {

@@ -3,6 +3,7 @@
 #include "core/board.h"
 #include "core/game_settings.h"
 #include "core/move.h"
+#include "core/played_move.h"
 #include "core/random_source.h"
 
 #include <cstdint>
@@ -68,6 +69,8 @@ public:
     Game(const GameSettings& settings, Board board);
 
     const Board& GetBoard() const { return board_; }
+    // The number the board was drawn from; none for a board laid out by the caller.
+    std::optional<BoardNumber> Number() const { return number_; }
     const GameSettings& Settings() const { return settings_; }
     // A saved configuration changed only what needs no new board (see WithLook of the settings
     // table): the game goes on with these settings.
@@ -98,6 +101,17 @@ public:
     // Takes back the last move, or every move with toStart. The steps are empty when there is
     // nothing to take back, or when the game is over: the caller asks first and re-opens it.
     std::vector<Step> TakeBack(bool toStart);
+    // Makes the move taken back last once more, with the steps of its first time; a game that
+    // ends again by it was counted when it ended first, so no result is due. Refused, with a
+    // message, in auto-drop games (the ramp's stones came by chance) and with nothing taken back.
+    Move Redo();
+    bool CanRedo() const { return !settings_.AutoDrop && running_ && !redo_.empty(); }
+    // The moves that made the board from the board of its number, oldest first, and the cells
+    // that redo would click, the next one last. A new move forgets what could be redone.
+    const std::vector<PlayedMove>& Played() const { return played_; }
+    const std::vector<std::int32_t>& RedoCells() const { return redo_; }
+    // Makes a move of Played() again, as a game read back does; false when the board refuses it.
+    bool Replay(const PlayedMove& move);
     // A finished game accepts moves again (the player takes back a move after its end).
     void Reopen() { running_ = true; }
     // The count-down has run out. True when this ended a running game, whose result is then due.
@@ -124,7 +138,7 @@ public:
     bool RampPlaceFree(int x) const;
     // The first other stone that stone i would hit when it moved by step; -1 when none.
     int FindRampCollision(int i, int step) const;
-    // A stone for the ramp, for tests that lay out a ramp of their own.
+    // A stone for the ramp: of a game read back, or of a test's own ramp.
     void PutOnRamp(const RampStone& stone) { ramp_.push_back(stone); }
 
 private:
@@ -142,6 +156,8 @@ private:
     int FindGaps(Move& move) const;
     void Finish(Move& move);
     void RecordHistory();
+    // What undo takes out of the moves played; without auto-drop the clicks go to the redo list.
+    void ForgetTakenBack(bool toStart);
     // Takes the board back to before the entry's move, and recounts it.
     void Restore(const HistoryEntry& entry);
     // Moves the columns that closed up back to the right and empties the gaps again.
@@ -165,8 +181,11 @@ private:
     void AnimateDrop(Move& move, int cell) const;
 
     GameSettings settings_;
+    std::optional<BoardNumber> number_;
     Board board_;
     std::vector<HistoryEntry> history_;
+    std::vector<PlayedMove> played_;
+    std::vector<std::int32_t> redo_;
     std::vector<RampStone> ramp_;
     // The notes of the command being resolved: per cell whether it is noted, out of the
     // counters, or to be drawn again; the looks noted, and the cells out of the counters.

@@ -144,6 +144,7 @@ std::vector<Step> Game::TakeBack(bool toStart) {
     if (!CanUndo() || !running_) {
         return steps;
     }
+    ForgetTakenBack(toStart);
     if (toStart) {
         steps.push_back(step::Message{TextId::RestoringGame});
         for (auto entry = history_.rbegin(); entry != history_.rend(); ++entry) {

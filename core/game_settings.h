@@ -51,6 +51,8 @@ struct GameSettings {
     std::int32_t DropStoneOffset = 5;
     // The group under the pointer or the keyboard cursor is outlined and told on the message line.
     bool Preview = true;
+    // The game in progress is kept at the end of the program and continued at the next start.
+    bool ResumeGame = true;
 };
 
 } // namespace tessalume

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <chrono>
+#include "core/board_number.h"
+
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace tessalume {
 
-// The board's only source of chance. The game seeds one from the clock; tests inject their own
-// to build any board they want.
+// The board's only source of chance. The game draws each board from its board number; tests
+// inject their own sources to build any board they want.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -15,20 +17,33 @@ public:
     virtual int Uniform(int n) = 0;
     // Called where a new board is about to be drawn.
     virtual void Reseed() {}
+    // The number of the board drawn since the last Reseed; none for a source without numbers.
+    virtual std::optional<BoardNumber> NumberOfBoard() const { return std::nullopt; }
 };
 
-class ClockRandom final : public RandomSource {
+// Draws each board from its number: the number asked for, or one the clock picks at every new
+// board. The ramp's stones then come from the same stream.
+class NumberedRandom final : public RandomSource {
 public:
-    ClockRandom() { Reseed(); }
-    int Uniform(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
-    void Reseed() override {
-        engine_.seed(static_cast<std::uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    NumberedRandom() { Reseed(); }
+    explicit NumberedRandom(BoardNumber asked) : asked_(asked) { Reseed(); }
+    int Uniform(int n) override {
+        return static_cast<int>(stream_.Below(static_cast<std::uint32_t>(n)));
     }
+    void Reseed() override {
+        number_ = asked_ ? *asked_ : BoardNumberFromClock();
+        stream_ = BoardStream(number_);
+    }
+    std::optional<BoardNumber> NumberOfBoard() const override { return number_; }
 
 private:
-    std::mt19937_64 engine_;
+    std::optional<BoardNumber> asked_;
+    BoardNumber number_ = FirstBoardNumber;
+    BoardStream stream_{FirstBoardNumber};
 };
+
+// The game's source when the player asks for no number.
+using ClockRandom = NumberedRandom;
 
 // The same numbers for the same seed on every machine: tests and benchmarks replay a run with it.
 class SeededRandom final : public RandomSource {

@@ -2,9 +2,9 @@
 
 namespace tessalume {
 
-// Numbers of the texts in the string table that the rules speak of: the messages of a move. Text
-// N of the current language is the entry LanguageOffset + N; settings/text_ids.h holds every
-// other text and the list of them all.
+// Numbers of the texts in the string table that the rules speak of: the messages of a move, an
+// undo and a redo. Text N of the current language is the entry LanguageOffset + N;
+// settings/text_ids.h holds every other text and the list of them all.
 namespace TextId {
 
 // clang-format off
@@ -16,7 +16,9 @@ namespace TextId {
     TEXT(TakingBack, 57)                                                                           \
     TEXT(ThrowingStone, 61)                                                                        \
     TEXT(ThatIsThePicture, 103)                                                                    \
-    TEXT(RockRefused, 105)
+    TEXT(RockRefused, 105)                                                                         \
+    TEXT(RedoNotInAutoDrop, 700)                                                                   \
+    TEXT(NothingToRedo, 701)
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id) inline constexpr int name = id;

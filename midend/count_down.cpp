@@ -14,8 +14,8 @@ CountDown::CountDown(Ticker& seconds, Ticker& drops, std::int32_t playTime,
                      std::int32_t dropInterval)
     : secondTicks_(seconds), dropTicks_(drops), playTime_(playTime), dropInterval_(dropInterval) {}
 
-void CountDown::Start() {
-    seconds_ = playTime_;
+void CountDown::StartFrom(std::int32_t seconds) {
+    seconds_ = seconds;
     running_ = true;
     paused_ = false;
     if (OnSeconds) {

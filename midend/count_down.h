@@ -26,7 +26,9 @@ public:
     std::function<void()> OnTimeUp;
 
     // StartCountDown: PlayTime seconds from now, the drop timer alongside.
-    void Start();
+    void Start() { StartFrom(playTime_); }
+    // The same with the seconds a kept game had left.
+    void StartFrom(std::int32_t seconds);
     // StopCountDown: both timers off for good (until Resume).
     void Stop();
     // Both timers on again with the seconds that were left.

@@ -43,13 +43,47 @@ void GameDirector::Start(const GameSettings& settings, int columns, int rows,
     game_ = std::make_unique<Game>(settings, columns, rows, *random_);
     start_ = game_->GetBoard();
     hintUsed_ = false;
+    MakeClock(settings);
+    view_.RefreshPreview();
+    view_.GameProgressed();
+}
+
+void GameDirector::StartKept(ContinuedGame kept, std::unique_ptr<RandomSource> random) {
+    End();
+    random_ = std::move(random);
+    game_ = std::move(kept.Play);
+    start_ = std::move(kept.Start);
+    hintUsed_ = kept.HintUsed;
+    MakeClock(game_->Settings());
+    if (game_->Settings().AutoDrop) {
+        keptSeconds_ = kept.SecondsLeft;
+    }
+    view_.SetUndoEnabled(game_->CanUndo());
+    view_.RefreshPreview();
+}
+
+void GameDirector::MakeClock(const GameSettings& settings) {
     clock_ =
         std::make_unique<CountDown>(seconds_, drops_, settings.PlayTime, settings.DropInterval);
     clock_->OnSeconds = [this](std::int32_t seconds) { view_.ShowSeconds(seconds); };
     clock_->OnDrop = [this] { DropTick(); };
     clock_->OnTimeUp = [this] { TimeIsUp(); };
     clockPending_ = true;
-    view_.RefreshPreview();
+}
+
+std::optional<KeptGame> GameDirector::Kept(std::string_view configKey) const {
+    if (!game_) {
+        return std::nullopt;
+    }
+    // Before its first paint a game's clock has not started: it has all its time, or what it
+    // was kept with.
+    const std::int32_t seconds =
+        clockPending_ ? keptSeconds_.value_or(game_->Settings().PlayTime) : clock_->SecondsLeft();
+    std::optional<KeptGame> kept = KeepGame(*game_, configKey, seconds);
+    if (kept) {
+        kept->HintUsed = hintUsed_;
+    }
+    return kept;
 }
 
 void GameDirector::End() {
@@ -57,6 +91,7 @@ void GameDirector::End() {
     ForgetWaiting();
     paused_ = false;
     clockPending_ = false;
+    keptSeconds_.reset();
     clock_.reset();
     game_.reset();
     random_.reset();
@@ -81,6 +116,7 @@ void GameDirector::ForgetWaiting() {
     newGameDue_ = false;
     betweenMovesDue_ = nullptr;
     undoDue_.reset();
+    redoDue_ = 0;
 }
 
 void GameDirector::FieldPainted() {
@@ -88,10 +124,18 @@ void GameDirector::FieldPainted() {
         return;
     }
     clockPending_ = false;
-    if (game_->Settings().AutoDrop) {
-        view_.ShowCountDownWindow();
-        clock_->Start();
+    if (!game_->Settings().AutoDrop) {
+        return;
     }
+    view_.ShowCountDownWindow();
+    if (!keptSeconds_) {
+        clock_->Start();
+        return;
+    }
+    // A game that was kept goes on only when the player says so.
+    clock_->StartFrom(*keptSeconds_);
+    keptSeconds_.reset();
+    Suspend();
 }
 
 void GameDirector::FieldReleased(MouseButton button, std::optional<int> cell) {
@@ -174,6 +218,26 @@ void GameDirector::Undo(bool shift) {
     undo.Steps = game.TakeBack(shift);
     view_.SetUndoEnabled(game.CanUndo());
     Show(std::move(undo), Showing::Undo);
+}
+
+void GameDirector::RedoPressed() {
+    if (!game_ || closing_ || paused_) {
+        return;
+    }
+    if (busy_) {
+        ++redoDue_;
+        return;
+    }
+    Redo();
+}
+
+void GameDirector::Redo() {
+    Move move = game_->Redo();
+    if (move.Changed()) {
+        view_.SetBusyCursor(true);
+    }
+    view_.SetUndoEnabled(game_->CanUndo());
+    Show(std::move(move), Showing::Click);
 }
 
 void GameDirector::NewGamePressed() {
@@ -285,6 +349,7 @@ void GameDirector::TimeIsUp() {
     }
     RecordResult();
     view_.RefreshPreview();
+    view_.GameProgressed();
 }
 
 void GameDirector::RecordResult() {
@@ -303,6 +368,8 @@ void GameDirector::HintPressed() {
         return;
     }
     hintUsed_ = true;
+    // A game continued after a restart keeps it from the best list too.
+    view_.GameProgressed();
     view_.FindHint(game_->GetBoard());
 }
 
@@ -323,6 +390,7 @@ void GameDirector::Show(Move move, Showing what) {
     showing_ = what;
     stage_ = Stage::Final;
     busy_ = true;
+    progressed_ = progressed_ || what == Showing::Undo || shown_.Changed();
     // The outline waits for the end of the move.
     view_.RefreshPreview();
     Run();
@@ -406,6 +474,10 @@ void GameDirector::FinishShowing() {
     stage_ = Stage::Final;
     busy_ = false;
     view_.RefreshPreview();
+    if (progressed_) {
+        progressed_ = false;
+        view_.GameProgressed();
+    }
     Continue();
 }
 
@@ -449,6 +521,11 @@ void GameDirector::Continue() {
             const bool shift = *undoDue_;
             undoDue_.reset();
             Undo(shift);
+            continue;
+        }
+        if (redoDue_ > 0) {
+            --redoDue_;
+            Redo();
             continue;
         }
         break;

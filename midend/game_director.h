@@ -3,6 +3,7 @@
 #include "core/draw_flags.h"
 #include "core/game.h"
 #include "core/game_settings.h"
+#include "core/kept_game.h"
 #include "core/move.h"
 #include "core/random_source.h"
 #include "midend/count_down.h"
@@ -36,6 +37,9 @@ public:
     // random has drawn what the pictures needed and lays out the board.
     void Start(const GameSettings& settings, int columns, int rows,
                std::unique_ptr<RandomSource> random);
+    // Goes on with a game kept across a restart; an auto-drop game starts paused, with the
+    // seconds it had left, once the field has been painted.
+    void StartKept(ContinuedGame kept, std::unique_ptr<RandomSource> random);
     // The game ends and is freed; a move still being shown is finished at once.
     void End();
     // The field has been painted in full; the first paint of an auto-drop game starts its clock.
@@ -45,6 +49,8 @@ public:
     void FieldReleased(MouseButton button, std::optional<int> cell);
     // Shift restores the start.
     void UndoPressed(bool shift);
+    // Makes the move taken back last once more; the message line says why when it cannot.
+    void RedoPressed();
     void NewGamePressed();
     // A press on the ramp at x; inside is false when the press lies outside the ramp.
     void RampPressed(int x, bool inside);
@@ -62,6 +68,10 @@ public:
     // The window closes: what is left of the move is carried out at once, without frames, and
     // nothing waiting is run any more.
     void Closing();
+
+    // What the game of the moment keeps across a restart, with the seconds its count-down has
+    // left; none for a game that cannot be continued (see KeepGame).
+    std::optional<KeptGame> Kept(std::string_view configKey) const;
 
     // The game of the moment; null before the first start, after End and after a failed start.
     const Game* CurrentGame() const { return game_.get(); }
@@ -88,6 +98,8 @@ private:
 
     void Click(MouseButton button, std::optional<int> cell);
     void Undo(bool shift);
+    void Redo();
+    void MakeClock(const GameSettings& settings);
     void DropTick();
     void TimeIsUp();
     // The game's result goes to the statistics, and to the best list unless a hint was used.
@@ -136,6 +148,12 @@ private:
     std::function<void()> betweenMovesDue_;
     // The Shift state of the undo press that waits.
     std::optional<bool> undoDue_;
+    // Redo presses that wait, each for one move.
+    int redoDue_ = 0;
+    // The seconds a kept auto-drop game had left; its clock starts from them, paused.
+    std::optional<std::int32_t> keptSeconds_;
+    // The move being shown changed the game: the view hears so once it has been shown.
+    bool progressed_ = false;
 };
 
 } // namespace tessalume

@@ -80,6 +80,9 @@ public:
     // A new game is set up now: the window reads the store, makes the pictures and hands the
     // game to the mid end (GameDirector::Start).
     virtual void SetUpNewGame() = 0;
+    // The game changed (a move, an undo or redo, a throw, a new start, its end): what is kept
+    // across a restart follows (GameDirector::Kept).
+    virtual void GameProgressed() {}
 };
 
 } // namespace tessalume

@@ -15,10 +15,6 @@ namespace {
 // largest JPEG we decode.
 constexpr int BitmapAllocationLimitMb = int(MaxJpegPixels * 4 / (1024 * 1024));
 
-bool IsBitmapName(const QString& path) {
-    return path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
-}
-
 QImage DecodeBitmap(const QByteArray& bytes) {
     ExactBuffer device(bytes);
     QImageReader reader(&device, "bmp");
@@ -46,6 +42,10 @@ ScaledPicture DecodeJpegFile(const QByteArray& bytes, const DrawnSizeFor& drawnS
 
 } // namespace
 
+bool IsBitmapFileName(const QString& path) {
+    return path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+}
+
 ScaledPicture LoadPictureFile(const QString& path, const DrawnSizeFor& drawnSize) {
     // Directories, pipes and devices named like pictures are passed over: opening a pipe would
     // wait for a writer for ever.
@@ -58,7 +58,7 @@ ScaledPicture LoadPictureFile(const QString& path, const DrawnSizeFor& drawnSize
     }
     // As long as it was when opened; QFile::read takes as much memory as it is asked for.
     const QByteArray bytes = file.read(file.size());
-    if (IsBitmapName(path)) {
+    if (IsBitmapFileName(path)) {
         return DecodeBitmap(bytes);
     }
     return DecodeJpegFile(bytes, drawnSize);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
+#include <algorithm>
 #include <utility>
 
 namespace tessalume {
@@ -21,5 +23,11 @@ struct ScaledPicture {
     QImage Pixels;
     QSize Size;
 };
+
+// The pixel whose colour fills what a picture of this size leaves free of the field: (1, 1), or
+// the last pixel of a picture narrower or lower than that.
+inline QPoint FillPointOf(QSize size) {
+    return {std::min(1, size.width() - 1), std::min(1, size.height() - 1)};
+}
 
 } // namespace tessalume

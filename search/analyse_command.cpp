@@ -15,9 +15,11 @@ namespace {
 constexpr int BadInput = 2;
 
 constexpr const char* Usage =
-    "Usage: tessalume [--analyse FILE [--mode high|low] [--seconds S] [--seed N] [--threads N]]\n"
+    "Usage: tessalume [--board N]\n"
+    "       tessalume --analyse FILE [--mode high|low] [--seconds S] [--seed N] [--threads N]\n"
     "\n"
-    "Without options the game starts. With --analyse it searches the board in FILE for the\n"
+    "Without options the game starts; with --board N it starts with the board of number N\n"
+    "(1 to 2147483647). With --analyse it searches the board in FILE for the\n"
     "best line and prints it, one move a line (the column and row clicked, counted from 1 at\n"
     "the bottom left of the field as it stands before the move, the stones it takes and its\n"
     "points), then the result, whether it is proven the best possible, and the positions\n"

@@ -53,6 +53,7 @@ std::vector<SettingValue> BuildTable() {
         {ConfigSection, "Interval Drop", &S::DropInterval},
         {ConfigSection, "DropStone Offset", &S::DropStoneOffset},
         {ConfigSection, "Vorschau", &S::Preview, E::Look, true},
+        {ConfigSection, "Spiel fortsetzen", &S::ResumeGame, E::Look, true},
     };
     table.insert(table.end(), rest.begin(), rest.end());
     return table;

@@ -111,6 +111,14 @@ bool IsLocked(int code) {
 
 // A value written as a journal entry: key, name, type and data as text.
 constexpr const char* ValueKind = "value";
+// Several writes as one entry: each a mark and its fields, SetMark with a value's four fields,
+// RemoveMark with a key.
+constexpr const char* ValuesKind = "values";
+constexpr const char* SetMark = "set";
+constexpr const char* RemoveMark = "remove";
+// Where the store notes the journal entries that went in, one value a number. Every key of a
+// root begins with a backslash, so no section can reach this one.
+constexpr const char* EntriesInKey = "journal entries in";
 
 std::optional<std::int64_t> ParsedInt(const std::string& text) {
     std::int64_t v = 0;
@@ -189,15 +197,45 @@ std::optional<TSysComp::StoredData> TSysComp::DecodedData(int type, const std::s
     return StoredData(bytes);
 }
 
+std::optional<std::pair<int, TSysComp::StoredData>>
+TSysComp::DecodedValue(const std::string& type, const std::string& data) {
+    const std::optional<std::int64_t> code = ParsedInt(type);
+    if (!code || (*code != RegText && *code != RegInt32 && *code != RegBinary))
+        return std::nullopt;
+    std::optional<StoredData> decoded = DecodedData(static_cast<int>(*code), data);
+    if (!decoded)
+        return std::nullopt;
+    return std::pair(static_cast<int>(*code), std::move(*decoded));
+}
+
 TSysComp::TSysComp(fs::path storeFile) : storeFile_(std::move(storeFile)) {
     AddJournalKind(ValueKind, [](TSysComp& s, const std::vector<std::string>& fields) {
         if (fields.size() != 4)
             return;
-        const std::optional<std::int64_t> type = ParsedInt(fields[2]);
-        if (!type || (*type != RegText && *type != RegInt32 && *type != RegBinary))
-            return;
-        if (const std::optional<StoredData> data = DecodedData(static_cast<int>(*type), fields[3]))
-            s.PutValue(fields[0], fields[1], static_cast<int>(*type), *data);
+        if (const auto value = DecodedValue(fields[2], fields[3]))
+            s.PutValue(fields[0], fields[1], value->first, value->second);
+    });
+    AddJournalKind(ValuesKind, [](TSysComp& s, const std::vector<std::string>& fields) {
+        // All of it or, when any part is damaged, none of it.
+        std::vector<std::function<void()>> steps;
+        for (std::size_t f = 0; f < fields.size();) {
+            if (fields[f] == SetMark && f + 4 < fields.size()) {
+                const auto value = DecodedValue(fields[f + 3], fields[f + 4]);
+                if (!value)
+                    return;
+                steps.push_back([&s, &key = fields[f + 1], &name = fields[f + 2], value] {
+                    s.PutValue(key, name, value->first, value->second);
+                });
+                f += 5;
+            } else if (fields[f] == RemoveMark && f + 1 < fields.size()) {
+                steps.push_back([&s, &key = fields[f + 1]] { s.DeleteKey(key); });
+                f += 2;
+            } else {
+                return;
+            }
+        }
+        for (const std::function<void()>& step : steps)
+            step();
     });
 }
 
@@ -207,13 +245,18 @@ TSysComp::~TSysComp() {
     OnLocked = nullptr;
     OnNotSaved = nullptr;
     OnSaved = nullptr;
-    if (!kept_.empty()) {
-        const Operation closing(*this, ClosingWaitMs);
-        try {
+    try {
+        if (!kept_.empty()) {
+            const Operation closing(*this, ClosingWaitMs);
             WriteKept();
-        } catch (...) {
-            // A store that fails at the very end keeps the journal, not the program from ending.
         }
+        // Only tidying: notes that stay do no harm, so this neither waits long nor is kept.
+        if (!settled_.empty()) {
+            const Operation tidying(*this);
+            TryWrite(KeptWrite{[](TSysComp&) {}, std::nullopt, nullptr}, false);
+        }
+    } catch (...) {
+        // A store that fails at the very end keeps the journal, not the program from ending.
     }
     for (const auto& [text, statement] : statements_)
         sqlite3_finalize(statement);
@@ -346,6 +389,8 @@ void TSysComp::ReportNotSaved() {
 }
 
 bool TSysComp::ReadTogether(const std::function<void()>& body) {
+    if (listing_)
+        throw std::logic_error("a read of the store while its writes are only listed");
     if (group_ != Group::None) {
         body();
         return groupCode_ == SQLITE_OK;
@@ -382,7 +427,7 @@ bool TSysComp::ReadTogether(const std::function<void()>& body) {
     return groupCode_ == SQLITE_OK;
 }
 
-TSysComp::WriteResult TSysComp::TryWrite(const KeptWrite& write) {
+TSysComp::WriteResult TSysComp::TryWrite(const KeptWrite& write, bool journaled) {
     groupCode_ = SQLITE_OK;
     fullSeen_ = false;
     switch (Connect(true)) {
@@ -402,27 +447,21 @@ TSysComp::WriteResult TSysComp::TryWrite(const KeptWrite& write) {
         return IsLocked(rc) || fullSeen_ ? WriteResult::Kept : WriteResult::Skipped;
     }
     group_ = Group::Writing;
+    const std::size_t settling = settled_.size();
     try {
+        ForgetEntries();
         RunWrite(write);
-        // The last entry of a journal that went in; the store takes its number along, so that a
-        // journal found again after it went in is not put in twice.
-        const std::int32_t id = write.Entry ? write.Entry->Id
-                                : write.Left && Ok() && !write.Left->Entries().empty()
-                                    ? write.Left->Entries().back().Id
-                                    : 0;
-        if (id != 0 && Ok()) {
-            const std::string mark = "PRAGMA user_version = " + std::to_string(id);
-            if (const int rc = sqlite3_exec(db_, mark.c_str(), nullptr, nullptr, nullptr);
-                rc != SQLITE_OK)
-                Fail(rc);
-        }
+        if (write.Entry && journaled)
+            NoteEntryIn(write.Entry->Id);
     } catch (...) {
         EndGroup(false);
         throw;
     }
     EndGroup(groupCode_ == SQLITE_OK);
-    if (groupCode_ == SQLITE_OK)
+    if (groupCode_ == SQLITE_OK) {
+        settled_.erase(settled_.begin(), settled_.begin() + std::ptrdiff_t(settling));
         return WriteResult::Written;
+    }
     // A full disk or a size limit passes; a write that fails for any other reason would fail
     // again, and is left out so that it holds up nothing behind it.
     fullSeen_ = StateOfFailure(groupCode_) == StoreFileState::Full;
@@ -464,16 +503,62 @@ void TSysComp::ApplyLeft(const LeftJournal& left) {
         Fail(rc);
         return;
     }
+    // Earlier versions of the game noted only the last entry that went in, here; the entries of
+    // a journal up to that one went in before it.
     const std::int32_t lastIn = sqlite3_column_int(s.get(), 0);
     const std::vector<JournalEntry>& entries = left.Entries();
-    // The entries up to the one whose number the store holds went in before the journal was
-    // brought up to date.
     auto next = entries.begin();
     for (auto e = entries.begin(); e != entries.end(); ++e)
         if (e->Id == lastIn)
             next = e + 1;
-    for (; next != entries.end() && Ok(); ++next)
+    for (; next != entries.end() && Ok(); ++next) {
+        if (EntryIsIn(next->Id))
+            continue;
         ApplyEntry(*next);
+        NoteEntryIn(next->Id);
+    }
+}
+
+bool TSysComp::EntryIsIn(std::int64_t id) {
+    if (!Ok())
+        return false;
+    const StatementUse s(Prepared("SELECT 1 FROM reg_values WHERE key = ?1 AND name = ?2"));
+    if (!s)
+        return false;
+    BindText(s.get(), 1, EntriesInKey);
+    BindText(s.get(), 2, std::to_string(id));
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail(rc);
+    return rc == SQLITE_ROW;
+}
+
+void TSysComp::NoteEntryIn(std::int64_t id) {
+    if (!Ok())
+        return;
+    const StatementUse s(Prepared("INSERT OR IGNORE INTO reg_values (key, name, type, data)"
+                                  " VALUES (?1, ?2, ?3, 0)"));
+    if (!s)
+        return;
+    BindText(s.get(), 1, EntriesInKey);
+    BindText(s.get(), 2, std::to_string(id));
+    sqlite3_bind_int(s.get(), 3, RegInt32);
+    StepDone(s.get());
+}
+
+void TSysComp::ForgetEntries() {
+    if (settled_.empty() || !Ok())
+        return;
+    const StatementUse s(Prepared("DELETE FROM reg_values WHERE key = ?1 AND name = ?2"));
+    if (!s)
+        return;
+    for (const std::int64_t id : settled_) {
+        BindText(s.get(), 1, EntriesInKey);
+        BindText(s.get(), 2, std::to_string(id));
+        if (!StepDone(s.get()))
+            return;
+        sqlite3_reset(s.get());
+    }
 }
 
 void TSysComp::ClaimLeftJournals() {
@@ -491,32 +576,37 @@ void TSysComp::ClaimLeftJournals() {
     }
 }
 
-void TSysComp::SaveJournal() {
+bool TSysComp::SaveJournal() {
     std::vector<JournalEntry> entries;
     for (const KeptWrite& write : kept_)
         if (write.Entry)
             entries.push_back(*write.Entry);
     if (entries.empty() && !journal_)
-        return;
+        return true;
     if (!journal_)
         journal_ = std::make_unique<OwnJournal>(storeFile_);
     // A journal that cannot be written (the same full disk) leaves the writes kept in memory.
-    journal_->Save(entries);
+    return journal_->Save(entries);
 }
 
 void TSysComp::WriteKept() {
     bool changed = false;
+    std::vector<std::int64_t> ownIn;
     while (!kept_.empty()) {
-        const WriteResult result = TryWrite(kept_.front());
+        const KeptWrite& write = kept_.front();
+        const WriteResult result = TryWrite(write, true);
         if (result == WriteResult::Kept)
             break;
-        if (result == WriteResult::Written && kept_.front().Left)
-            kept_.front().Left->Remove();
+        if (result == WriteResult::Written && write.Left && write.Left->Remove())
+            for (const JournalEntry& e : write.Left->Entries())
+                settled_.push_back(e.Id);
+        if (result == WriteResult::Written && write.Entry)
+            ownIn.push_back(write.Entry->Id);
         kept_.pop_front();
         changed = true;
     }
-    if (changed)
-        SaveJournal();
+    if (changed && SaveJournal())
+        settled_.insert(settled_.end(), ownIn.begin(), ownIn.end());
     if (kept_.empty() && notSaved_) {
         notSaved_ = false;
         if (OnSaved)
@@ -542,7 +632,7 @@ TSysComp::WriteResult TSysComp::Write(KeptWrite write) {
     ClaimLeftJournals();
     WriteKept();
     // Nothing goes in before what waits already.
-    const WriteResult result = kept_.empty() ? TryWrite(write) : WriteResult::Kept;
+    const WriteResult result = kept_.empty() ? TryWrite(write, false) : WriteResult::Kept;
     if (result == WriteResult::Kept) {
         kept_.push_back(std::move(write));
         SaveJournal();
@@ -558,6 +648,22 @@ TSysComp::WriteResult TSysComp::WriteTogether(std::function<void(TSysComp&)> bod
     return Write(KeptWrite{std::move(body), std::nullopt, nullptr});
 }
 
+TSysComp::WriteResult TSysComp::WriteNowOrDrop(std::function<void(TSysComp&)> body) {
+    if (group_ != Group::None)
+        throw std::logic_error("a write that may be dropped inside a group of the store");
+    const Operation op(*this);
+    ClaimLeftJournals();
+    WriteKept();
+    if (!kept_.empty())
+        return WriteResult::Kept;
+    const WriteResult result = TryWrite(KeptWrite{std::move(body), std::nullopt, nullptr}, false);
+    // A lock found is not waited for again for a while, as after any write; it is told by the
+    // writes that are kept.
+    if (result == WriteResult::Kept && !fullSeen_)
+        lockedUntil_ = Clock::now() + LockedPause;
+    return result;
+}
+
 void TSysComp::AddJournalKind(const std::string& kind, JournalKind apply) {
     kinds_[kind] = std::move(apply);
     // Journals left for want of this kind are looked for again at the next operation.
@@ -567,6 +673,8 @@ void TSysComp::AddJournalKind(const std::string& kind, JournalKind apply) {
 TSysComp::WriteResult TSysComp::WriteAs(const std::string& kind, std::vector<std::string> fields) {
     if (!kinds_.count(kind))
         throw std::logic_error("a write of a kind the store does not know");
+    if (listing_)
+        throw std::logic_error("a write of the store while its writes are only listed");
     return Write(
         KeptWrite{{}, JournalEntry{NewJournalId(), progRoot_, kind, std::move(fields)}, nullptr});
 }
@@ -641,7 +749,27 @@ void TSysComp::WriteValue(const std::string& section, const std::string& name, i
     const std::string key = KeyPath(section);
     if (key.empty())
         return;
+    if (listing_) {
+        listing_->insert(listing_->end(),
+                         {SetMark, key, CutAtNul(name), std::to_string(type), EncodedData(data)});
+        return;
+    }
     WriteAs(ValueKind, {key, CutAtNul(name), std::to_string(type), EncodedData(data)});
+}
+
+TSysComp::WriteResult TSysComp::WriteValues(const std::function<void(TSysComp&)>& body) {
+    if (group_ != Group::None || listing_)
+        throw std::logic_error("a listed write inside another write or read of the store");
+    std::vector<std::string> fields;
+    listing_ = &fields;
+    try {
+        body(*this);
+    } catch (...) {
+        listing_ = nullptr;
+        throw;
+    }
+    listing_ = nullptr;
+    return WriteAs(ValuesKind, std::move(fields));
 }
 
 bool TSysComp::DeleteKey(const std::string& keyPath) {
@@ -744,6 +872,10 @@ bool TSysComp::RemoveKey(const std::string& section) {
         return false;
     if (group_ == Group::Writing)
         return DeleteKey(key);
+    if (listing_) {
+        listing_->insert(listing_->end(), {RemoveMark, key});
+        return false;
+    }
     const Operation op(*this);
     // Looked for first, so that removing what is not there touches no file. A store that cannot
     // be read now may hold the key: its removal waits with the other kept writes.

@@ -92,6 +92,10 @@ public:
     // all. body must read what it builds on itself, as it may run again later, and capture
     // nothing by reference that may be gone by then. Not to be called inside ReadTogether.
     WriteResult WriteTogether(std::function<void(TSysComp&)> body);
+    // A write worth something only now (the game in progress after every move, which the next
+    // move writes anew): done when the store takes it at once, otherwise dropped, neither kept
+    // nor told (Kept then means dropped). What waits already goes in first, or it is dropped.
+    WriteResult WriteNowOrDrop(std::function<void(TSysComp&)> body);
 
     // A kind of write that can outlive the run: apply carries it out from its fields, through the
     // store it is given, as one WriteTogether body would. The next operation puts in what earlier
@@ -101,6 +105,10 @@ public:
     void AddJournalKind(const std::string& kind, JournalKind apply);
     // A write of a kind added before, with the root key of now; as WriteTogether.
     WriteResult WriteAs(const std::string& kind, std::vector<std::string> fields);
+    // The value writes and key removals body makes, together as one write of a journal kind:
+    // body runs once, at once, only to list them, so it must not read the store (nor count on
+    // RemoveKey's answer).
+    WriteResult WriteValues(const std::function<void(TSysComp&)>& body);
 
     // Writes wait for the store, which could not take them at their turn.
     bool HasKeptWrites() const { return !kept_.empty(); }
@@ -150,6 +158,9 @@ private:
     // The data of a value as a journal holds it, and back; nothing for text that is none.
     static std::string EncodedData(const StoredData& data);
     static std::optional<StoredData> DecodedData(int type, const std::string& text);
+    // A value's type code and data from a journal; nothing for a damaged one.
+    static std::optional<std::pair<int, StoredData>> DecodedValue(const std::string& type,
+                                                                  const std::string& data);
 
     // The connection, opened at the first operation that needs it and kept for the object's
     // life; readied for writing at the first write.
@@ -162,8 +173,9 @@ private:
     sqlite3_stmt* Prepared(const char* sql);
     bool StepDone(sqlite3_stmt* s);
     void EndGroup(bool commit);
-    // One try of a write group; Kept stands for "the store could not take it now".
-    WriteResult TryWrite(const KeptWrite& write);
+    // One try of a write group; Kept stands for "the store could not take it now". A write that
+    // may lie in a journal notes its entries as in.
+    WriteResult TryWrite(const KeptWrite& write, bool journaled);
     // Carries the write out inside the open group.
     void RunWrite(const KeptWrite& write);
     void ApplyEntry(const JournalEntry& entry);
@@ -174,8 +186,15 @@ private:
     void ReportNotSaved();
     // Once per object: the journals of runs that ended join the kept writes, first.
     void ClaimLeftJournals();
-    // Brings this run's journal in line with the kept writes.
-    void SaveJournal();
+    // Brings this run's journal in line with the kept writes; false when it could not.
+    bool SaveJournal();
+    // The store notes the entries of journals that went in, in the transaction that put them in,
+    // so that a journal found again afterwards (its run died before rewriting or removing it)
+    // puts nothing in twice, whatever other runs wrote meanwhile. An entry no journal holds any
+    // more is forgotten again at the next write.
+    bool EntryIsIn(std::int64_t id);
+    void NoteEntryIn(std::int64_t id);
+    void ForgetEntries();
 
     std::string KeyPath(const std::string& section) const;
     bool KeyExists(const std::string& keyPath);
@@ -207,6 +226,10 @@ private:
     // Until then operations do not wait for a lock that an operation just waited for in vain.
     std::chrono::steady_clock::time_point lockedUntil_;
     std::deque<KeptWrite> kept_;
+    // Entries noted as in that no journal holds any more.
+    std::vector<std::int64_t> settled_;
+    // While WriteValues lists what its body writes: the fields of its entry.
+    std::vector<std::string>* listing_ = nullptr;
     // The last group could not take a write for want of room; cleared when the store took it.
     bool fullSeen_ = false;
     // A write was kept for want of room, and not every kept write is in since.

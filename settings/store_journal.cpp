@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
-#include <limits>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -163,11 +162,14 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text) {
     return entries;
 }
 
-std::int32_t NewJournalId() {
-    static std::mt19937 random{std::random_device{}()};
-    // Never 0: that is what a store that never took an entry holds.
-    std::uniform_int_distribution<std::int32_t> any(1, std::numeric_limits<std::int32_t>::max());
-    return any(random);
+std::int64_t NewJournalId() {
+    // Drawn afresh each time: a generator seeded once would hand a process and the copies it
+    // forks the same numbers.
+    std::random_device random;
+    const std::uint64_t bits = (std::uint64_t{random()} << 32) | random();
+    // Never 0, and never negative, so that every number reads back as it was written.
+    const auto id = static_cast<std::int64_t>(bits >> 1);
+    return id == 0 ? 1 : id;
 }
 
 OwnJournal::OwnJournal(fs::path storeFile) {
@@ -259,10 +261,11 @@ LeftJournal::~LeftJournal() {
         close(fd_);
 }
 
-void LeftJournal::Remove() {
-    unlink(path_.c_str());
+bool LeftJournal::Remove() {
+    const bool gone = unlink(path_.c_str()) == 0 || errno == ENOENT;
     close(fd_);
     fd_ = -1;
+    return gone;
 }
 
 } // namespace tessalume

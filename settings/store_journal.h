@@ -19,7 +19,7 @@ namespace tessalume {
 // was made under. Its id goes into the store with it, so that a write already in is not put in
 // twice when its journal outlived it.
 struct JournalEntry {
-    std::int32_t Id = 0;
+    std::int64_t Id = 0;
     std::string Root;
     std::string Kind;
     std::vector<std::string> Fields;
@@ -32,7 +32,7 @@ std::string JournalText(const std::vector<JournalEntry>& entries);
 std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text);
 
 // A number for an entry that no other entry of any run is likely to have.
-std::int32_t NewJournalId();
+std::int64_t NewJournalId();
 
 // This run's journal. It is written only when there is something to keep.
 class OwnJournal {
@@ -61,8 +61,8 @@ public:
     LeftJournal& operator=(const LeftJournal&) = delete;
 
     const std::vector<JournalEntry>& Entries() const { return entries_; }
-    // Once its entries are in the store.
-    void Remove();
+    // Once its entries are in the store; false when it could not be removed.
+    bool Remove();
 
 private:
     LeftJournal(std::filesystem::path path, int fd, std::vector<JournalEntry> entries);

@@ -16,9 +16,10 @@ namespace TextId {
 inline constexpr int DefaultNameCount = 10;
 inline constexpr int LanguageNameCount = 3;
 
-// Every other text id of the game, once: TEXT(Name, Id) names one text, TEXTS(Name, FirstId, Count) the
-// first of Count texts in a row, NO_GERMAN(Name, Id) a text that German does not hold. Both the
-// constants and AllTextIds below are made from it, so no id can be left out of the list.
+// Every other text id of the game, once: TEXT(Name, Id) names one text, TEXTS(Name, FirstId,
+// Count) the first of Count texts in a row, NO_GERMAN(Name, Id) a text that German does not hold.
+// Both the constants and AllTextIds below are made from it and from the core's list, so no id can
+// be left out of the list.
 // clang-format off
 #define TESSALUME_TEXT_IDS(TEXT, TEXTS, NO_GERMAN)                                                 \
     /* About window. */                                                                            \
@@ -252,7 +253,19 @@ inline constexpr int LanguageNameCount = 3;
     TEXT(AnalysisNext, 680)                                                                        \
     TEXT(AnalysisLast, 681)                                                                        \
     TEXT(AnalysisInProgress, 682)                                                                  \
-    TEXT(AnalysisKeysHint, 683)
+    TEXT(AnalysisKeysHint, 683)                                                                    \
+    /* Board numbers and the game kept across a restart. */                                        \
+    TEXT(CfgResumeGame, 702)                                                                       \
+    TEXT(CfgResumeGameHint, 703)                                                                   \
+    TEXT(BoardNumberShown, 704) /* %1: the number */                                               \
+    TEXT(PlayBoardCaption, 705)                                                                    \
+    TEXT(PlayBoardPrompt, 706)                                                                     \
+    TEXT(BadBoardNumber, 707) /* %1: what was typed */                                             \
+    TEXT(BoardNumberCopied, 708)                                                                   \
+    TEXT(GameContinued, 709)                                                                       \
+    TEXT(KeptGameUnreadable, 710)                                                                  \
+    TEXT(RedoKeysHint, 711)                                                                        \
+    TEXT(BestEntryBoardHint, 712) /* %1: the number */
 // clang-format on
 
 #define TESSALUME_TEXT_ID(name, id, ...) inline constexpr int name = id;

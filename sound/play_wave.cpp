@@ -39,39 +39,39 @@ Clock::duration PlayingTime(std::uint32_t bytes, const SoundFormat& format) {
 }
 
 // The sound module, the one audio device and the sounds converted for it, and a worker thread
-// that loads the module and closes the device after the silence that follows a sound. While
-// nothing sounds the worker waits without a timeout, so an idle game has no thread that wakes.
-// PlayWave runs on the game's thread; the mutex serialises it with the worker.
+// that loads the module, opens the device, converts a sound at its first use and closes the
+// device after the silence that follows a sound: everything that takes milliseconds happens
+// there, never on the game's thread. While nothing sounds the worker waits without a timeout,
+// so an idle game has no thread that wakes. The mutex guards the state; the module is called
+// only while the mutex is held or by the worker while it is busy, never by two at once.
 class WaveOutput {
 public:
     ~WaveOutput() { Close(); }
 
     bool Play(const std::string& name) {
         const std::lock_guard lock(mutex_);
-        if (!ModuleLoaded() || !OpenDevice()) {
+        if (module_ == Module::Missing || deviceFailed_) {
             return false;
         }
-        std::uint32_t queued = 0;
-        if (HasWaveExtension(name)) {
-            // A file may change between two plays, so it is read every time.
-            queued = Queue(LoadFile(name));
-        } else if (const Pcm* pcm = Resource(name)) {
-            queued = Queue(*pcm);
+        const bool file = HasWaveExtension(name);
+        if (!busy_ && !request_ && deviceOpen_) {
+            if (file) {
+                // A file may change between two plays, so it is read every time.
+                return Queued(Queue(LoadFile(name)));
+            }
+            if (const Pcm* pcm = Converted(name)) {
+                return Queued(Queue(*pcm));
+            }
         }
-        const Clock::time_point now = Clock::now();
-        const std::optional<Clock::time_point> before = closeAt_;
-        if (queued > 0) {
-            closeAt_ = now + PlayingTime(queued, format_) + silence_;
-        } else if (!closeAt_) {
-            // The device opened for a sound that failed: it closes after the silence all the same.
-            closeAt_ = now + silence_;
+        if (file ? !std::filesystem::is_regular_file(name)
+                 : ResourceData(QString::fromStdString(name)).isEmpty()) {
+            return false;
         }
+        // The worker plays it once it has what it needs; a newer sound replaces it.
+        request_ = name;
         StartWorker();
-        // A worker that waits for a sooner deadline finds the later one when it wakes.
-        if (!before || *closeAt_ < *before) {
-            wake_.notify_one();
-        }
-        return queued > 0;
+        wake_.notify_all();
+        return true;
     }
 
     void Preload() {
@@ -79,6 +79,12 @@ public:
         if (module_ == Module::NotTried) {
             StartWorker();
         }
+    }
+
+    bool Wait() {
+        std::unique_lock lock(mutex_);
+        settled_.wait(lock, [this] { return (!busy_ && !request_) || !worker_.joinable(); });
+        return lastPlayed_;
     }
 
     void Close() {
@@ -92,8 +98,14 @@ public:
         }
         const std::lock_guard lock(mutex_);
         stopping_ = false;
-        CloseDevice();
+        request_.reset();
+        if (deviceOpen_) {
+            api_->Close();
+            deviceOpen_ = false;
+        }
+        closeAt_.reset();
         deviceFailed_ = false;
+        lastPlayed_ = false;
         resources_.clear();
         if (module_ == Module::Missing) {
             module_ = Module::NotTried;
@@ -121,7 +133,7 @@ public:
 
     std::uint32_t Pending() {
         const std::lock_guard lock(mutex_);
-        return deviceOpen_ ? api_->Pending() : 0;
+        return deviceOpen_ && !busy_ ? api_->Pending() : 0;
     }
 
 private:
@@ -133,12 +145,36 @@ private:
         }
     }
 
+    // Runs f without the lock, marked busy, so that the game's thread neither waits for it nor
+    // calls the module meanwhile.
+    template <class F> auto Unlocked(std::unique_lock<std::mutex>& lock, F f) {
+        busy_ = true;
+        lock.unlock();
+        auto result = f();
+        lock.lock();
+        busy_ = false;
+        settled_.notify_all();
+        return result;
+    }
+
     void Work() {
         std::unique_lock lock(mutex_);
-        if (!ModuleLoaded()) {
+        if (module_ == Module::NotTried) {
+            const std::vector<std::filesystem::path> candidates = candidates_;
+            api_ = Unlocked(lock, [&] { return LoadSoundModule(candidates); });
+            module_ = api_ != nullptr ? Module::Loaded : Module::Missing;
+        }
+        if (module_ != Module::Loaded) {
+            request_.reset();
+            lastPlayed_ = false;
+            settled_.notify_all();
             return;
         }
         while (!stopping_) {
+            if (request_) {
+                PlayRequest(lock);
+                continue;
+            }
             if (!closeAt_) {
                 wake_.wait(lock);
                 continue;
@@ -155,47 +191,76 @@ private:
                 closeAt_ = Clock::now() + PlayingTime(pending, format_) + silence_;
                 continue;
             }
-            CloseDevice();
-        }
-    }
-
-    bool ModuleLoaded() {
-        if (module_ == Module::NotTried) {
-            api_ = LoadSoundModule(candidates_);
-            module_ = api_ != nullptr ? Module::Loaded : Module::Missing;
-        }
-        return module_ == Module::Loaded;
-    }
-
-    // A failure is remembered: without a device, every later sound fails at once instead of
-    // probing the audio drivers again on each click.
-    bool OpenDevice() {
-        if (deviceOpen_) {
-            return true;
-        }
-        if (deviceFailed_) {
-            return false;
-        }
-        SoundFormat played;
-        if (!api_->Open(&played)) {
-            deviceFailed_ = true;
-            return false;
-        }
-        // Sounds converted for another format would play at the wrong speed.
-        if (played != format_) {
-            resources_.clear();
-        }
-        format_ = played;
-        deviceOpen_ = true;
-        return true;
-    }
-
-    void CloseDevice() {
-        if (deviceOpen_) {
-            api_->Close();
+            Unlocked(lock, [this] {
+                api_->Close();
+                return true;
+            });
             deviceOpen_ = false;
+            closeAt_.reset();
         }
-        closeAt_.reset();
+        settled_.notify_all();
+    }
+
+    void PlayRequest(std::unique_lock<std::mutex>& lock) {
+        const std::string name = *request_;
+        request_.reset();
+        // A failure is remembered: without a device, every later sound fails at once instead of
+        // probing the audio drivers again on each click.
+        if (!deviceOpen_ && !deviceFailed_) {
+            SoundFormat played;
+            if (Unlocked(lock, [&] { return api_->Open(&played); })) {
+                // Sounds converted for another format would play at the wrong speed.
+                if (played != format_) {
+                    resources_.clear();
+                }
+                format_ = played;
+                deviceOpen_ = true;
+            } else {
+                deviceFailed_ = true;
+            }
+        }
+        if (!deviceOpen_) {
+            lastPlayed_ = false;
+            settled_.notify_all();
+            return;
+        }
+        std::uint32_t queued = 0;
+        if (HasWaveExtension(name)) {
+            queued = Unlocked(lock, [&] { return Queue(LoadFile(name)); });
+        } else {
+            const Pcm* pcm = Converted(name);
+            if (pcm == nullptr) {
+                const std::string key = UpperCase(name);
+                Pcm converted = Unlocked(lock, [&] {
+                    const QByteArray data = ResourceData(QString::fromStdString(name));
+                    return Convert(data.constData(), static_cast<std::size_t>(data.size()));
+                });
+                if (!converted.empty()) {
+                    pcm = &resources_.emplace(key, std::move(converted)).first->second;
+                }
+            }
+            // A newer sound that came meanwhile replaces this one.
+            if (pcm != nullptr && !request_) {
+                queued = Unlocked(lock, [&] { return Queue(*pcm); });
+            }
+        }
+        Queued(queued);
+    }
+
+    // Notes a sound queued (0 bytes: none) and when the device may close; true when it was.
+    bool Queued(std::uint32_t queued) {
+        const Clock::time_point now = Clock::now();
+        if (queued > 0) {
+            closeAt_ = now + PlayingTime(queued, format_) + silence_;
+        } else if (!closeAt_) {
+            // The device opened for a sound that failed: it closes after the silence all the same.
+            closeAt_ = now + silence_;
+        }
+        lastPlayed_ = queued > 0;
+        StartWorker();
+        wake_.notify_all();
+        settled_.notify_all();
+        return queued > 0;
     }
 
     // Empty when the bytes are no wave the module can read or convert.
@@ -212,18 +277,10 @@ private:
         return pcm;
     }
 
-    const Pcm* Resource(const std::string& name) {
-        const std::string key = UpperCase(name);
-        auto cached = resources_.find(key);
-        if (cached == resources_.end()) {
-            const QByteArray data = ResourceData(QString::fromStdString(name));
-            Pcm pcm = Convert(data.constData(), static_cast<std::size_t>(data.size()));
-            if (pcm.empty()) {
-                return nullptr;
-            }
-            cached = resources_.emplace(key, std::move(pcm)).first;
-        }
-        return &cached->second;
+    // The resource as converted for the device; null before its first play.
+    const Pcm* Converted(const std::string& name) const {
+        const auto cached = resources_.find(UpperCase(name));
+        return cached != resources_.end() ? &cached->second : nullptr;
     }
 
     Pcm LoadFile(const std::string& path) const {
@@ -245,8 +302,14 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    // Told whenever the worker has carried out what it was given.
+    std::condition_variable settled_;
     std::thread worker_;
     bool stopping_ = false;
+    bool busy_ = false;
+    // The sound the worker is to play next.
+    std::optional<std::string> request_;
+    bool lastPlayed_ = false;
     std::optional<Clock::time_point> closeAt_;
     Clock::duration silence_ = SilenceBeforeClose;
 
@@ -273,6 +336,10 @@ bool PlayWave(const std::string& name) {
 
 void PreloadWaveOutput() {
     Output().Preload();
+}
+
+bool WaitForWaveOutput() {
+    return Output().Wait();
 }
 
 void CloseWaveOutput() {

@@ -11,19 +11,26 @@
 
 namespace tessalume {
 
-// Starts playing a wave sound and returns at once; true when playing started. The name is a
+// Starts playing a wave sound and returns at once; false when it cannot play. The name is a
 // file name when it ends in ".wav" (in any case), otherwise the name of a wave resource
 // ("SND_HIT", matched without regard to case). There is one voice: a new sound replaces the one
-// still playing. The sound module is loaded at the first sound unless PreloadWaveOutput has done
-// so already, and the audio device is opened then; without a module or a device every call
-// returns false and the game goes on silently. Once a sound has ended and the silence after it
-// has lasted SilenceBeforeClose, the device is closed, so that no thread of it wakes while
-// the game is idle; the next sound opens it again.
+// still playing. What takes time (loading the sound module, opening the audio device, converting
+// a sound at its first play, closing the device) is done on a worker thread: while the device
+// is open and the sound converted it is queued at once and the answer is exact; otherwise it is
+// handed to the worker, which plays it as soon as it can, and true means only that the sound
+// exists and the module and device have not failed yet (WaitForWaveOutput tells the outcome).
+// Without a module or a device the game goes on silently. Once a sound has ended and the silence
+// after it has lasted SilenceBeforeClose, the device is closed, so that no thread of it wakes
+// while the game is idle; the next sound opens it again.
 bool PlayWave(const std::string& name);
 
 // Loads the sound module on a worker thread, so that the first sound need not; a PlayWave that
 // comes meanwhile waits for that load only. Does nothing once the module was tried.
 void PreloadWaveOutput();
+
+// Waits until the worker has carried out the sound handed to it, if any; true when the last sound
+// asked for was queued for the device.
+bool WaitForWaveOutput();
 
 // Closes the audio device and forgets a device or module that failed; the next PlayWave tries
 // them again. Safe to call more than once and at exit.

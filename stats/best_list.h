@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/board_number.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,6 +18,9 @@ inline constexpr std::int32_t HighScoreWorstValue = 0;
 struct BestListEntry {
     std::string Name;
     std::int32_t Value = 0;
+    // The number of the entry's board, to play it again; 0 for none (entries from before board
+    // numbers, and the invented ones).
+    BoardNumber Board = 0;
     bool operator==(const BestListEntry&) const = default;
 };
 

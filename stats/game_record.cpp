@@ -28,6 +28,7 @@ void ApplyRecord(const GameRecord& record, GameStatistics& statistics, BestList&
         place && record.Name) {
         InsertResult(list, *place, value);
         list[*place].Name = *record.Name;
+        list[*place].Board = result.Board;
     }
 }
 

@@ -25,6 +25,7 @@ struct GameResult {
     std::int32_t StonesLeft = 0;
     std::int32_t Score = 0;
     std::int32_t TotalStones = 0; // the cells of the board
+    BoardNumber Board = 0;        // 0: a board without a number
 };
 
 // One finished game as it goes into the statistics: everything needed to add it to whatever

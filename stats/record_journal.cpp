@@ -20,20 +20,18 @@ std::optional<std::int32_t> Number(const std::string& text) {
 } // namespace
 
 std::vector<std::string> RecordFields(const GameRecord& r) {
-    std::vector<std::string> fields = {r.StatsSection,
-                                       r.ScoreSection,
-                                       r.LowScore ? "1" : "0",
-                                       std::to_string(r.Result.StonesLeft),
-                                       std::to_string(r.Result.Score),
-                                       std::to_string(r.Result.TotalStones),
-                                       std::to_string(r.MaxPoints)};
-    if (r.Name)
-        fields.push_back(*r.Name);
+    std::vector<std::string> fields = {
+        r.StatsSection, r.ScoreSection, r.LowScore ? "1" : "0", std::to_string(r.Result.StonesLeft),
+        std::to_string(r.Result.Score), std::to_string(r.Result.TotalStones),
+        std::to_string(r.MaxPoints), std::to_string(r.Result.Board),
+        // A name is never empty; none is the empty field.
+        r.Name.value_or(std::string())};
     return fields;
 }
 
 std::optional<GameRecord> RecordFromFields(const std::vector<std::string>& fields) {
-    if (fields.size() != 7 && fields.size() != 8)
+    // Seven fields and the name, if any, from before board numbers; nine since.
+    if (fields.size() < 7 || fields.size() > 9)
         return std::nullopt;
     GameRecord r;
     r.StatsSection = fields[0];
@@ -51,6 +49,14 @@ std::optional<GameRecord> RecordFromFields(const std::vector<std::string>& field
     r.MaxPoints = *maxPoints;
     if (fields.size() == 8)
         r.Name = fields[7];
+    if (fields.size() == 9) {
+        const auto board = Number(fields[7]);
+        if (!board || (*board != 0 && !IsBoardNumber(*board)))
+            return std::nullopt;
+        r.Result.Board = static_cast<BoardNumber>(*board);
+        if (!fields[8].empty())
+            r.Name = fields[8];
+    }
     return r;
 }
 

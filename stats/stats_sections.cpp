@@ -21,6 +21,10 @@ std::string EntryName(int n) {
 std::string EntryValue(int n) {
     return "Pts" + std::to_string(n);
 }
+// Beside name and value, 0 for none; a store from before board numbers has none at all.
+std::string EntryBoard(int n) {
+    return "Brett" + std::to_string(n);
+}
 
 } // namespace
 
@@ -72,6 +76,8 @@ BestList ReadBestList(TSysComp& store, const std::string& section, bool lowScore
     for (int n = 0; n < BestListSize; ++n) {
         list[n].Name = store.ReadRegStr(section, EntryName(n), list[n].Name);
         list[n].Value = store.ReadRegInt(section, EntryValue(n), list[n].Value);
+        const std::int32_t board = store.ReadRegInt(section, EntryBoard(n), 0);
+        list[n].Board = IsBoardNumber(board) ? static_cast<BoardNumber>(board) : 0;
     }
     return list;
 }
@@ -80,6 +86,11 @@ void WriteBestList(TSysComp& store, const std::string& section, const BestList& 
     for (int n = 0; n < BestListSize; ++n) {
         store.SaveRegStr(section, EntryName(n), list[n].Name);
         store.SaveRegInt(section, EntryValue(n), list[n].Value);
+        // Lists without numbers keep the values they had; a number that moved on is cleared.
+        const auto board = static_cast<std::int32_t>(list[n].Board);
+        if (board != 0 || store.ReadRegInt(section, EntryBoard(n), 0) != 0) {
+            store.SaveRegInt(section, EntryBoard(n), board);
+        }
     }
 }
 

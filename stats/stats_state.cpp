@@ -119,9 +119,10 @@ bool StatsState::Clear(const ClearConfirm& confirm) {
     // Straight to the defaults: the sections are gone, and the older layout must not come back.
     List = FreshBestList(LowScore);
     statsKey_ = listKey_ = Key;
-    store_.WriteTogether([score = ScoreSection(), stats = StatsSection()](TSysComp& store) {
-        store.RemoveKey(score);
-        store.RemoveKey(stats);
+    // Journaled, so that a clearing held back outlives the program.
+    store_.WriteValues([this](TSysComp& store) {
+        store.RemoveKey(ScoreSection());
+        store.RemoveKey(StatsSection());
     });
     return true;
 }

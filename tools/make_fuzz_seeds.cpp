@@ -4,7 +4,8 @@
 //   make_fuzz_seeds <corpus folder>
 //
 // The inputs of fuzz_jpeg are JPEG data as it is; those of fuzz_picture_file begin with two
-// bytes for the harness (the kind of file name, the reduction asked for), then the file.
+// bytes for the harness (the kind of file name, the reduction asked for), then the file; those of
+// fuzz_exact_buffer with the steps to drive the device by (a count, then three bytes a step).
 
 #include "jpeg_writer.h"
 #include "seeded_random.h"
@@ -187,6 +188,32 @@ QByteArray FileInput(bool bitmap, int reduction, const QByteArray& file) {
     return input + file;
 }
 
+// A step of fuzz_exact_buffer: a read of amount bytes, or a seek (to amount - 0x100, or with
+// fromEnd to the file's size + amount - 0x8000).
+struct DeviceStep {
+    bool Seek;
+    bool FromEnd;
+    int Amount;
+};
+
+QByteArray DeviceInput(const std::vector<DeviceStep>& steps, const QByteArray& file) {
+    QByteArray input;
+    input.append(char(steps.size()));
+    for (const DeviceStep& step : steps) {
+        input.append(char((step.Seek ? 1 : 0) | (step.FromEnd ? 2 : 0)));
+        input.append(char(step.Amount & 0xFF));
+        input.append(char(step.Amount >> 8));
+    }
+    return input + file;
+}
+
+// As the bitmap reader goes: the two headers, a seek to the pixels, rows; then the edges.
+std::vector<DeviceStep> ReaderSteps() {
+    return {{false, false, 14},       {false, false, 40},       {true, false, 0x100 + 54},
+            {false, false, 64},       {true, true, 0x8000},     {false, false, 1},
+            {true, true, 0x8000 + 1}, {true, false, 0x100 - 1}, {false, false, 0}};
+}
+
 bool Write(const QDir& dir, const Seed& seed) {
     QFile file(dir.filePath(seed.Name));
     if (!file.open(QIODevice::WriteOnly) || file.write(seed.Bytes) != seed.Bytes.size()) {
@@ -226,6 +253,12 @@ int main(int argc, char** argv) {
     for (const Seed& seed : BitmapSeeds()) {
         ok = Write(fileDir, {seed.Name, FileInput(true, 1, seed.Bytes)}) && ok;
     }
+    root.mkpath("fuzz_exact_buffer");
+    const QDir deviceDir(root.filePath("fuzz_exact_buffer"));
+    for (const Seed& seed : BitmapSeeds()) {
+        ok = Write(deviceDir, {seed.Name, DeviceInput(ReaderSteps(), seed.Bytes)}) && ok;
+    }
+    ok = Write(deviceDir, {"empty_file.bin", DeviceInput(ReaderSteps(), {})}) && ok;
     root.mkpath("fuzz_store");
     const QDir storeDir(root.filePath("fuzz_store"));
     for (const auto& [name, bytes] : store_seeds::StoreSeeds()) {

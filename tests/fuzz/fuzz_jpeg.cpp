@@ -19,6 +19,7 @@ void CheckDecoded(const QImage& picture, QSize size, QSize cover) {
         return;
     }
     FUZZ_CHECK(picture.format() == QImage::Format_RGB32);
+    FUZZ_CHECK(qint64(picture.width()) * picture.height() <= MaxJpegPixels);
     FUZZ_CHECK(picture.width() <= size.width() && picture.height() <= size.height());
     if (cover.isEmpty()) {
         FUZZ_CHECK(picture.size() == size);
@@ -37,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(DecodeJpeg(bytes).isNull());
         return 0;
     }
-    FUZZ_CHECK(qint64(pictureSize.width()) * pictureSize.height() <= MaxJpegPixels);
     if (qint64(pictureSize.width()) * pictureSize.height() > MaxFuzzedPixels) {
         return 0;
     }

@@ -163,6 +163,8 @@ QByteArray Detailed(const JpegCoding& coding) {
 struct BadCase {
     const char* Name;
     QByteArray Bytes;
+    // Refused at an eighth too: false where the fault lies in scans an eighth does not read.
+    bool AtAnEighth = true;
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
@@ -173,7 +175,7 @@ class JpegRefuses : public testing::TestWithParam<BadCase> {};
 
 TEST_P(JpegRefuses, WithANullPicture) {
     EXPECT_TRUE(DecodeJpeg(GetParam().Bytes).isNull());
-    EXPECT_TRUE(DecodeJpeg(GetParam().Bytes, QSize(2, 2)).isNull());
+    EXPECT_EQ(DecodeJpeg(GetParam().Bytes, QSize(2, 2)).isNull(), GetParam().AtAnEighth);
 }
 
 const QByteArray ArithmeticPicture = Detailed(Arithmetic(Coding(JCS_RGB, JCS_YCbCr)));
@@ -193,8 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                             ArithmeticPicture.left(ArithmeticPicture.size() * 3 / 4)},
                     BadCase{"ArithmeticWithoutEndMarker", ArithmeticPicture.chopped(2)},
                     BadCase{"ProgressiveCutShort",
-                            Detailed(Progressive(Coding(JCS_RGB, JCS_YCbCr))).chopped(100)},
-                    BadCase{"OneScanTooMany", WithScans(MaxJpegScans + 1)}),
+                            Detailed(Progressive(Coding(JCS_RGB, JCS_YCbCr))).chopped(100), false},
+                    BadCase{"OneScanTooMany", WithScans(MaxJpegScans + 1), false}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
 
 TEST(JpegDecode, AcceptsAHeaderJustInsideTheBound) {
@@ -203,13 +205,149 @@ TEST(JpegDecode, AcceptsAHeaderJustInsideTheBound) {
     EXPECT_EQ(DecodeJpeg(bytes).size(), QSize(8192, 8));
 }
 
-TEST(JpegSize, IsInvalidForWhatCannotBeDecoded) {
+TEST(JpegSize, IsInvalidForWhatIsNoPicture) {
     EXPECT_FALSE(JpegSize(QByteArray()).isValid());
     EXPECT_FALSE(JpegSize(RandomBytes(300)).isValid());
-    EXPECT_FALSE(JpegSize(WithDimensions(GoodRgb(), 60000, 60000)).isValid());
+    EXPECT_FALSE(JpegSize(WithDimensions(GoodRgb(), 0, 30)).isValid());
+    // A huge header is a size all the same; what may be decoded of it is the decoder's bound.
+    EXPECT_EQ(JpegSize(WithDimensions(GoodRgb(), 60000, 60000)), QSize(60000, 60000));
     // The header alone is read: a picture cut after it still has its size.
     const QByteArray detailed = Detailed(Coding(JCS_RGB, JCS_YCbCr));
     EXPECT_EQ(JpegSize(detailed.chopped(detailed.size() / 4)), QSize(64, 64));
+}
+
+// The bound is on what a decode makes, not on the source: a photo far beyond it decodes reduced
+// to a size within it, and whole it is refused before anything is taken.
+TEST(JpegDecode, BoundsTheOutputNotTheSource) {
+    constexpr int Width = 12000;
+    constexpr int Height = 9000;
+    static_assert(qint64(Width) * Height > MaxJpegPixels);
+    const QByteArray bytes = EncodeFlat(Width, Height, JCS_RGB, JCS_YCbCr, {10, 120, 230});
+    EXPECT_EQ(JpegSize(bytes), QSize(Width, Height));
+    EXPECT_TRUE(DecodeJpeg(bytes).isNull());
+    const QImage eighth = DecodeJpeg(bytes, QSize(300, 200));
+    ASSERT_EQ(eighth.size(), QSize(Width / 8, Height / 8));
+    const QColor middle = eighth.pixelColor(eighth.width() / 2, eighth.height() / 2);
+    EXPECT_NEAR(middle.red(), 10, 4);
+    EXPECT_NEAR(middle.green(), 120, 4);
+    EXPECT_NEAR(middle.blue(), 230, 4);
+}
+
+// The same picture decoded by libjpeg as it comes, every scan read to the end marker: what the
+// decoder gave before it learnt to stop early.
+QImage PlainReduced(const QByteArray& bytes, unsigned denominator) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr errors{};
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = denominator;
+    jpeg_start_decompress(&cinfo);
+    QImage picture(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = picture.scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return picture;
+}
+
+QByteArray DetailedPhoto(const JpegCoding& coding) {
+    constexpr int Width = 611;
+    constexpr int Height = 397;
+    return pictures::WriteJpeg(Width, Height, coding, [](int y, JSAMPLE* row) {
+        for (int x = 0; x < Width; ++x) {
+            row[3 * x] = JSAMPLE((x * 7 + y * 3) & 0xFF);
+            row[3 * x + 1] = JSAMPLE((x * y / 5) & 0xFF);
+            row[3 * x + 2] = JSAMPLE((y * 11 - x) & 0xFF);
+        }
+    });
+}
+
+// Reduced, a progressive picture is read only through the scans whose coefficients the reduced
+// output reads; it looks exactly as when every scan is read, and what follows may even be missing.
+TEST(JpegDecode, ProgressiveReducedReadsOnlyTheScansItNeedsAndLooksTheSame) {
+    const QByteArray whole = DetailedPhoto(Progressive(Coding(JCS_RGB, JCS_YCbCr)));
+    const QByteArray baseline = DetailedPhoto(Coding(JCS_RGB, JCS_YCbCr));
+    struct Row {
+        unsigned Denominator;
+        QSize Cover;
+    };
+    for (const Row row : {Row{8, {70, 45}}, Row{4, {140, 90}}, Row{2, {280, 180}}}) {
+        SCOPED_TRACE(row.Denominator);
+        EXPECT_EQ(DecodeJpeg(whole, row.Cover), PlainReduced(whole, row.Denominator));
+        EXPECT_EQ(DecodeJpeg(baseline, row.Cover), PlainReduced(baseline, row.Denominator));
+    }
+    // libjpeg's standard script ends with the last bit of the luma's detail, which an eighth
+    // does not read: cut in that scan, the picture still gives its eighth, but not the whole.
+    const QByteArray cut = whole.left(whole.lastIndexOf(QByteArray("\xFF\xDA", 2)) + 40);
+    EXPECT_EQ(DecodeJpeg(cut, {70, 45}), PlainReduced(whole, 8));
+    EXPECT_TRUE(DecodeJpeg(cut).isNull());
+    // A baseline picture is read to its end at any scale.
+    EXPECT_TRUE(DecodeJpeg(baseline.chopped(baseline.size() / 3), {70, 45}).isNull());
+}
+
+struct PixelCase {
+    const char* Name;
+    QByteArray Bytes;
+    QSize Cover;
+    QPoint At;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class JpegPixelOf : public testing::TestWithParam<PixelCase> {};
+
+// The pixel JpegPixel finds is the one the decode holds there; for a progressive picture (read
+// from its first scan) a near colour.
+TEST_P(JpegPixelOf, IsThePixelTheDecodeHoldsThere) {
+    const PixelCase& c = GetParam();
+    const QImage decoded = DecodeJpeg(c.Bytes, c.Cover);
+    ASSERT_FALSE(decoded.isNull());
+    const QSize size = JpegSize(c.Bytes);
+    const QPoint held(c.At.x() * decoded.width() / size.width(),
+                      c.At.y() * decoded.height() / size.height());
+    const std::optional<QRgb> pixel = JpegPixel(c.Bytes, c.Cover, c.At);
+    ASSERT_TRUE(pixel.has_value());
+    const QRgb want = decoded.pixel(held);
+    EXPECT_NEAR(qRed(*pixel), qRed(want), 24);
+    EXPECT_NEAR(qGreen(*pixel), qGreen(want), 24);
+    EXPECT_NEAR(qBlue(*pixel), qBlue(want), 24);
+    const bool progressive = c.Bytes.contains(QByteArray("\xFF\xC2", 2));
+    if (!progressive) {
+        EXPECT_EQ(*pixel, want);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, JpegPixelOf,
+    testing::Values(
+        PixelCase{"WholeAtOneOne", DetailedPhoto(Coding(JCS_RGB, JCS_YCbCr)), {}, {1, 1}},
+        PixelCase{"EighthAtOneOne", DetailedPhoto(Coding(JCS_RGB, JCS_YCbCr)), {70, 45}, {1, 1}},
+        PixelCase{
+            "QuarterFarDown", DetailedPhoto(Coding(JCS_RGB, JCS_YCbCr)), {150, 90}, {300, 390}},
+        PixelCase{"Cmyk", EncodeFlat(40, 30, JCS_CMYK, JCS_CMYK, {255, 0, 0, 255}), {}, {1, 1}},
+        PixelCase{"ProgressiveEighth",
+                  DetailedPhoto(Progressive(Coding(JCS_RGB, JCS_YCbCr))),
+                  {70, 45},
+                  {1, 1}}),
+    [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.Name); });
+
+TEST(JpegPixel, NothingOutsideThePictureOrBeforeItsRows) {
+    const QByteArray bytes = DetailedPhoto(Coding(JCS_RGB, JCS_YCbCr));
+    EXPECT_FALSE(JpegPixel(bytes, {}, {611, 1}).has_value());
+    EXPECT_FALSE(JpegPixel(RandomBytes(300), {}, {1, 1}).has_value());
+    // The header and a little of the first rows: enough for the top, not for the bottom.
+    const QByteArray start = bytes.left(bytes.size() / 10);
+    EXPECT_TRUE(JpegPixel(start, {}, {1, 1}).has_value());
+    EXPECT_FALSE(JpegPixel(start, {}, {1, 390}).has_value());
 }
 
 struct ReducedCase {

@@ -133,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "401"},
         StoredValueCase{"DropStoneOffset", K, "DropStone Offset", 6,
                         Show(&GameSettings::DropStoneOffset), "6"},
-        StoredValueCase{"Preview", K, "Vorschau", 0, Show(&GameSettings::Preview), "0"}),
+        StoredValueCase{"Preview", K, "Vorschau", 0, Show(&GameSettings::Preview), "0"},
+        StoredValueCase{"ResumeGame", K, "Spiel fortsetzen", 0, Show(&GameSettings::ResumeGame),
+                        "0"}),
     ByName);
 
 // Values only a hand edit puts in the store, each decided once.

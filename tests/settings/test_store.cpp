@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <limits>
 #include <random>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace tessalume;
@@ -548,6 +548,55 @@ TEST_F(LockedStore, KeptWritesGoInWhenTheStoreIsClosedAfterTheLockEnds) {
     }
     EXPECT_EQ(Farben(), (RawRow{4, "3"}));
     EXPECT_TRUE(holder.Release());
+}
+
+// A group of value writes and a removal, held back by the lock, and the program killed before it
+// ends: the next start puts all of it in.
+TEST_F(LockedStore, ListedWritesHeldBackWhenTheProgramDiesGoInAtTheNextStart) {
+    Open()->SaveRegInt("Alt\\Unter", "X", 1);
+    LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Writing);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto s = Open();
+        const TSysComp::WriteResult result = s->WriteValues([](TSysComp& t) {
+            t.SaveRegInt("Konfiguration", "Farben", 3);
+            t.SaveRegStr("Konfiguration", "Pfad", "C:\\Bäume\tund\nmehr");
+            t.SaveRegFloat("Konfiguration", "F", 1.5);
+            t.RemoveKey("Alt");
+        });
+        raise(result == TSysComp::WriteResult::Kept ? SIGKILL : SIGABRT);
+    }
+    EXPECT_EQ(Join(child), -1);
+    EXPECT_EQ(Farben(), (RawRow{4, "9"}));
+    EXPECT_TRUE(holder.Release());
+
+    auto s = Open();
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Farben", 0), 3);
+    EXPECT_EQ(s->ReadRegStr("Konfiguration", "Pfad", ""), "C:\\Bäume\tund\nmehr");
+    EXPECT_EQ(s->ReadRegFloat("Konfiguration", "F", 0), 1.5);
+    EXPECT_FALSE(s->SectionExists("Alt"));
+    EXPECT_EQ(s->ReadRegInt("Konfiguration", "Anker", 0), 1);
+}
+
+// The store notes a journaled write as in, in the same transaction, for as long as a journal may
+// still hold it: once the run's journal no longer does, the note goes, so the store does not grow
+// with every game.
+TEST_F(LockedStore, AJournaledWritesNoteLastsOnlyWhileAJournalMayHoldIt) {
+    const std::string notes = "SELECT count(*) FROM reg_values WHERE key NOT LIKE '\\%'";
+    {
+        auto s = Open();
+        {
+            LockingProcess holder(folder.StoreFile(), LockingProcess::Lock::Writing);
+            s->SaveRegInt("Konfiguration", "Farben", 3);
+            EXPECT_TRUE(holder.Release());
+        }
+        s->RetryKeptWrites();
+        EXPECT_FALSE(s->HasKeptWrites());
+        EXPECT_EQ(RawQuery(folder.StoreFile(), notes), "1");
+    }
+    EXPECT_EQ(RawQuery(folder.StoreFile(), notes), "0");
+    EXPECT_EQ(Farben(), (RawRow{4, "3"}));
 }
 
 TEST_F(LockedStore, AStoreNobodyMayReadGivesDefaultsAndSaysItIsUnavailable) {

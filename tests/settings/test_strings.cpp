@@ -90,7 +90,7 @@ TEST(StringTable, GermanBlockHoldsExactlyTheNamedTextsOnce) {
         EXPECT_EQ(namedSet.count(id), 1U) << "id " << id << " has no name";
     }
     EXPECT_EQ(timesInFile.count(TextId::CfgTranslator), 0U);
-    EXPECT_EQ(fileIds.size(), 230U);
+    EXPECT_EQ(fileIds.size(), 243U);
 }
 
 struct ExactText {

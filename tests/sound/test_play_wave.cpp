@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace tessalume;
@@ -152,7 +154,7 @@ TEST_P(SoundResource, IsShortMonoPcmWithHeadroomThatStartsAndEndsInSilence) {
 TEST_P(SoundResource, StaysBelowFullScaleAtTheDevicesRate) {
     CloseWaveOutput();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(PlayWave("SND_HIT"));
+    ASSERT_TRUE(PlayWave("SND_HIT") && WaitForWaveOutput());
     const SoundFormat device = WaveOutputSpec().value();
     ASSERT_EQ(device.Format, AUDIO_S16SYS);
     const Bytes pcm = ConvertedSound(GetParam().name, device);
@@ -263,11 +265,11 @@ TEST_P(PlayWaveName, PlaysWhatTheNameNamesAndOnlyThat) {
         }
         name = path.string();
     }
-    ASSERT_TRUE(PlayWave("SND_WON"));
+    ASSERT_TRUE(PlayWave("SND_WON") && WaitForWaveOutput());
     const std::uint32_t longSound = PendingWaveBytes();
     ASSERT_GT(longSound, 0u);
 
-    EXPECT_EQ(PlayWave(name), row.plays);
+    EXPECT_EQ(PlayWave(name) && WaitForWaveOutput(), row.plays);
     const std::uint32_t pending = PendingWaveBytes();
     if (row.plays) {
         EXPECT_LT(pending, longSound / 2);
@@ -296,7 +298,7 @@ TEST(PlayWaveDevice, WithoutDeviceFailsQuietlyAndRemembersIt) {
         UseDriver(row.driver);
         setenv("SDL_DISKAUDIOFILE", row.diskFile.c_str(), 1);
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(PlayWave("SND_HIT"));
+        EXPECT_FALSE(PlayWave("SND_HIT") && WaitForWaveOutput());
         EXPECT_FALSE(WaveOutputSpec().has_value());
         EXPECT_EQ(PendingWaveBytes(), 0u);
         // A working driver now would be found only by probing again on every sound.
@@ -307,13 +309,13 @@ TEST(PlayWaveDevice, WithoutDeviceFailsQuietlyAndRemembersIt) {
     // Closing forgets the failure, also when done twice.
     CloseWaveOutput();
     CloseWaveOutput();
-    EXPECT_TRUE(PlayWave("SND_HIT"));
+    EXPECT_TRUE(PlayWave("SND_HIT") && WaitForWaveOutput());
     EXPECT_TRUE(WaveOutputSpec().has_value());
 }
 
 TEST(PlayWaveDevice, LeavesInterruptAndTerminateToTheGame) {
     UseDriver("dummy");
-    ASSERT_TRUE(PlayWave("SND_HIT"));
+    ASSERT_TRUE(PlayWave("SND_HIT") && WaitForWaveOutput());
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -392,12 +394,39 @@ TEST_P(SoundModule, PlaysOnlyWithAModuleOfThisGame) {
             PreloadWaveOutput();
         }
         testing::internal::CaptureStderr();
-        EXPECT_EQ(PlayWave("SND_HIT"), plays);
+        EXPECT_EQ(PlayWave("SND_HIT") && WaitForWaveOutput(), plays);
         EXPECT_EQ(WaveOutputSpec().has_value(), plays);
         EXPECT_EQ(PendingWaveBytes() > 0, plays);
         EXPECT_EQ(PlayWave("SND_NOHIT"), plays);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
+}
+
+// The device opens and a sound is converted on the worker, so that the first sound of a run
+// costs the game's thread no more than the others; a sound already converted for the open device
+// is queued at once by the caller.
+TEST(PlayWaveThreads, OpeningAndConvertingStayOffTheCallersThread) {
+    UseSoundModule({THREADS_MODULE});
+    void* module = dlopen(THREADS_MODULE, RTLD_NOW | RTLD_NOLOAD);
+    const pid_t caller = gettid();
+    ASSERT_TRUE(PlayWave("SND_HIT"));
+    ASSERT_TRUE(WaitForWaveOutput());
+    ASSERT_NE(module = dlopen(THREADS_MODULE, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    const auto threadsOf =
+        reinterpret_cast<void (*)(pid_t*)>(dlsym(module, "tessalume_module_threads"));
+    ASSERT_NE(threadsOf, nullptr);
+    pid_t threads[3] = {};
+    threadsOf(threads);
+    EXPECT_NE(threads[0], 0);
+    EXPECT_NE(threads[0], caller) << "opened on the caller's thread";
+    EXPECT_NE(threads[1], caller) << "converted on the caller's thread";
+    EXPECT_GT(PendingWaveBytes(), 0u);
+
+    ASSERT_TRUE(PlayWave("SND_HIT"));
+    threadsOf(threads);
+    EXPECT_EQ(threads[2], caller) << "an open device and a converted sound need no worker";
+    dlclose(module);
+    UseSoundModule(SoundModuleCandidates());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SoundModule, testing::ValuesIn(ModuleRows),

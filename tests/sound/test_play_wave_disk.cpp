@@ -26,7 +26,7 @@ bool IsSilence(const Bytes& bytes, std::size_t from, std::size_t to, Uint8 silen
 // What was heard is silence, the start of the fanfare, the whole hit, and silence again.
 TEST(DiskOutputTest, SecondSoundCutsTheFirstShortWithoutGap) {
     const DiskOutput output;
-    ASSERT_TRUE(PlayWave("SND_WON"));
+    ASSERT_TRUE(PlayWave("SND_WON") && WaitForWaveOutput());
     const SoundFormat format = WaveOutputSpec().value();
     const Bytes won = ConvertedSound("SND_WON", format);
     const Bytes hit = ConvertedSound("SND_HIT", format);
@@ -39,7 +39,7 @@ TEST(DiskOutputTest, SecondSoundCutsTheFirstShortWithoutGap) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device took nothing";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(PlayWave("SND_HIT"));
+    ASSERT_TRUE(PlayWave("SND_HIT") && WaitForWaveOutput());
     const Bytes heard = output.Heard();
 
     // A few milliseconds of each are enough to find it; both begin faded, in the loud part.
@@ -110,7 +110,7 @@ struct SilenceRow {
 
 // Once the first sound has been played out and the silence after it has passed, the device
 // closes and its thread ends, with the whole sound written; the next sound opens it again. A
-// sound that failed after the device opened leaves it to close all the same.
+// sound of no known name opens no device.
 TEST(DiskOutputTest, DeviceClosesAfterTheSilenceAndOpensForTheNextSound) {
     const SilenceRow rows[] = {
         {"long sound", "SND_WON", true},
@@ -121,20 +121,20 @@ TEST(DiskOutputTest, DeviceClosesAfterTheSilenceAndOpensForTheNextSound) {
         SetSilenceBeforeClose(std::chrono::milliseconds(100));
         const DiskOutput output;
         EXPECT_TRUE(DeviceThreadEnds());
-        EXPECT_EQ(PlayWave(row.first), row.plays);
+        EXPECT_EQ(PlayWave(row.first) && WaitForWaveOutput(), row.plays);
+        if (!row.plays) {
+            EXPECT_FALSE(WaveOutputSpec().has_value());
+            continue;
+        }
         const SoundFormat format = WaveOutputSpec().value();
         EXPECT_TRUE(DeviceThreadStarts());
 
         ASSERT_TRUE(DeviceClosesByItself());
         EXPECT_TRUE(DeviceThreadEnds());
         const Bytes written = output.Written();
-        if (row.plays) {
-            EXPECT_TRUE(Contains(written, ConvertedSound(row.first, format)));
-        } else {
-            EXPECT_TRUE(IsSilence(written, 0, written.size(), format.Silence));
-        }
+        EXPECT_TRUE(Contains(written, ConvertedSound(row.first, format)));
 
-        ASSERT_TRUE(PlayWave("SND_NOHIT"));
+        ASSERT_TRUE(PlayWave("SND_NOHIT") && WaitForWaveOutput());
         EXPECT_TRUE(DeviceThreadStarts());
         EXPECT_TRUE(Contains(output.Heard(), ConvertedSound("SND_NOHIT", format)));
     }

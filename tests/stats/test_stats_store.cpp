@@ -839,34 +839,105 @@ TEST_F(StatsStore, AGameHeldBackWhenTheProgramDiesIsPutInByTheNextStartOnce) {
     EXPECT_EQ(after.LastWinner, "Neu");
 }
 
-// A journal that outlived its game (the program died between putting the game in and removing
-// the journal) does not count the game twice.
-TEST_F(StatsStore, AJournalWhoseGameIsInAlreadyAddsNothing) {
+// Clearing the statistics while another program holds the store, and the program dies before
+// the lock ends: the next start finds them cleared.
+TEST_F(StatsStore, AClearingHeldBackWhenTheProgramDiesIsDoneByTheNextStart) {
     const fs::path file = temp.Store().StoreFile();
     SeedPlayedStore(file, 10);
-    std::string journalBytes;
-    fs::path journal;
     {
+        LockingProcess holder(file, LockingProcess::Lock::Writing);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TSysComp store(file);
+            store.SetProgRoot(TessalumeRoot);
+            StatsState state(store);
+            state.LoadStatistics(Mode(true), false);
+            state.Clear([] { return true; });
+            raise(store.HasKeptWrites() ? SIGKILL : SIGABRT);
+        }
+        EXPECT_EQ(Join(child), -1);
+        EXPECT_EQ(Journals(file).size(), 1U);
+        EXPECT_TRUE(holder.Release());
+    }
+    EXPECT_EQ(NextStartReads(file), GameStatistics{});
+    EXPECT_TRUE(Journals(file).empty());
+    EXPECT_EQ(ReadStoredStats(file).Names, std::vector<std::string>(BestListSize, "<none>"));
+}
+
+// A journal that outlived its game (the program died between putting the game in and rewriting
+// its journal) does not count the game twice, even when another running copy put in writes of
+// its own before the next start.
+class OutlivedJournal : public StatsStore, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OutlivedJournal, AddsNothing) {
+    const bool otherCopyWrites = GetParam();
+    const fs::path file = temp.Store().StoreFile();
+    SeedPlayedStore(file, 10);
+    // The other copy runs since before the journal was left, so it does not take that journal
+    // up; it writes when told through the pipe.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(go[1]);
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        char c = 0;
+        if (read(go[0], &c, 1) != 1)
+            _exit(2);
+        if (c == 'w') {
+            // Held back first, so that it too goes in as a journaled write.
+            {
+                LockingProcess holder(file, LockingProcess::Lock::Writing);
+                store.SaveRegInt("Other", "Value", 7);
+                holder.Release();
+            }
+            store.RetryKeptWrites();
+            store.SaveRegInt("Other", "Value", 8);
+        }
+        _exit(store.HasKeptWrites() ? 3 : 0);
+    }
+    close(go[0]);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
         TSysComp store(file);
         store.SetProgRoot(TessalumeRoot);
         StatsState state(store);
         state.LoadStatistics(Mode(true), false);
+        std::string journalBytes;
+        fs::path journal;
         {
             LockingProcess holder(file, LockingProcess::Lock::Writing);
             state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
-            ASSERT_EQ(Journals(file).size(), 1U);
+            if (Journals(file).size() != 1)
+                _exit(2);
             journal = Journals(file).front();
             journalBytes = FileText(journal);
-            EXPECT_TRUE(holder.Release());
+            holder.Release();
         }
         store.RetryKeptWrites();
-        EXPECT_FALSE(store.HasKeptWrites());
-        EXPECT_TRUE(Journals(file).empty());
+        if (store.HasKeptWrites() || !Journals(file).empty())
+            _exit(3);
+        WriteText(journal, journalBytes);
+        raise(SIGKILL);
     }
-    WriteText(journal, journalBytes);
+    ASSERT_EQ(Join(child), -1);
+    ASSERT_EQ(Journals(file).size(), 1U);
+    const char order = otherCopyWrites ? 'w' : 'q';
+    ASSERT_EQ(write(go[1], &order, 1), 1);
+    close(go[1]);
+    ASSERT_EQ(Join(other), 0);
     EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
     EXPECT_TRUE(Journals(file).empty());
+    EXPECT_EQ(ReadStoredStats(file).Names, NamesWithNeu());
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, OutlivedJournal, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "WithAnotherCopyWritingMeanwhile" : "Alone";
+});
 
 // The game is killed just before its n-th write to the store's files, for every n until a record
 // runs to its end: each time the store is whole, and holds the game with its name or not at all.

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -424,9 +425,144 @@ private slots:
         TSysComp store(home.StoreFile());
         store.SetProgRoot(TessalumeRoot);
         BackgroundPictures backgrounds;
-        const ScaledPicture picture = backgrounds.Load(settings, store);
+        const ScaledPicture picture = backgrounds.Load(settings, store).Shown;
         QCOMPARE(picture.Size, QSize(Width, Height));
         QCOMPARE(picture.Pixels.size(), held);
+    }
+
+    // A folder chosen while the program runs is listed anew: its own pictures are shown, in turn
+    // from the stored position.
+    void NewFolderIsListedAnew() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        Make(QDir(first.path()), {"apple.jpg"});
+        Make(QDir(first.path()), {"Birch.jpg"});
+        Make(QDir(second.path()), {"cedar.jpg"});
+        Make(QDir(second.path()), {"lake.jpg"});
+        GameHome home(Unfitted({{"Hintergrund-Modus", int(bmFolder)},
+                                {"Hintergrund-Verzeichnis", (first.path() + "/").toStdString()},
+                                {"JPEG-Position", 0}}));
+        const auto frm = home.StartGame();
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("Birch"));
+        {
+            TSysComp store(home.StoreFile());
+            store.SetProgRoot(TessalumeRoot);
+            store.SaveRegStr("Konfiguration", "Hintergrund-Verzeichnis",
+                             (second.path() + "/").toStdString());
+        }
+        NewGame(*frm);
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("cedar"));
+        QCOMPARE(StoredPosition(home), 0);
+        NewGame(*frm);
+        QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("lake"));
+    }
+
+    // A photo too large to decode during the start: the field is built from its header and shows
+    // its fill colour until the worker, begun after the first frame, brings the picture, which
+    // then looks as a decode at the start would; the decode is kept, so the next start shows the
+    // picture at once. An entry that no longer fits the file, or is damaged, is decoded anew and
+    // rewritten.
+    void LargePhotoFromTheWorkerAndTheCache() {
+        constexpr int Width = 1400;
+        constexpr int Height = 1000;
+        const QByteArray bytes = pictures::WriteJpeg(Width, Height, {}, [](int y, JSAMPLE* row) {
+            std::uint32_t noise = std::uint32_t(y) * 2654435761U;
+            for (int x = 0; x < 3 * Width; ++x) {
+                noise = noise * 1664525U + 1013904223U;
+                row[x] = JSAMPLE((x / 3 + y) / 10 + (noise >> 25));
+            }
+        });
+        QVERIFY(bytes.size() > 512 * 1024);
+        QTemporaryDir pictures;
+        const QString path = pictures.filePath(QStringLiteral("large.jpg"));
+        Write(path, bytes);
+        GameHome home({{"Hintergrund-Modus", int(bmPicture)},
+                       {"Hintergrund-Bildchen", path.toStdString()},
+                       {"Klänge", false}});
+        const QDir cache(home.CacheFolder());
+
+        QImage shown;
+        const auto startFromTheWorker = [&](const char* why) {
+            const auto frm = home.StartGame();
+            QVERIFY2(frm->PictureOnItsWay(), why);
+            const QImage& waiting = Background(*frm);
+            const QRgb fill = waiting.pixel(1, 1);
+            for (const QPoint p : {QPoint(waiting.width() - 1, waiting.height() - 1),
+                                   QPoint(waiting.width() / 2, waiting.height() / 3)}) {
+                QCOMPARE(waiting.pixel(p), fill);
+            }
+            const QSize field = waiting.size();
+            SaveShot(waiting, QStringLiteral("worker-waiting-background"));
+            frm->show();
+            QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+            QTRY_VERIFY_WITH_TIMEOUT(!frm->PictureOnItsWay(), 30000);
+            const QImage& back = Background(*frm);
+            QCOMPARE(back.size(), field);
+            FieldRenderer atTheStart;
+            SeededRandom random(1);
+            const GameSettings settings = *frm->CurrentSettings();
+            const Board& board = frm->CurrentGame()->GetBoard();
+            atTheStart.Prepare(settings, board.ColumnCount, board.RowCount,
+                               ScaledPicture(DecodeJpeg(bytes, field), QSize(Width, Height)),
+                               random);
+            QVERIFY(back == atTheStart.BackgroundBitmap());
+            // The colour that fills what the picture leaves free, had it left anything.
+            const QImage decoded = DecodeJpeg(bytes, field);
+            QCOMPARE(fill, decoded.pixel(0, 0));
+            shown = back;
+            SaveShot(Shot(*frm), QStringLiteral("worker-arrived"));
+            QCOMPARE(cache.entryList(QDir::Files).size(), 1);
+        };
+        const auto startFromTheCache = [&] {
+            const auto frm = home.StartGame();
+            QVERIFY(!frm->PictureOnItsWay());
+            QVERIFY(Background(*frm) == shown);
+        };
+
+        startFromTheWorker("first start");
+        startFromTheCache();
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        startFromTheWorker("the picture file changed since");
+        startFromTheCache();
+
+        for (const QString& name : cache.entryList(QDir::Files)) {
+            QFile entry(cache.filePath(name));
+            QVERIFY(entry.open(QIODevice::ReadWrite));
+            QVERIFY(entry.resize(entry.size() / 2));
+        }
+        startFromTheWorker("the entry is damaged");
+        startFromTheCache();
+    }
+
+    // The built-in picture comes from the cache after the first start, the same to the pixel; a
+    // damaged entry is passed over and written anew.
+    void BuiltInPictureFromTheCache() {
+        GameHome home(Unfitted({}));
+        const QDir cache(home.CacheFolder());
+        QCOMPARE(Background(*home.StartGame()), builtIn_);
+        const QStringList entries = cache.entryList(QDir::Files);
+        QCOMPARE(entries.size(), 1);
+        QFile entry(cache.filePath(entries.front()));
+        const qint64 whole = entry.size();
+        QCOMPARE(Background(*home.StartGame()), builtIn_);
+        // Pixels changed in place, and the entry cut short.
+        for (const bool cut : {false, true}) {
+            QVERIFY(entry.open(QIODevice::ReadWrite));
+            QVERIFY(entry.seek(whole / 2));
+            QCOMPARE(entry.write(QByteArray(64, 'x')), 64);
+            QVERIFY(!cut || entry.resize(whole - 4));
+            entry.close();
+            const QDateTime written = QFileInfo(entry.fileName()).lastModified();
+            QTest::qWait(20);
+            QCOMPARE(Background(*home.StartGame()), builtIn_);
+            QCOMPARE(QFileInfo(entry.fileName()).size(), whole);
+            QVERIFY(QFileInfo(entry.fileName()).lastModified() > written);
+        }
     }
 
     void Gray_data() {

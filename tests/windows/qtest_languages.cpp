@@ -133,7 +133,8 @@ private slots:
 
         QCOMPARE(frm->NewButton()->toolTip(), LoadStr(offset + TextId::HintNewGame));
         QCOMPARE(frm->HelpButton()->toolTip(), LoadStr(offset + TextId::HintHelp));
-        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(offset + TextId::HintField));
+        QCOMPARE(frm->FieldBox()->toolTip(),
+                 LoadStr(offset + TextId::HintField) + '\n' + frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), LoadStr(offset + TextId::HintRamp));
         QTEST(stats.windowTitle(), "statsTitle");
         QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
@@ -158,7 +159,8 @@ private slots:
         // The next game keeps the language.
         frm->bttStartClick();
         QCOMPARE(frm->StatusBar()->PanelText(PanelMessage), LoadStr(offset + TextId::GoAhead));
-        QCOMPARE(frm->UndoButton()->toolTip(), LoadStr(offset + TextId::HintUndo));
+        QCOMPARE(frm->UndoButton()->toolTip(), LoadStr(offset + TextId::HintUndo) + '\n' +
+                                                   LoadStr(offset + TextId::RedoKeysHint));
         QCOMPARE(frm->HelpContext(), offset);
         viewer->close();
     }
@@ -197,10 +199,11 @@ private slots:
         const auto frm = StartIn(home, GermanOffset);
         frm->SetFieldTooltips(false);
         SwitchLanguage(frm->SysComp(), FrenchOffset);
-        QCOMPARE(frm->FieldBox()->toolTip(), QString());
+        QCOMPARE(frm->FieldBox()->toolTip(), frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), QString());
         frm->bttStartClick();
-        QCOMPARE(frm->FieldBox()->toolTip(), LoadStr(FrenchOffset + TextId::HintField));
+        QCOMPARE(frm->FieldBox()->toolTip(),
+                 LoadStr(FrenchOffset + TextId::HintField) + '\n' + frm->BoardNumberText());
     }
 
     // The three counters of the status bar say in a tooltip what they count, in the game's

@@ -117,14 +117,16 @@ private slots:
             QCOMPARE(bar.PanelText(PanelGroupsOrScore), ShownThird(*game));
             QVERIFY(frm->UndoButton()->isEnabled());
             QVERIFY(!frm->BusyCursor());
-            // The first click has taken the beginner's tooltips off the field.
-            QCOMPARE(frm->FieldBox()->toolTip(), QString());
+            // The first click has taken the beginner's tooltips off the field; the board's
+            // number stays.
+            QVERIFY(!frm->BoardNumberText().isEmpty());
+            QCOMPARE(frm->FieldBox()->toolTip(), frm->BoardNumberText());
             QVERIFY(moves <= board.TotalStones);
         }
         QVERIFY(moves > 0);
         // Refreshing the texts (a change of language) keeps them off.
         frm->ProcStrings();
-        QCOMPARE(frm->FieldBox()->toolTip(), QString());
+        QCOMPARE(frm->FieldBox()->toolTip(), frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), QString());
         QVERIFY(game->IsGameOver());
         QVERIFY(!game->GameRunning());

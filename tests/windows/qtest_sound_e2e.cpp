@@ -100,10 +100,13 @@ private slots:
                                  field.CellTop(*cell) + field.StoneHeight / 2));
         QCOMPARE(board.StonesLeft < stonesBefore, onGroup);
 
+        // The device opens on the worker: the sound is there once it is done.
+        const bool played = WaitForWaveOutput();
         if (expected.isEmpty()) {
             QVERIFY(!WaveOutputSpec().has_value());
             return;
         }
+        QVERIFY(played);
         QVERIFY(WaveOutputSpec().has_value());
         const Bytes sound = ConvertedSound(expected.toLatin1().constData(), *WaveOutputSpec());
         QVERIFY(!sound.empty());

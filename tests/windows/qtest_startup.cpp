@@ -148,7 +148,8 @@ private slots:
             {frm->NewButton(), {4, 2, 27, 27}, "Neues Spiel!"},
             {frm->UndoButton(),
              {36, 2, 25, 27},
-             "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)"},
+             "Den letzten Zug zurücknehmen (mit Shift-Taste: Spiel neu starten)\n"
+             "Wiederholen: Strg+Y oder Strg+Umschalt+Z"},
             {frm->InfoButton(),
              {64, 2, 27, 27},
              "Statistik über die bisherigen Spiele anzeigen...\nB: Analyse des Spiels · T: Tipp "
@@ -168,7 +169,8 @@ private slots:
         QCOMPARE(frm->NewButton()->GlyphState(), 0);
         QCOMPARE(frm->FieldBox()->toolTip(),
                  QStringLiteral("Versuche, möglichst viele Steine zu entfernen, indem Du auf "
-                                "Gruppen gleichfarbiger Steine klickst..."));
+                                "Gruppen gleichfarbiger Steine klickst...\n") +
+                     frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(),
                  QStringLiteral("Klicke hier, um Steine ins Spiel zu bringen"));
     }

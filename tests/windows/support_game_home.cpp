@@ -17,9 +17,10 @@ using namespace tessalume;
 namespace tessalume::window_test {
 
 GameHome::GameHome(const ConfigValues& config)
-    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldHome_(qgetenv("HOME")),
-      oldLanguage_(qgetenv("LC_ALL")) {
+    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")), oldCacheHome_(qgetenv("XDG_CACHE_HOME")),
+      oldHome_(qgetenv("HOME")), oldLanguage_(qgetenv("LC_ALL")) {
     qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", dir_.filePath("cache").toUtf8());
     qputenv("HOME", dir_.filePath("home").toUtf8());
     qputenv("LC_ALL", "de_DE.UTF-8");
     // The first start writes the desktop launcher there.
@@ -42,6 +43,7 @@ GameHome::GameHome(const ConfigValues& config)
 
 GameHome::~GameHome() {
     qputenv("XDG_CONFIG_HOME", oldConfigHome_);
+    qputenv("XDG_CACHE_HOME", oldCacheHome_);
     qputenv("HOME", oldHome_);
     qputenv("LC_ALL", oldLanguage_);
 }

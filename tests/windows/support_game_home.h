@@ -22,14 +22,17 @@ struct ConfigValue {
 };
 using ConfigValues = std::vector<ConfigValue>;
 
-// A fresh settings folder for one game: XDG_CONFIG_HOME and HOME point into a temporary folder
-// before anything opens the store, so no test sees the user's settings or another test's. The
+// A fresh settings folder for one game: XDG_CONFIG_HOME, XDG_CACHE_HOME and HOME point into a
+// temporary folder before anything opens the store, so no test sees the user's settings or
+// pictures, or another test's. The
 // system language is German, whatever the machine's is.
 class GameHome {
 public:
     explicit GameHome(const ConfigValues& config = {});
     ~GameHome();
     std::string StoreFile() const;
+    // The picture cache of the temporary home.
+    QString CacheFolder() const { return dir_.filePath("cache/Varnholt/Tessalume/pictures"); }
     // The desktop folder of the temporary home; it exists.
     QString DesktopFolder() const;
     // The game window with the statistics window, as the program makes them. A message box
@@ -41,6 +44,7 @@ public:
 private:
     QTemporaryDir dir_;
     QByteArray oldConfigHome_;
+    QByteArray oldCacheHome_;
     QByteArray oldHome_;
     QByteArray oldLanguage_;
     QString startMessage_;

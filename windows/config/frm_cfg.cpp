@@ -347,39 +347,44 @@ void TfrmCfg::BuildActionPage() {
 
 void TfrmCfg::BuildSpecialPage() {
     QWidget* page = tsSpecial;
-    int top = 6;
+    // Three switches, the count mode and the language share the page: its lines stand closer
+    // than on the others, so that the translator's line stays above the buttons.
+    constexpr int Line = LineHeight - 2;
+    int top = 4;
     chkBackup = new QCheckBox(page);
     chkBackup->setObjectName(QStringLiteral("chkBackup"));
     chkPreview = new QCheckBox(page);
     chkPreview->setObjectName(QStringLiteral("chkPreview"));
-    for (QCheckBox* check : {chkBackup, chkPreview}) {
-        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
-        top += LineHeight;
+    chkResumeGame = new QCheckBox(page);
+    chkResumeGame->setObjectName(QStringLiteral("chkResumeGame"));
+    for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
+        check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, Line);
+        top += Line;
     }
-    top += 6;
+    top += 4;
     lblCStats = Title(page, top);
     lblCStats->setObjectName(QStringLiteral("lblCStats"));
-    top += LineHeight;
+    top += Line;
     radioHigh = new QRadioButton(page);
     radioHigh->setObjectName(QStringLiteral("radioHigh"));
-    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
+    radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     bttHints = new QPushButton(page);
     bttHints->setObjectName(QStringLiteral("bttHints"));
     bttHints->setAutoDefault(false);
     bttHints->setGeometry(SecondColumn, top, 90, ButtonHeight - 1);
-    top += LineHeight;
+    top += Line;
     radioLow = new QRadioButton(page);
     radioLow->setObjectName(QStringLiteral("radioLow"));
-    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
-    top += LineHeight + 6;
+    radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
+    top += Line + 4;
     lblLang = Title(page, top);
     lblLang->setObjectName(QStringLiteral("lblLang"));
-    top += LineHeight;
+    top += Line;
     comboLang = new QComboBox(page);
     comboLang->setObjectName(QStringLiteral("comboLang"));
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
-    top += RowHeight + 4;
+    top += RowHeight + 2;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
     lblTranslator->setObjectName(QStringLiteral("lblTranslator"));
 
@@ -476,6 +481,8 @@ void TfrmCfg::ProcStrings() {
     chkBackup->setToolTip(Text(TextId::CfgUndoHint));
     chkPreview->setText(Text(TextId::CfgPreview));
     chkPreview->setToolTip(Text(TextId::CfgPreviewHint));
+    chkResumeGame->setText(Text(TextId::CfgResumeGame));
+    chkResumeGame->setToolTip(Text(TextId::CfgResumeGameHint));
     lblCStats->setText(Text(TextId::CfgCountMode));
     lblCStats->setToolTip(Text(TextId::CfgCountModeHint));
     radioHigh->setText(Text(TextId::CfgHighScore));
@@ -537,6 +544,7 @@ void TfrmCfg::FormCreate() {
     chkDrawRect->setChecked(settings.DrawRect);
     chkBackup->setChecked(settings.UndoInfos);
     chkPreview->setChecked(settings.Preview);
+    chkResumeGame->setChecked(settings.ResumeGame);
     radioLow->setChecked(settings.LowScore);
     radioHigh->setChecked(!settings.LowScore);
 
@@ -706,6 +714,7 @@ void TfrmCfg::bttRestoreClick() {
     spinSecs->setValue(defaults.PlayTime);
     chkBackup->setChecked(defaults.UndoInfos);
     chkPreview->setChecked(defaults.Preview);
+    chkResumeGame->setChecked(defaults.ResumeGame);
     radioLow->setChecked(defaults.LowScore);
     SetBackMode();
 }
@@ -748,6 +757,7 @@ GameSettings TfrmCfg::Edited() const {
     edited.UndoInfos = chkBackup->isChecked();
     edited.LowScore = radioLow->isChecked();
     edited.Preview = chkPreview->isChecked();
+    edited.ResumeGame = chkResumeGame->isChecked();
     return edited;
 }
 
@@ -766,7 +776,8 @@ void TfrmCfg::bttSaveClick() {
     }
 
     const GameSettings edited = Edited();
-    const TSysComp::WriteResult written = store_.WriteTogether([edited](TSysComp& store) {
+    // Journaled: values held back by a locked or full store outlive the program.
+    const TSysComp::WriteResult written = store_.WriteValues([&edited](TSysComp& store) {
         for (const SettingValue& setting : GameSettingsTable())
             if (setting.InDialog)
                 setting.Save(store, edited);

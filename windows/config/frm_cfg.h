@@ -127,6 +127,7 @@ private:
     QLabel* lblSecs = nullptr;
     QCheckBox* chkBackup = nullptr;
     QCheckBox* chkPreview = nullptr;
+    QCheckBox* chkResumeGame = nullptr;
     QLabel* lblCStats = nullptr;
     QRadioButton* radioHigh = nullptr;
     QRadioButton* radioLow = nullptr;

@@ -109,9 +109,8 @@ template <class Span> void ForEachTileSpan(const QRect& target, QSize tile, Span
 QPoint FillPoint(const ScaledPicture& picture) {
     const QSize full = picture.Size;
     const QSize held = picture.Pixels.size();
-    const int x = std::min(1, full.width() - 1);
-    const int y = std::min(1, full.height() - 1);
-    return {x * held.width() / full.width(), y * held.height() / full.height()};
+    const QPoint at = FillPointOf(full);
+    return {at.x() * held.width() / full.width(), at.y() * held.height() / full.height()};
 }
 
 QImage NewImage(int width, int height, QImage::Format format) {
@@ -138,6 +137,25 @@ QImage ChooseTextureTile(const GameSettings& settings, const QImage& background,
         throw std::runtime_error("missing texture tile");
     }
     return tile.convertToFormat(QImage::Format_RGB32);
+}
+
+// The field's ground: white, the fill colour from (1, 1) on, and the picture over it, stretched
+// over the whole field or centred.
+QImage BackgroundFor(const ScaledPicture& picture, int width, int height, bool fitWindow) {
+    QImage background = NewImage(width, height, QImage::Format_RGB32);
+    background.fill(White);
+    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
+                                   picture.Size);
+    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
+    for (int y = 1; y < height; ++y) {
+        std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
+    }
+    if (fitWindow) {
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+    } else {
+        DrawPictureCentred(rgbPicture, background);
+    }
+    return background;
 }
 
 using BreakFrames = std::array<QImage, PictureName::BreakFrames.size()>;
@@ -215,20 +233,7 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     // Everything is built aside first, so a failure leaves the previous game's pictures whole.
     QImage stoneBitmap = NewImage(settings.StoneWidth, settings.StoneHeight, QImage::Format_BGR888);
 
-    QImage background = NewImage(width, height, QImage::Format_RGB32);
-    background.fill(White);
-    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
-                                   picture.Size);
-    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
-    for (int y = 1; y < height; ++y) {
-        std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
-    }
-    if (settings.FitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
-        DrawPictureCentred(rgbPicture, background);
-    }
-
+    QImage background = BackgroundFor(picture, width, height, settings.FitWindow);
     QImage textureTile = ChooseTextureTile(settings, background, random);
 
     std::array<QImage, 5> specialStones;
@@ -250,6 +255,7 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
 
     stoneWidth_ = settings.StoneWidth;
     stoneHeight_ = settings.StoneHeight;
+    fitWindow_ = settings.FitWindow;
     actions_ = settings.Actions;
     textured_ = settings.Textured;
     drawRect_ = settings.DrawRect;
@@ -260,6 +266,16 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
     tintedTiles_.clear();
     specialStones_ = std::move(specialStones);
     breakFrames_ = std::move(breakFrames);
+}
+
+void FieldRenderer::ShowPicture(const ScaledPicture& picture) {
+    if (picture.IsNull() || background_.isNull()) {
+        return;
+    }
+    background_ = BackgroundFor(picture, background_.width(), background_.height(), fitWindow_);
+    if (tileIsBackground_) {
+        textureTile_ = background_;
+    }
 }
 
 void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {

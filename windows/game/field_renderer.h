@@ -31,6 +31,10 @@ public:
     void Prepare(const GameSettings& settings, int columnCount, int rowCount,
                  const ScaledPicture& picture, RandomSource& random);
 
+    // The picture of the game, decoded after the field was prepared on its placeholder: it takes
+    // the background's place (and the texture's, with Voyeur). Nothing with a null picture.
+    void ShowPicture(const ScaledPicture& picture);
+
     // A saved configuration changed the look of the running game (Textured, Voyeur, DrawRect,
     // Animations); the background and the stones' size stay. Throws as Prepare does, keeping the
     // previous look.
@@ -78,6 +82,7 @@ private:
 
     int stoneWidth_ = 0;
     int stoneHeight_ = 0;
+    bool fitWindow_ = false;
     bool actions_ = false;
     bool textured_ = false;
     bool drawRect_ = true;

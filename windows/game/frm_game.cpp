@@ -85,7 +85,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
-      newRandom_(std::move(sources.NewRandom)),
+      newRandom_(std::move(sources.NewRandom)), askedBoard_(sources.FirstBoard),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
                                      : std::make_unique<TimerTicker>(*TimerAni)),
       dropTicker_(sources.DropTicks ? std::move(sources.DropTicks)
@@ -120,6 +120,12 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
+    KeepAtSessionEnd();
+    // Called on the worker thread; the window takes the picture on its own.
+    backgroundPictures_.OnDecoded = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { PictureArrived(); }, Qt::QueuedConnection);
+    };
     FormCreate();
 }
 
@@ -229,18 +235,22 @@ void TfrmGame::BuildGame() {
 
     // The pictures are made empty with the session.
     auto session = std::make_unique<GameSession>();
-    std::unique_ptr<RandomSource> random = newRandom_();
+    // A board asked for by its number replaces the kept game.
+    const bool boardAsked = askedBoard_.has_value();
+    std::unique_ptr<RandomSource> random =
+        boardAsked ? std::make_unique<NumberedRandom>(*askedBoard_) : newRandom_();
+    askedBoard_.reset();
     GameSettings settings;
     LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
 
     FollowLanguage();
     LoadGlyphs(*session);
 
-    const ScaledPicture picture = backgroundPictures_.Load(settings, sysComp_);
-    if (picture.IsNull()) {
+    const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
+    if (picture.Shown.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field = FieldForPicture(settings, picture.Size);
+    const FieldGeometry field = FieldForPicture(settings, picture.Shown.Size);
     const int columns = field.Columns;
     const int rows = field.Rows;
 
@@ -249,7 +259,8 @@ void TfrmGame::BuildGame() {
     PlaceParts(field, rampHeight);
 
     session->Field = field;
-    session->Renderer.Prepare(settings, columns, rows, picture, *random);
+    session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
+    session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
         // The window may still show the defaults of a start that failed.
@@ -257,18 +268,50 @@ void TfrmGame::BuildGame() {
     }
 
     game_ = std::move(session);
-    director_.Start(settings, columns, rows, std::move(random));
+    const Continued continued = keptGameChecked_ || boardAsked
+                                    ? Continued::No
+                                    : ContinueKeptGame(settings, columns, rows, random);
+    keptGameChecked_ = true;
+    if (continued != Continued::Yes) {
+        director_.Start(settings, columns, rows, std::move(random));
+    }
 
     UpdateStatusCounts();
-    SetMessage(TextId::GoAhead);
+    SetMessage(continued == Continued::Yes       ? TextId::GameContinued
+               : continued == Continued::Refused ? TextId::KeptGameUnreadable
+                                                 : TextId::GoAhead);
     SetBusyCursor(false);
     imgMain->show();
     statusMain->show();
     statusMainResize();
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
+    ShowBoardNumber();
     ReportStoreLocked();
+    PreloadSounds(settings);
     ReportSaving();
+}
+
+bool TfrmGame::PictureOnItsWay() const {
+    return game_ && game_->PictureComing.valid();
+}
+
+void TfrmGame::PictureArrived() {
+    if (!PictureOnItsWay() ||
+        game_->PictureComing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    const ScaledPicture picture = game_->PictureComing.get();
+    game_->PictureComing = {};
+    game_->Renderer.ShowPicture(picture);
+    imgMain->RequestFullPaint();
+    imgRamp->update();
+}
+
+void TfrmGame::PreloadSounds(const GameSettings& settings) {
+    if (painted_ && settings.Sounds) {
+        PreloadWaveOutput();
+    }
 }
 
 void TfrmGame::ReportStartFailure() {
@@ -331,6 +374,7 @@ void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
 }
 
 void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
+    PreloadSounds(saved);
     TfrmStats* stats = statsWindow_.get();
     if (effects.CountModeChanged && stats != nullptr) {
         stats->ApplyCountMode(saved, versionChanged_);
@@ -401,6 +445,8 @@ void TfrmGame::CreateStatsWindow() {
     connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
     connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
             [this](QWidget* from) { emit ConfigurationWanted(from, true); });
+    statsWindow_->OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
+    ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {
@@ -553,6 +599,7 @@ void TfrmGame::ProcStrings() {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
         ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
     }
+    bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
     // The keys of the analysis and the hint, beside the statistics they go with.
     bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
                         Text(TextId::AnalysisKeysHint));
@@ -563,7 +610,11 @@ void TfrmGame::ProcStrings() {
 
 void TfrmGame::SetFieldTooltips(bool on) {
     fieldTooltips_ = on;
-    imgMain->setToolTip(on ? Text(TextId::HintField) : QString());
+    // The board's number stays in the tooltip once the beginner's hint has gone.
+    const QString number = BoardNumberText();
+    const QString hint = on ? Text(TextId::HintField) : QString();
+    imgMain->setToolTip(hint.isEmpty() || number.isEmpty() ? hint + number
+                                                           : hint + QLatin1Char('\n') + number);
     imgRamp->setToolTip(on ? Text(TextId::HintRamp) : QString());
 }
 
@@ -673,7 +724,8 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
         return;
     }
     const Board& board = game->GetBoard();
-    const GameResult result{board.StonesLeft, board.Score, board.TotalStones};
+    const GameResult result{board.StonesLeft, board.Score, board.TotalStones,
+                            game->Number().value_or(0)};
     if (statsWindow_) {
         statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
     } else {
@@ -823,9 +875,14 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
         // comes after that.
         QTimer::singleShot(0, this, [this] {
             emit FirstPaintShown();
+            backgroundPictures_.StartWorkers();
             // After what else waited for the first paint: the sound module loads on a thread of
-            // its own.
-            QTimer::singleShot(0, this, [] { PreloadWaveOutput(); });
+            // its own, if there are sounds to play.
+            QTimer::singleShot(0, this, [this] {
+                if (const GameSettings* settings = CurrentSettings()) {
+                    PreloadSounds(*settings);
+                }
+            });
         });
     }
 }
@@ -833,6 +890,8 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     director_.Closing();
+    // With the ramp and the seconds of this moment.
+    KeepGameInStore(true);
     event->accept();
 }
 
@@ -844,7 +903,8 @@ bool TfrmGame::eventFilter(QObject* watched, QEvent* event) {
     // its parents while none takes it; it counts once, at the first.
     const QWidget* first = focusWidget() != nullptr ? focusWidget() : this;
     if (watched == first && first->window() == this) {
-        FormKeyDown(*this, static_cast<QKeyEvent*>(event)->key());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        FormKeyDown(*this, key->key(), key->modifiers());
     }
     return false;
 }

@@ -62,6 +62,9 @@ struct GameSources {
     // The ramp's drop timer and the seconds of the count-down of an auto-drop game.
     std::unique_ptr<Ticker> DropTicks;
     std::unique_ptr<Ticker> SecondTicks;
+    // The board the first game is drawn from (tessalume --board N); none: a kept game goes on,
+    // or the clock picks a number.
+    std::optional<BoardNumber> FirstBoard;
     // The searches of the analysis and of the hint: the analysis's time, and the threads of both.
     AnalysisBudget Analysis;
 };
@@ -95,6 +98,20 @@ public:
     // Ends the program after message 312; by default the application's event loop ends.
     void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
     void bttUndoClick();
+    // Ctrl+Y, Ctrl+Shift+Z.
+    void RedoPressed();
+    // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
+    // a number that is none is told and changes nothing.
+    void CopyBoardNumber();
+    void AskBoardNumber();
+    // A new game on the board of the number (also a double click on a best-list entry).
+    void PlayBoard(BoardNumber number);
+    // "Brett Nr. N" of the running game; empty without a numbered game.
+    QString BoardNumberText() const;
+    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
+    // fortsetzen" is off: surely at the end of the program, after every move only when the store
+    // takes it at once (the next move writes it anew).
+    void KeepGameInStore(bool surely);
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
@@ -176,6 +193,8 @@ public:
     void PlayCursorCell();
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
+    // The running game's picture is still being decoded; the field shows its fill colour.
+    bool PictureOnItsWay() const;
     // Where the running game's cells lie on the field; null when there is none.
     const FieldGeometry* CurrentField() const;
     const GameSettings* CurrentSettings() const;
@@ -241,6 +260,14 @@ private:
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
     void ShowLook(const GameSettings& before, const GameSettings& now) override;
+    void GameProgressed() override { KeepGameInStore(false); }
+    void KeepAtSessionEnd();
+    // The field's tooltip and the statistics window show the number of the board in play.
+    void ShowBoardNumber();
+    // The first game of a run goes on with the game kept at the end of the last one.
+    enum class Continued { No, Yes, Refused };
+    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
+                               std::unique_ptr<RandomSource>& random);
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -254,6 +281,10 @@ private:
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
     void PlaceParts(const FieldGeometry& field, int rampHeight);
+    // A picture decoded on the worker is ready: the running game shows it if it is its own.
+    void PictureArrived();
+    // The sound module is loaded ahead once the first paint is out, while sounds are on.
+    void PreloadSounds(const GameSettings& settings);
     void imgMainPaint();
     void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
@@ -269,6 +300,12 @@ private:
     QTimer* TimerDrop = nullptr;
     QTimer* TimerCD = nullptr;
     std::function<std::unique_ptr<RandomSource>()> newRandom_;
+    // The board the next game is drawn from, when the player asked for one.
+    std::optional<BoardNumber> askedBoard_;
+    // Only the first game of a run may go on with a kept one.
+    bool keptGameChecked_ = false;
+    // The store may hold a kept game (at the start: one of the last run).
+    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;

@@ -5,6 +5,7 @@
 #include "windows/game/ramp.h"
 
 #include <QImage>
+#include <future>
 
 namespace tessalume {
 
@@ -13,6 +14,9 @@ namespace tessalume {
 struct GameSession {
     FieldGeometry Field;
     FieldRenderer Renderer;
+    // The background picture while it is decoded on a worker; the renderer shows its
+    // placeholder until then.
+    std::shared_future<ScaledPicture> PictureComing;
     QImage ArrowUpBitmap;
     QImage ArrowDownBitmap;
     Ramp RampView;

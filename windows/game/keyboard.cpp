@@ -56,6 +56,21 @@ const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
 }};
 
+struct Combination {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    void (*Act)(TfrmGame&);
+};
+
+// Tested before the letters; a combination found is the key's only meaning.
+const std::array<Combination, 5> Combinations{{
+    {Qt::Key_Y, Qt::ControlModifier, [](TfrmGame& w) { w.RedoPressed(); }},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, [](TfrmGame& w) { w.RedoPressed(); }},
+    {Qt::Key_C, Qt::ControlModifier, [](TfrmGame& w) { w.CopyBoardNumber(); }},
+    {Qt::Key_G, Qt::ControlModifier, [](TfrmGame& w) { w.AskBoardNumber(); }},
+    {Qt::Key_Q, Qt::ControlModifier, [](TfrmGame& w) { w.close(); }},
+}};
+
 void ShowAs(TfrmGame& window, const QString& title, const QIcon& icon) {
     window.setWindowTitle(title);
     window.setWindowIcon(icon);
@@ -69,7 +84,15 @@ bool IsAutoDropGame(TfrmGame& window) {
 
 } // namespace
 
-void FormKeyDown(TfrmGame& window, int key) {
+void FormKeyDown(TfrmGame& window, int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's flag says where a key lies, not what it means.
+    modifiers &= ~Qt::KeypadModifier;
+    for (const Combination& combination : Combinations) {
+        if (key == combination.Key && modifiers == combination.Modifiers) {
+            combination.Act(window);
+            return;
+        }
+    }
     for (const KeyRow& row : KeyTable) {
         if ((key == row.Keys[0] || key == row.Keys[1]) && row.Applies(window)) {
             row.Act(window);

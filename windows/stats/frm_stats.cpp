@@ -199,6 +199,9 @@ void TfrmStats::BuildParts() {
     bttClose->setGeometry(InnerWidth - BigButtonSize - ButtonTop - 2, ButtonTop, BigButtonSize,
                           BigButtonSize);
     connect(bttClose, &QToolButton::clicked, this, &TfrmStats::bttCloseClick);
+    for (TTextColumn* column : {listNms, listNames, listPts}) {
+        column->installEventFilter(this);
+    }
 }
 
 void TfrmStats::LayOutRows() {
@@ -339,6 +342,9 @@ void TfrmStats::OpenConfigAtCountModePage() {
 bool TfrmStats::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imgCountMode && event->type() == QEvent::MouseButtonRelease) {
         imgCountModeClick();
+        return true;
+    }
+    if (BestListEvent(watched, event)) {
         return true;
     }
     return QWidget::eventFilter(watched, event);

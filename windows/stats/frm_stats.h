@@ -4,6 +4,8 @@
 #include "stats/stats_state.h"
 
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -54,6 +56,11 @@ public:
                             const GameResult& result, bool bestListPlace = true);
     // The points of one move; the shown best move follows a new maximum.
     void ReportMovePoints(int points);
+    // "Brett Nr. N" of the game being played, in the tooltip of the header and the results (the
+    // window's rows leave no line free); empty for none.
+    void ShowBoardNumber(const QString& text);
+    // A double click on a best-list entry that knows its board asks to play that board again.
+    void OnPlayBoard(std::function<void(BoardNumber)> play) { playBoard_ = std::move(play); }
 
     // The record prompt and the question before clearing; by default a modal input box and a
     // warning box. Tests answer them.
@@ -81,6 +88,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::function<void(BoardNumber)> playBoard_;
     // The parts, named as the window's own; tests find them by these object names.
     QFrame* panelHeader = nullptr;
     QFrame* panelScore = nullptr;
@@ -107,6 +115,10 @@ private:
     void BuildParts();
     void LayOutRows();
     void ShowBestList();
+    // The best-list entry under a point of one of its columns, when it knows its board.
+    std::optional<BoardNumber> BoardAt(QObject* column, int y) const;
+    // Tooltips and double clicks of the list's columns; true when the event was taken.
+    bool BestListEvent(QObject* watched, QEvent* event);
     // The configuration dialog at its count-mode page.
     void OpenConfigAtCountModePage();
 
