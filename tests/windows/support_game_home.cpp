@@ -1,7 +1,6 @@
 #include "support_game_home.h"
 
 #include "app/window_hooks.h"
-#include "core/random_source.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
 
@@ -62,8 +61,9 @@ std::unique_ptr<TfrmGame> GameHome::StartGame() {
 
 std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
     // Pictures saved for a comparison of two builds show the same boards in both.
-    if (!sources.NewRandom && !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
-        sources.NewRandom = [] { return std::make_unique<SeededRandom>(24); };
+    if (!sources.NewRandom && !sources.FirstBoard &&
+        !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
+        sources.FirstBoard = 24;
     }
     const MessageBoxCatcher box;
     auto game =
