@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the field. Through the real game window on the offscreen platform: every move of a
 // whole game (the click, the rules, the redraw into the canvas, the widget's paint and the flush
 // of the backing store), a full paint the same way, and the peak memory of a game per board size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group preview on the largest board, 40 x 40 stones of 50 x 50 pixels: one pointer move over
 // the field as the game window gets it, with the group search, the new outline and the repaint
 // of what changed, until the window has painted. Each benchmark reports the median, the 99th

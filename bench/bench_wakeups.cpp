@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wake-ups of an idle game: how often the threads of a running game are scheduled while nothing
 // moves, counted from the context switches (voluntary and involuntary) of every thread in
 // /proc/<pid>/task/*/status. The game runs as a child of this program, exactly as main.cpp runs

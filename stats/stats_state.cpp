@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/stats_state.h"
 
 #include "settings/settings_table.h"

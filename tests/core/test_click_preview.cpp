@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click would take, asked before the click: the cells and points the preview names are
 // those the click then takes, for every kind of cell, and asking changes nothing.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a click on a cell would take, as the hints window tells it, and that asking leaves the
 // board as it was.
 #include "support/board_check.h"

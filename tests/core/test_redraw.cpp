@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells a move without animations draws again: the field still shows the board of before
 // the move, so every cell whose look changed must be drawn, with the neighbours whose contour
 // lines follow it, and nothing else (a large board must not pay for what stayed as it was).

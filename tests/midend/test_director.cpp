@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mid end alone: a recording view, hand-wound clocks and boards laid out as letters.
 #include "midend/game_director.h"
 #include "midend/game_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count-down window: where it stands, what it shows, what a click and a close do.
 #include "digit_cells.h"
 #include "settings/language.h"

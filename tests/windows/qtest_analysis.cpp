@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window and the hint, through the real game window with a hand-wound animation
 // clock: the line found from the starting board stepped through on a copy of the field, the game
 // still playable meanwhile, Cancel, auto-drop, and the hint's outline and its price in the best

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An auto-drop game through the window: the ramp fills, a press throws a stone, the pause hides
 // field and ramp and stops both clocks, the time runs out and the game is recorded once. Every
 // clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration dialog and the colour dialog, driven through their widgets on a real game:
 // what a save writes and what it sets off, the background checks, the window-size estimate, the
 // spin edits, and the colour dialog's refusals. With TESSALUME_SHOTS set to a folder, every page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_hooks.h"
 #include "settings/store.h"
 #include "support_game_home.h"

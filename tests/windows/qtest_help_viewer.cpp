@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as shipped, and the viewer that shows it: opened at the topic asked for, with
 // its history, and a clear message when there is no help file to open.
 #include "settings/language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints window: what it tells about a cell, with the right and the left button through the
 // game window, in both count modes and in every language. With TESSALUME_SHOTS set, its two
 // states are saved there in the three languages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redo, board numbers and the game kept across a restart, through the real window: the game is
 // closed at every kind of moment and started again on the same store, and goes on where it was.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the game window through real key events at whichever part has the focus, and the
 // boss key with minimising and restoring. Every clock is wound by hand.
 #include "app/program_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three languages across the windows built so far: a change of language reaches every open
 // window at once, and no window shows a text cut in any language. With TESSALUME_SHOTS set to a
 // folder, the game window, the statistics window, the help viewer and the boxes are saved there

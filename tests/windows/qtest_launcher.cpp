@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop launcher: its content for awkward program paths read back by the Desktop Entry
 // rules, the validator's verdict, the executable bit, a second write replacing the first, and a
 // desktop that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background picture as the configuration dialog offers it: the path labels, which keep the
 // mark of a picture or folder that is gone, and the open-picture dialog's filters, which list
 // what the folder mode shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group preview and the keyboard cursor on a real game window: what the outline covers and
 // what the message line says for every kind of cell, in both count modes and three languages;
 // the game's own messages winning over it; how it follows moves, undo, new games and the pointer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random input as a restless player makes it: clicks anywhere (also in the middle of a move),
 // undo with and without Shift, new games, and every question answered at random. The animation
 // clock is wound by the test too, so the same seed gives the same run; the test plays each run

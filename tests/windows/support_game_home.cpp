@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support_game_home.h"
 
 #include "app/window_hooks.h"

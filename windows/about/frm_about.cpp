@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/about/frm_about.h"
 
 #include "pictures/stone_bitmaps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/analysis/frm_analysis.h"
 
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/config/frm_sel_colors.h"
 
 #include "core/stone.h"

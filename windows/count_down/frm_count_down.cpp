@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/count_down/frm_count_down.h"
 
 #include "settings/strings.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board numbers of the statistics window: the one of the game being played, and those of
 // the best-list entries, which a double click plays again.
-#include "settings/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
 
