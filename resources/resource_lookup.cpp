@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resource_lookup.h"
 
 #include <QFile>
@@ -51,6 +52,15 @@ QImage ResourceImage(const QString& name) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
     return reader.read();
+}
+
+QImage ResourceImageAtScale(const QString& name, int scale) {
+    return scale == 1 ? ResourceImage(name)
+                      : ResourceImage(name + QStringLiteral("_%1X").arg(scale));
+}
+
+QImage DoubleSizeImage(const QString& name) {
+    return ResourceImageAtScale(name, 2);
 }
 
 } // namespace tessalume
