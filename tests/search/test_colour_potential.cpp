@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour potential ranks the moves the play-outs judge: it counts every colour as one group,
 // and so never promises less than the best line of a board of plain colours brings.
 #include "search/colour_potential.h"
