@@ -143,16 +143,19 @@ QImage ChooseTextureTile(const GameSettings& settings, const QImage& background,
 // over the whole field or centred.
 QImage BackgroundFor(const ScaledPicture& picture, int width, int height, bool fitWindow) {
     QImage background = NewImage(width, height, QImage::Format_RGB32);
-    background.fill(White);
     const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
                                    picture.Size);
+    if (fitWindow && !rgbPicture.Pixels.isNull()) {
+        // The stretched picture covers every pixel: a ground under it would never be seen.
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+        return background;
+    }
+    background.fill(White);
     const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
     for (int y = 1; y < height; ++y) {
         std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
     }
-    if (fitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
+    if (!fitWindow) {
         DrawPictureCentred(rgbPicture, background);
     }
     return background;
