@@ -1,5 +1,8 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two everyday commands: `make run` and `make test`.
 BUILD      ?= build
+# The Debian package's own build: no tests, the program in games/, Debian's hardening flags.
+BUILD_PACKAGE ?= $(BUILD)/package
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 # Seconds each fuzz target runs for in `make fuzz`.
@@ -7,9 +10,12 @@ FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 CMAKE_FLAGS ?=
+# The makes that CMake starts inside ours keep quiet about the folders they enter.
+MAKEFLAGS += --no-print-directory
+CONFIGURE = cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: all deps configure build run test test-asan bench fuzz fuzz-seeds resources install \
-	uninstall package clean
+.PHONY: all deps configure build run test test-asan bench fuzz fuzz-seeds resources screenshot install \
+	uninstall package dist check-reproducible check-dist clean
 
 all: build
 
@@ -17,7 +23,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -67,27 +73,42 @@ fuzz-seeds: configure
 # Redraws every picture and sound in resources/ with our own generators.
 resources: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target make_pictures make_sounds
-	./$(BUILD)/tools/make_pictures resources/pictures $(BUILD)/contact_sheet.png
+	./$(BUILD)/tools/make_pictures resources/pictures $(BUILD)/contact_sheet.png \
+		packaging/icons/example.varnholt.Tessalume.svg
 	./$(BUILD)/tools/make_sounds resources/sounds
 
+# Takes the screenshot of the metainfo anew, of the game's window.
+screenshot: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target make_screenshot
+	./$(BUILD)/tools/make_screenshot packaging/screenshots/tessalume-window.png
+
 # Installs the game under PREFIX (DESTDIR=… stages it elsewhere, as packagers do); uninstall
-# removes what the last install put there.
-install: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
+# removes what the last install put there, below the same DESTDIR. Neither installs packages:
+# a packager's build runs offline.
+install:
+	@$(CONFIGURE)
+	@cmake --build $(BUILD) -j $(JOBS) --target game
+	@scripts/install-game $(BUILD) "$(PREFIX)" $(BUILD)/installed.txt
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "uninstall: nothing installed from $(BUILD)"; exit 1; }
-	xargs -r -d '\n' rm -fv -- < $(BUILD)/install_manifest.txt
-	grep -e '/share/tessalume/' -e '/lib/tessalume/' $(BUILD)/install_manifest.txt | \
-		xargs -r -d '\n' dirname | sort -u | \
-		xargs -r -d '\n' rmdir --ignore-fail-on-non-empty --
-	rm $(BUILD)/install_manifest.txt
+	@scripts/uninstall-game $(BUILD)/installed.txt
 
-# The Debian package $(BUILD)/tessalume_<version>_<arch>.deb.
-package: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target tessalume
-	cd $(BUILD) && cpack
+# The Debian package $(BUILD_PACKAGE)/tessalume_<version>_<arch>.deb, checked by lintian when it
+# is there.
+package:
+	@scripts/build-package $(BUILD_PACKAGE) $(JOBS)
+
+# The source tarball $(BUILD)/tessalume-<version>.tar.gz: the tracked files of the last commit.
+dist:
+	@scripts/make-dist $(BUILD)
+
+# Slow checks of their own, outside `make test`: two builds of the package from two clones give
+# the same bytes; `make test` passes in the unpacked source tarball.
+check-reproducible:
+	@tests/install/check_reproducible.sh $(JOBS)
+
+check-dist: dist
+	@tests/install/check_dist.sh $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/desktop_launcher.h"
 
 #include "app/program_entry.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 
 #include <QCoreApplication>

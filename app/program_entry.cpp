@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_entry.h"
 
 #include "app/first_paint_exit.h"
@@ -33,6 +34,7 @@ void SetUpApplication() {
     // Only the name: a display name of its own would be appended by the desktop platforms to the
     // title of every other window and message box ("Fehler — Tessalume!").
     QApplication::setApplicationName(QStringLiteral("Tessalume!"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSALUME_APP_ID));
     QIcon icon;
     AddIcons(icon, SmallIcons);
     QApplication::setWindowIcon(icon);

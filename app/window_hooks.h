@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QWidget;
@@ -10,6 +11,10 @@ class TfrmGame;
 
 // The places where the game window hands over to the program-wide windows and services, and
 // where those windows are told whom to report to.
+
+// The game window's wishes (and its statistics window's) go to the windows and services below;
+// the window takes the program's icon back after the boss key. Before the window is shown.
+void ConnectProgramWindows(TfrmGame& game);
 
 // Shows and activates the About window, not modal. It is made at the first call and belongs to
 // the window of that call's parent (the game window or the statistics window, which both live

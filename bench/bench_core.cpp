@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Costs of the rules on the largest board: the undo entry of one move, the history of a whole
 // game, and one move resolved at once, with and without the frames of its animation.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game kept across a restart on the largest board with 400 moves of history (20 of them
 // waiting for redo): keeping it at the close (the value built and written to the store in its one
 // statement) and reading it at the start (read, decoded, the board drawn again from its number and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new game on a 6000 x 4000 JPEG, the size of a camera's photograph. The picture step of the
 // set-up (read the file, decode it, draw it into the field's background) as the game does it,
 // decoding reduced to what the field shows, against the same step with a whole decode and with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group preview on the largest board, 40 x 40 stones of 50 x 50 pixels: one pointer move over
 // the field as the game window gets it, with the group search, the new outline and the repaint
 // of what changed, until the window has painted. Each benchmark reports the median, the 99th
@@ -10,6 +11,7 @@
 // outlines a group of half the board can have), and random boards of five colours and of two
 // colours, the pointer over every cell in turn.
 
+#include "app/window_hooks.h"
 #include "bench/bench_home.h"
 #include "settings/store.h"
 #include "sound/play_wave.h"
@@ -90,6 +92,7 @@ struct Window {
         GameSources sources;
         sources.NewRandom = [pattern] { return std::make_unique<PatternSource>(pattern); };
         Frm = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
+        ConnectProgramWindows(*Frm);
         Frm->show();
         QApplication::processEvents();
     }

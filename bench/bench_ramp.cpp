@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ramp of an auto-drop game on the largest board: one tick of the drop timer with five stones
 // on the ramp, and one stone thrown into the field with the redraw of what it changed.
 #include "core/game.h"

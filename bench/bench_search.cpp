@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis search: the speed of its board, how much of a long search one second finds, the
 // small boards it proves, and its memory on the largest field. The long runs take their sizes
 // from the command line (before Google Benchmark's own flags):

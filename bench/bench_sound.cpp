@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a sound is under way: from the call of PlayWave until the audio thread takes its first
 // buffer, measured against the length of one device buffer (the reference: the audio thread
 // wakes once per buffer, so a sound cannot start sooner on average than half of one); the same

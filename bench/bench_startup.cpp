@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game to the end of its first flush to the screen, against the bare Qt Widgets
 // program startup_reference that ends the same way. Both are started as whole programs from
 // here, one after the other in turn, on each platform: offscreen, and xcb when a display is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one value costs to write and read through the store, against a bare SQLite upsert of one
 // row on a connection set up the same way; what loading all game settings costs; what the
 // check of a store of 100 configurations costs at its opening, against SQLite's quick check of

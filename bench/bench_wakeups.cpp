@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wake-ups of an idle game: how often the threads of a running game are scheduled while nothing
 // moves, counted from the context switches (voluntary and involuntary) of every thread in
 // /proc/<pid>/task/*/status. The game runs as a child of this program, exactly as main.cpp runs
@@ -8,6 +9,7 @@
 // - idle again, once the sound and the silence after it are over.
 // The goal is 0 wake-ups per second in both idle windows.
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "bench/bench_home.h"
 #include "core/game.h"
 #include "settings/load_game_settings.h"
@@ -115,6 +117,7 @@ int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpApplication();
     TfrmGame frmGame;
+    ConnectProgramWindows(frmGame);
     frmGame.CreateStatsWindow();
     FirstPaint painted(frmGame.FieldBox());
     frmGame.show();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A game on the largest board with a long history, as a player leaves it when the program ends:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare program the start-up of the game is measured against: Qt Widgets and nothing of the
 // game's, a main window with a status bar of the game window's default client size (203 x 391).
 // It ends as the game does with TESSALUME_EXIT_AFTER_FIRST_PAINT: once its first paint has been

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "midend/count_down.h"
 
 #include "midend/ticker.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/jpeg_loader.h"
 
 #include "resources/resource_lookup.h"

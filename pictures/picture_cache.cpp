@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picture_cache.h"
 
 #include "pictures/jpeg_loader.h"

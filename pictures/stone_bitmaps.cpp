@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/stone_bitmaps.h"
 
 #include "pictures/colour_key.h"

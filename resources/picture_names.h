@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -56,10 +57,11 @@ inline constexpr const char* Background = "JPG_BACK";
 inline constexpr const char* MakerPortrait = "MAKERPIC";
 
 // The program's icon in each of its sizes: the usual 32 x 32 first, then from 16 x 16 up.
-inline constexpr std::array<const char*, 6> ProgramIcons{
-    "MAINICON", "MAINICON16", "MAINICON48", "MAINICON64", "MAINICON128", "MAINICON256"};
+inline constexpr std::array<const char*, 7> ProgramIcons{"MAINICON",   "MAINICON16", "MAINICON22",
+                                                         "MAINICON48", "MAINICON64", "MAINICON128",
+                                                         "MAINICON256"};
 // The first ones, up to 48 x 48, are the sizes a title bar and a task bar draw.
-inline constexpr std::size_t SmallProgramIcons = 3;
+inline constexpr std::size_t SmallProgramIcons = 4;
 
 // The icon of the boss key's disguise: a word-processor document.
 inline constexpr const char* WordIcon = "WORDICON";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/game_record.h"
 
 #include "core/saturating_add.h"

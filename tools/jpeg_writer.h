@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writes JPEGs with libjpeg itself, so that every colour space and coding the decoder meets can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of the fuzz targets in tests/fuzz: small pictures of every kind the
 // decoders meet, good and broken.
 //

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the game carries and writes them into the given folder, plus a contact
 // sheet that shows them all enlarged, for looking them over.
 //
-//   make_pictures <outdir> <contact_sheet.png>
+//   make_pictures <outdir> <contact_sheet.png> <scalable_icon.svg>
 //
 // Everything is drawn from fixed seeds, so two runs write the same bytes.
 
@@ -10,10 +11,12 @@
 #include "pictures_glyphs.h"
 #include "pictures_icons.h"
 #include "pictures_landscape.h"
+#include "pictures_main_icon.h"
 #include "pictures_stones.h"
 #include "pictures_textures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -267,8 +270,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_pictures <outdir> <contact_sheet.png>\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: make_pictures <outdir> <contact_sheet.png> <scalable_icon.svg>\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -287,7 +291,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", argv[2]);
         return 1;
     }
-    std::printf("make_pictures: %zu pictures in %s, contact sheet %s\n", all.size(), argv[1],
-                argv[2]);
+    QFile svg(QString::fromLocal8Bit(argv[3]));
+    const QByteArray markup = MainIconSvg();
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(markup) != markup.size() || !svg.flush()) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    std::printf("make_pictures: %zu pictures in %s, contact sheet %s, scalable icon %s\n",
+                all.size(), argv[1], argv[2], argv[3]);
     return 0;
 }

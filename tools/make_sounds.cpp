@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's nine wave sounds and writes them as mono 16-bit PCM WAV files, then
 // prints a short analysis of each (duration, level, brightness) so that their characters can be
 // compared without listening. Every random source has a fixed seed: two runs write the same bytes.

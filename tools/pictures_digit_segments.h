@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the seven segments of the count-down digits lie in their 14 x 28 cell. The digit

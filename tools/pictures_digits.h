@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The count-down's seven-segment figures: bright green on black, the unlit segments dim green.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tool-bar glyphs (three images side by side: normal, disabled, pressed), the switch

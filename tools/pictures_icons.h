@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's icon in every size the desktop asks for, the word-processor page shown while
-// the boss key disguises the window, and the maker's portrait for the About window.
+// The word-processor page shown while the boss key disguises the window, and the maker's
+// portrait for the About window. The program's icon is in pictures_main_icon.h.
 
 #include "pictures_common.h"
 
@@ -12,71 +13,9 @@
 
 namespace pictures {
 
-inline constexpr int MainIconSize = 32;
-inline constexpr int MainIconSizes[] = {16, 32, 48, 64, 128, 256};
 inline constexpr int WordIconSize = 16;
 inline constexpr int MakerWidth = 47;
 inline constexpr int MakerHeight = 50;
-
-// A glossy stone of the icon.
-inline void IconStone(QPainter& p, QRectF r, QRgb colour) {
-    const double round = r.width() * 0.22;
-    QLinearGradient shade(r.topLeft(), r.bottomLeft());
-    shade.setColorAt(0, QColor(Mix(colour, 0xFFFFFFFF, 0.35)));
-    shade.setColorAt(1, QColor(Scale(colour, 0.72)));
-    p.setPen(QPen(QColor(Scale(colour, 0.4)), std::max(1.0, r.width() / 14)));
-    p.setBrush(shade);
-    p.drawRoundedRect(r, round, round);
-    QRectF gloss(r.x() + r.width() * 0.18, r.y() + r.height() * 0.12, r.width() * 0.64,
-                 r.height() * 0.3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 110));
-    p.drawRoundedRect(gloss, round * 0.6, round * 0.6);
-}
-
-// Three by three stones of four colours, one just cleared away with a spark of light; the
-// smallest size has two by two stones so they stay recognisable.
-inline QImage MainIcon(int size) {
-    QImage icon = Canvas(size, size);
-    QPainter p(&icon);
-    Antialiased(p);
-    const int cells = size < 32 ? 2 : 3;
-    const double gap = std::max(1.0, size / 32.0);
-    const double cell = (size - gap * (cells + 1)) / cells;
-    const QRgb colours[] = {0xFFE23B30, 0xFF2F7FE8, 0xFF34B44A, 0xFFF2C21E,
-                            0xFF2F7FE8, 0xFFE23B30, 0xFF34B44A, 0xFF34B44A};
-    int n = 0;
-    for (int row = 0; row < cells; ++row) {
-        for (int column = 0; column < cells; ++column) {
-            if (row == 0 && column == cells - 1) {
-                continue; // the cleared place, where the spark shines
-            }
-            const QRectF r(gap + column * (cell + gap), gap + row * (cell + gap), cell, cell);
-            IconStone(p, r, colours[n++ % 8]);
-        }
-    }
-    const QPointF spark(size - gap - cell / 2, gap + cell / 2);
-    QRadialGradient glow(spark, cell * 0.75);
-    glow.setColorAt(0, QColor(255, 250, 200, 255));
-    glow.setColorAt(1, QColor(255, 210, 60, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(spark, cell * 0.75, cell * 0.75);
-    QPainterPath star;
-    for (int i = 0; i < 8; ++i) {
-        const double angle = -Pi / 2 + i * Pi / 4;
-        const double radius = (i % 2 == 0 ? 0.62 : 0.2) * cell;
-        const QPointF at(spark.x() + radius * std::cos(angle),
-                         spark.y() + radius * std::sin(angle));
-        i == 0 ? star.moveTo(at) : star.lineTo(at);
-    }
-    star.closeSubpath();
-    p.setPen(QPen(QColor(0xFFB07A00), std::max(0.8, size / 40.0)));
-    p.setBrush(QColor(0xFFFFE45A));
-    p.drawPath(star);
-    p.end();
-    return icon;
-}
 
 // A generic document: a white page with a folded corner and lines of text.
 inline QImage WordIcon() {

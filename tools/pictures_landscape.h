@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The built-in background picture: a mountain lake in the late afternoon. Sky with clouds and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The stone-sized pictures: bomb, rocket and rock, and the four frames of a bursting stone.

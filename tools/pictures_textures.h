@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four 50 x 50 stone textures. Each repeats seamlessly: every noise octave has a whole

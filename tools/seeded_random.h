@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small, fully specified random source (SplitMix64), so that the generated pictures and sounds

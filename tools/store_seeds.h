@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Seeds of the store reader's fuzz target: a store of the game's own layout as SQLite writes it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL2 side of PlayWave: one audio device and the conversion of wave images to its format.
 
 #include "sound/sound_module/sound_module_api.h"

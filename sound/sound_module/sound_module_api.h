@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sound module, libtessalume_sound.so, is the one part of the game that links SDL2. The game

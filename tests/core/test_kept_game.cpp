@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/kept_game.h"
 #include "core/random_source.h"
 #include "core/support_boards.h"
@@ -170,7 +171,7 @@ TEST(KeptGame, RedoGoesOnWhereItStoodBeforeTheRestart) {
 
 TEST(KeptGame, NothingIsKeptOfAGameThatCannotBeContinued) {
     const GameSettings settings = Settings(false);
-    const Game byHand(settings, MakeBoard({"AB", "AB"}, settings));
+    const Game byHand(settings, MakeBoard({"AB", "AB"}));
     EXPECT_FALSE(KeepGame(byHand, Key, 0).has_value());
 
     NumberedRandom random(77);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells a move without animations draws again: the field still shows the board of before
 // the move, so every cell whose look changed must be drawn, with the neighbours whose contour
 // lines follow it, and nothing else (a large board must not pay for what stayed as it was).
@@ -40,7 +41,7 @@ TEST_P(RedrawnCells, AreTheChangedOnesAndTheirContours) {
     settings.Actions = true;
     settings.AutoDrop = c.ThrowColumn.has_value();
     settings.DrawRect = c.DrawRect;
-    Board board = MakeBoard(c.Start, settings);
+    Board board = MakeBoard(c.Start);
     for (std::size_t r = 0; r < c.LeftOver.size(); ++r) {
         for (std::size_t col = 0; col < c.LeftOver[r].size(); ++col) {
             if (c.LeftOver[r][col] != '.') {

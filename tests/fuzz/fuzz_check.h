@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a fuzz target asserts about a result: a failed check aborts, which libFuzzer reports as a

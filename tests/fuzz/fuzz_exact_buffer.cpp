@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device the bitmap reader reads a picture file through, driven as the reader drives it:
 // seeks and reads of any size in any order, from places inside, at the end of and outside the
 // file. It must give exactly the file's bytes, and say that the file ran out exactly when a read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG decoder on data in memory: the header alone, the whole picture, and the picture
 // reduced to a fifth of its size.
 #include "fuzz_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the game kept across a restart, on any bytes the store may hold: it never
 // crashes, and what it accepts is a sound game that keeps the same value again.
 #include "core/kept_game.h"

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture-file loader on a real file, then the drawing of what it gave onto a field, centred
 // and stretched. The first byte of the input chooses the file name (lowest bit set: a .bmp), the
 // second the reduction the loader may use (to 1 / (1 + b % 16) of the picture's size); the rest
 // is the file.
 #include "fuzz_check.h"
-#include "windows/game/field_renderer.h"
 #include "pictures/jpeg_loader.h"
 #include "pictures/picture_file.h"
+#include "windows/game/field_renderer.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store reader on any file found where the store should be: whatever it holds, reading and
 // writing through the store neither crashes nor hangs, and a file the store does not take for
 // the game's own is left byte for byte as it was.

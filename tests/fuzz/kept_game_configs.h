@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The configurations the kept-game fuzz target reads its inputs in: the input's first byte picks

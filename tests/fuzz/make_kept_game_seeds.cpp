@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpus of fuzz_kept_game: games kept at several moments, in each configuration
 // of the target, each input its configuration's number followed by the kept value.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point on every file of a corpus folder, the seeds and every input
 // that ever crashed it, as libFuzzer would: a crash, a sanitizer report or a failed check fails
 // the test.

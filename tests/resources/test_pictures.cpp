@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the game carries, loaded by name through the same lookup the game uses.
 
 #include "resources/resource_lookup.h"
@@ -98,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"DIGIT4", 14, 28}, SizeCase{"DIGIT5", 14, 28}, SizeCase{"DIGIT6", 14, 28},
         SizeCase{"DIGIT7", 14, 28}, SizeCase{"DIGIT8", 14, 28}, SizeCase{"DIGIT9", 14, 28},
         SizeCase{"DIGITLEER", 14, 28}, SizeCase{"MAKERPIC", 47, 50}, SizeCase{"Mainicon", 32, 32},
-        SizeCase{"MAINICON16", 16, 16}, SizeCase{"MAINICON48", 48, 48},
-        SizeCase{"MAINICON64", 64, 64}, SizeCase{"MAINICON128", 128, 128},
-        SizeCase{"MAINICON256", 256, 256}, SizeCase{"WordIcon", 16, 16}),
+        SizeCase{"MAINICON16", 16, 16}, SizeCase{"MAINICON22", 22, 22},
+        SizeCase{"MAINICON48", 48, 48}, SizeCase{"MAINICON64", 64, 64},
+        SizeCase{"MAINICON128", 128, 128}, SizeCase{"MAINICON256", 256, 256},
+        SizeCase{"WordIcon", 16, 16}),
     ByName);
 
 TEST(PictureLookup, IgnoresCaseAndGivesNothingForAnUnknownName) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/analyse_command.h"
 #include "support_core_replay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's board handed to the search: the line found on it, played through the game's own
 // clicks at the cells GameCellOf names, takes the stones and brings the points the line says.
 #include "search/game_board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/field_fit.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"

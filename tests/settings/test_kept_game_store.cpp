@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/random_source.h"
 #include "settings/kept_game_store.h"
 #include "settings/store.h"

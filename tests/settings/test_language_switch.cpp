@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"

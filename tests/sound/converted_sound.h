@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A sound resource converted the way the player converts it, with SDL's own SDL_AudioCVT: what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // SDL's disk driver writes what would be heard to a file, in real time. These helpers point the

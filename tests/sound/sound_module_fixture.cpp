@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared libraries that are no sound module of this game: built as it stands, one whose table is
 // of another version, whose entries are empty; built with WITHOUT_ENTRY, one without the entry
 // at all. The loader must refuse both without calling into them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound module without a device that notes which thread made each of its calls, for the tests
 // to see which calls the game's thread makes. It plays into nothing: a converted sound is the
 // wave's bytes as they are, and what is queued counts as pending until the next Close.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resource_lookup.h"
 #include "sound/play_wave.h"
 #include "sound/sound_module_loader.h"

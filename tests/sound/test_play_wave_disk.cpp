@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device opens on SDL's disk driver here, so this program runs in a process of its own.
 
 #include "disk_audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of the count-down: what each cell shows, and which cells a new value redraws.
 #include "digit_cells.h"
 #include "windows/count_down/digit.h"

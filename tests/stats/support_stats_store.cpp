@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support_stats_store.h"
 
 #include <sqlite3.h>

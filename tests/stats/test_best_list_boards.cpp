@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/language.h"
 #include "stats/record_journal.h"
 #include "stats/stats_state.h"

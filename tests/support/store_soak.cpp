@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the statistics store through many more ends of the game than `make test` has time for,
 // and counts what survives: the game killed with SIGKILL at any of SQLite's writes (inside a
 // record or between records), a disk that fills up (with and without the program dying while it

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An auto-drop game through the window: the ramp fills, a press throws a stone, the pause hides
 // field and ramp and stops both clocks, the time runs out and the game is recorded once. Every
 // clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
@@ -97,7 +98,8 @@ private slots:
         TfrmCountDown* countDown = frm->CountDownWindow();
         QVERIFY(countDown != nullptr);
         QVERIFY(countDown->isVisible());
-        QCOMPARE(countDown->Figures->ShownText(), QStringLiteral("         3"));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->ShownText(),
+                 QStringLiteral("         3"));
         const Game& game = *frm->CurrentGame();
         const Board& board = game.GetBoard();
 
@@ -143,7 +145,7 @@ private slots:
         // Paused by a click on the count-down: field and ramp hidden, both clocks still; resumed
         // with the same seconds.
         QVERIFY(clocks.Seconds->Tick());
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
         QVERIFY(!frm->FieldBox()->isVisible());
@@ -151,8 +153,9 @@ private slots:
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         Save(*frm, QStringLiteral("paused"));
-        QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QTest::mouseClick(countDown->findChild<TDigit*>(QStringLiteral("Figures")), Qt::LeftButton,
+                          {}, QPoint(5, 5));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QCOMPARE(Message(*frm), QString());
         QVERIFY(frm->FieldBox()->isVisible());
         QVERIFY(frm->RampBox()->isVisible());
@@ -164,7 +167,7 @@ private slots:
         QVERIFY(game.GameRunning());
         QVERIFY(clocks.Seconds->Tick());
         QVERIFY(!game.GameRunning());
-        QCOMPARE(countDown->Figures->Value(), 0);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 0);
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
         QVERIFY(!frm->UndoButton()->isEnabled());
         QVERIFY(!clocks.Seconds->Due());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background picture a new game shows: a picture file, the pictures of a folder in turn
 // with the position kept in the store, gray; real files in a temporary folder, real games.
 // With TESSALUME_SHOTS set to a folder, the looks are saved there as PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own way of ending: the main loop runs, the window is closed in the middle of an
 // animated move, and the main loop must return with the move finished.
 #include "core/game.h"

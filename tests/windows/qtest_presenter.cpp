@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of a click and of an undo through the window: what the message line, the pointer and
 // the buttons show while a move is played frame by frame, the clicks that wait for it, and the
 // commands that wait for its end. The animation clock is wound by hand.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The group preview and the keyboard cursor on a real game window: what the outline covers and
 // what the message line says for every kind of cell, in both count modes and three languages;
 // the game's own messages winning over it; how it follows moves, undo, new games and the pointer
 // leaving; the cursor keys. Every clock is wound by hand.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/first_paint_exit.h"
 #include "app/program_entry.h"
 #include "settings/store.h"
@@ -52,6 +53,7 @@ private slots:
     void ApplicationCarriesTitleAndIcon() {
         SetUpApplication();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tessalume!"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("example.varnholt.Tessalume"));
         QVERIFY(!QApplication::windowIcon().isNull());
         // The desktop platforms append a display name of its own to the title of every window
         // that does not end with it: message boxes must read "Fehler", not "Fehler — …". With
@@ -62,13 +64,13 @@ private slots:
 
     void TheLargeIconSizesComeAfterTheFirstPaint() {
         SetUpApplication();
-        QCOMPARE(IconSizes(QApplication::windowIcon()), (QList<int>{16, 32, 48}));
+        QCOMPARE(IconSizes(QApplication::windowIcon()), (QList<int>{16, 22, 32, 48}));
         GameHome home;
         const auto frm = home.StartGame();
         FinishAfterFirstPaint(*frm);
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        const QList<int> all{16, 32, 48, 64, 128, 256};
+        const QList<int> all{16, 22, 32, 48, 64, 128, 256};
         QTRY_COMPARE(IconSizes(QApplication::windowIcon()), all);
         QCOMPARE(IconSizes(frm->windowIcon()), all);
         QCOMPARE(IconSizes(ProgramIcon()), all);

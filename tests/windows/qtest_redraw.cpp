@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves without animations redraw only what they change. After every move and every undo of
 // whole games the field's canvas must equal a full repaint of the board, and the window must have
 // shown the canvas wherever it changed: the pixels the platform was given are compared too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the whole window in its main looks. With TESSALUME_SHOTS set to a folder, each
 // is also saved there as PNG for a person to look at.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the field, heard through SDL's disk driver: the sound of the move reaches the
 // output byte for byte, and nothing does with sounds off or without the sound module, where the
 // move is played all the same.

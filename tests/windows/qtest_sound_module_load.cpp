@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module (and SDL with it) is loaded only while sounds are on: not at the first paint
 // of a game without sounds, but as soon as a game with sounds begins. A program of its own: the
 // module, once loaded, stays loaded for the rest of the process.

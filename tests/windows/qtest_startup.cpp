@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/config_key.h"
 #include "support_game_home.h"
 #include "ui/paint_box.h"
@@ -297,7 +298,8 @@ private slots:
         }
         frm->CreateStatsWindow();
         TfrmStats& stats = *frm->StatsWindow();
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsRecord));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsRecord));
         {
             TSysComp store(home.StoreFile());
             store.SetProgRoot(TessalumeRoot);
@@ -305,9 +307,12 @@ private slots:
         }
         frm->bttStartClick();
         QVERIFY(frm->CurrentGame() != nullptr);
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsHighScore));
-        QCOMPARE(stats.listNames->Lines().value(0), QStringLiteral("Ada"));
-        QCOMPARE(stats.listPts->Lines().value(0), QStringLiteral("321"));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsHighScore));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().value(0),
+                 QStringLiteral("Ada"));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().value(0),
+                 QStringLiteral("321"));
     }
 
     void NewGameRereadsTheStore() {

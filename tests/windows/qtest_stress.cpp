@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random input as a restless player makes it: clicks anywhere (also in the middle of a move),
 // undo with and without Shift, new games, and every question answered at random. The animation
 // clock is wound by the test too, so the same seed gives the same run; the test plays each run
 // twice and compares what it saw.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"

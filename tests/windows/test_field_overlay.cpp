@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outline of a group and the keyboard cursor's frame, pixel by pixel. The outline is checked
 // against the group's shape itself: its light line is every pixel of the group's cells (grid lines
 // included) that touches a pixel outside them, its dark line every other pixel of the cells that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/count_down/digit.h"
 
 #include "resources/picture_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/background_picture.h"
 
 #include "pictures/jpeg_loader.h"

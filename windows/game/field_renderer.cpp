@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/field_renderer.h"
 
 #include "pictures/stone_bitmaps.h"

@@ -1,8 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/frm_game.h"
 
-#include "app/desktop_launcher.h"
-#include "app/window_hooks.h"
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
@@ -10,6 +8,7 @@
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "sound/play_wave.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_state.h"
@@ -428,15 +427,15 @@ void TfrmGame::bttInfoClick() {
 }
 
 void TfrmGame::bttCfgClick() {
-    ShowConfigWindow(this);
+    emit ConfigurationWanted(this, false);
 }
 
 void TfrmGame::bttAboutClick() {
-    ShowAboutWindow(this);
+    emit AboutWanted(this);
 }
 
 void TfrmGame::bttHelpClick() {
-    OpenHelpTopic(this, helpContext_);
+    emit HelpWanted(this, helpContext_);
 }
 
 void TfrmGame::CreateStatsWindow() {
@@ -446,7 +445,10 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
-    statsWindow_->OnPlayBoard = [this](BoardNumber number) { PlayBoard(number); };
+    connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
+    connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
+            [this](QWidget* from) { emit ConfigurationWanted(from, true); });
+    statsWindow_->OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
     ShowBoardNumber();
 }
 
@@ -566,7 +568,7 @@ void TfrmGame::FormActivate() {
     if (versionNotice) {
         versionNoticeGiven_ = true;
         if (!first) {
-            OpenHelpTopic(this, LanguageOffset + VersionTopic);
+            emit HelpWanted(this, LanguageOffset + VersionTopic);
         }
     }
     if (first) {
@@ -574,7 +576,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this, LauncherRequest::Automatic);
+        emit LauncherWanted(this, false);
     }
 }
 
@@ -676,7 +678,7 @@ void TfrmGame::ReleaseCountDownWindow() {
 void TfrmGame::ShowCountDownWindow() {
     if (!countDownWindow_) {
         countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
-        countDownWindow_->OnSuspend = [this] { Suspend(); };
+        countDownWindow_->OnSuspend([this] { Suspend(); });
     }
     countDownWindow_->show();
     activateWindow();
@@ -686,7 +688,7 @@ void TfrmGame::ShowCountDownWindow() {
 TfrmHints& TfrmGame::HintsWindow() {
     if (!hintsWindow_) {
         hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
-        hintsWindow_->GameShown = [this] { return CurrentGame(); };
+        hintsWindow_->FollowGame([this] { return CurrentGame(); });
     }
     return *hintsWindow_;
 }

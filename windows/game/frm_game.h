@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "core/game_settings.h"
@@ -18,6 +19,7 @@
 #include "windows/game/field_preview.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -157,10 +159,25 @@ public:
     bool HintSearching() const { return hintRunner_.Running(); }
     void ShowCurrentStats();
 
+    // The key L: the desktop launcher.
+    void AskForLauncher() { emit LauncherWanted(this, true); }
+    // The program's icon in all its sizes, which the window takes back after the boss key; made
+    // at its first need (its large sizes cost more than the first frame may).
+    void SetProgramIcon(std::function<QIcon()> icon) { programIcon_ = std::move(icon); }
+    QIcon ProgramIcon() const { return programIcon_ ? programIcon_() : QIcon(); }
+
 signals:
     // Once a run, when the window's first paint has been flushed to the screen: what the first
     // frame does not need waits for this.
     void FirstPaintShown();
+    // What the window and its statistics window ask of the program-wide windows, which the
+    // program wires: from is the window whose button or key asked.
+    void AboutWanted(QWidget* from);
+    void ConfigurationWanted(QWidget* from, bool countModePage);
+    void HelpWanted(QWidget* from, int contextNumber);
+    // The desktop launcher: asked by the player (the key L), or the program's own write after a
+    // change of the store's layout.
+    void LauncherWanted(QWidget* from, bool asked);
 
 public:
     // The running game; null before the first successful set-up and after a failed one.
@@ -313,6 +330,7 @@ private:
     bool settingUpGame_ = false;
     bool versionChanged_ = false;
     bool bossKeyActive_ = false;
+    std::function<QIcon()> programIcon_;
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;

@@ -1,7 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/keyboard.h"
 
-#include "app/desktop_launcher.h"
-#include "app/program_entry.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "ui/speed_button.h"
@@ -47,9 +46,7 @@ const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
     {{Qt::Key_T, Qt::Key_T}, Always, [](TfrmGame& w) { w.HintPressed(); }},
     {{Qt::Key_B, Qt::Key_B}, Always, [](TfrmGame& w) { w.ShowAnalysisWindow(); }},
-    {{Qt::Key_L, Qt::Key_L},
-     Always,
-     [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},
+    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { w.AskForLauncher(); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.
     {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
@@ -133,7 +130,7 @@ void OnMaximize(TfrmGame& window) {
         return;
     }
     try {
-        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
+        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), window.ProgramIcon());
         if (window.Director().GamePaused()) {
             window.Suspend();
         }

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/help/help_viewer.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 #include "windows/help/help_resource.h"
 
@@ -68,9 +69,13 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     bttBack = new QPushButton(this);
+    bttBack->setObjectName(QStringLiteral("bttBack"));
     bttForward = new QPushButton(this);
+    bttForward->setObjectName(QStringLiteral("bttForward"));
     bttContents = new QPushButton(this);
+    bttContents->setObjectName(QStringLiteral("bttContents"));
     browser = new THelpBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
 
