@@ -202,17 +202,20 @@ void DrawPictureCentred(const ScaledPicture& picture, QImage& dst) {
 
 QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge) {
     QImage background = NewImage(size.width(), size.height(), QImage::Format_RGB32);
-    background.fill(White);
     const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
                                    picture.Size);
+    if (fitWindow && !rgbPicture.Pixels.isNull()) {
+        // The stretched picture covers every pixel: a ground under it would never be seen.
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+        return background;
+    }
+    background.fill(White);
     const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
     const int edge = whiteEdge ? 1 : 0;
     for (int y = edge; y < size.height(); ++y) {
         std::fill_n(Row(background, y) + edge, size.width() - edge, fill | Opaque);
     }
-    if (fitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
+    if (!fitWindow) {
         DrawPictureCentred(rgbPicture, background);
     }
     return background;
