@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QSessionManager>
 #include <QTest>
 
 using namespace tessalume;
@@ -258,6 +259,30 @@ private slots:
         // A new game has nothing to keep yet: the game of before is gone.
         frm->bttStartClick();
         QCOMPARE(ReadKeptGame(store).Found, StoredKeptGame::State::None);
+    }
+
+    // Logging out ends the program without a close: the session manager's request keeps the game
+    // with the seconds of that moment, which no move wrote.
+    void LoggingOutKeepsTheGameOfThisMoment() {
+        auto* manager = qApp->findChild<QSessionManager*>();
+        QVERIFY(manager != nullptr);
+        GameHome home(Small(true));
+        Clocks clocks;
+        const auto frm = Start(home, clocks, BoardNumber{271828});
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QVERIFY(ClickAGroup(*frm, 0));
+        QVERIFY(clocks.Seconds->Tick());
+        QVERIFY(clocks.Seconds->Tick());
+        TSysComp store(home.StoreFile());
+        store.SetProgRoot(TessalumeRoot);
+        const std::int32_t seconds = frm->CountDownWindow()->Figures->Value();
+        QVERIFY(ReadKeptGame(store).Game.SecondsLeft != seconds);
+
+        emit qApp->commitDataRequest(*manager);
+        const StoredKeptGame stored = ReadKeptGame(store);
+        QCOMPARE(stored.Found, StoredKeptGame::State::Read);
+        QCOMPARE(stored.Game.SecondsLeft, seconds);
+        QCOMPARE(stored.Game.Played, frm->CurrentGame()->Played());
     }
 
     void NothingIsKeptWhenSwitchedOff() {
