@@ -2,8 +2,8 @@
 #include "app/desktop_launcher.h"
 
 #include "app/program_entry.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 
 #include <QCoreApplication>

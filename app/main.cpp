@@ -2,6 +2,7 @@
 #include "app/board_argument.h"
 #include "app/end_signals.h"
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "search/analyse_command.h"
 #include "sound/play_wave.h"
 #include "windows/game/frm_game.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     sources.FirstBoard = tessalume::BoardArgument(args, std::cerr);
     tessalume::TfrmGame frmGame(tessalume::TSysComp::DefaultStorePath(), nullptr,
                                 std::move(sources));
+    tessalume::ConnectProgramWindows(frmGame);
     tessalume::FinishAfterFirstPaint(frmGame);
     frmGame.show();
     const int result = QApplication::exec();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_hooks.h"
 
+#include "app/desktop_launcher.h"
+#include "app/program_entry.h"
 #include "windows/about/frm_about.h"
 #include "windows/config/frm_cfg.h"
 #include "windows/game/frm_game.h"
@@ -30,6 +32,16 @@ TfrmGame* GameWindow(QWidget* parent) {
 
 } // namespace
 
+void ConnectProgramWindows(TfrmGame& game) {
+    QObject::connect(&game, &TfrmGame::AboutWanted, &game, &ShowAboutWindow);
+    QObject::connect(&game, &TfrmGame::ConfigurationWanted, &game, &ShowConfigWindow);
+    QObject::connect(&game, &TfrmGame::HelpWanted, &game, &OpenHelpTopic);
+    QObject::connect(&game, &TfrmGame::LauncherWanted, &game, [](QWidget* from, bool asked) {
+        CreateDesktopLauncher(from, asked ? LauncherRequest::Asked : LauncherRequest::Automatic);
+    });
+    game.SetProgramIcon(&ProgramIcon);
+}
+
 void ShowAboutWindow(QWidget* parent) {
     if (aboutWindow.isNull()) {
         aboutWindow = new TfrmAbout(parent->window());
@@ -52,7 +64,7 @@ void ShowConfigWindow(QWidget* parent, bool countModePage) {
         WireConfigDialog(*configWindow, *game);
     }
     if (countModePage)
-        configWindow->pcMain->setCurrentWidget(configWindow->tsSpecial);
+        configWindow->ShowCountModePage();
     configWindow->show();
     configWindow->raise();
     configWindow->activateWindow();

@@ -12,6 +12,10 @@ class TfrmGame;
 // The places where the game window hands over to the program-wide windows and services, and
 // where those windows are told whom to report to.
 
+// The game window's wishes (and its statistics window's) go to the windows and services below;
+// the window takes the program's icon back after the boss key. Before the window is shown.
+void ConnectProgramWindows(TfrmGame& game);
+
 // Shows and activates the About window, not modal. It is made at the first call and belongs to
 // the window of that call's parent (the game window or the statistics window, which both live
 // until the program ends); closing it only hides it.

@@ -7,6 +7,7 @@
 // move with its redraw, and a block copy of the whole field as the reference that any paint costs
 // at least.
 
+#include "app/window_hooks.h"
 #include "core/game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
@@ -241,6 +242,7 @@ public:
         GameSources sources;
         sources.NewRandom = [] { return std::make_unique<SeededRandom>(BoardSeed); };
         frm_ = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
+        ConnectProgramWindows(*frm_);
         frm_->CreateStatsWindow();
         frm_->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
         frm_->FieldBox()->installEventFilter(&watch_);

@@ -11,6 +11,7 @@
 // outlines a group of half the board can have), and random boards of five colours and of two
 // colours, the pointer over every cell in turn.
 
+#include "app/window_hooks.h"
 #include "bench/bench_home.h"
 #include "settings/store.h"
 #include "sound/play_wave.h"
@@ -91,6 +92,7 @@ struct Window {
         GameSources sources;
         sources.NewRandom = [pattern] { return std::make_unique<PatternSource>(pattern); };
         Frm = std::make_unique<TfrmGame>(store, nullptr, std::move(sources));
+        ConnectProgramWindows(*Frm);
         Frm->show();
         QApplication::processEvents();
     }

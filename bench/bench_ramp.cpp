@@ -4,8 +4,8 @@
 #include "core/game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
-#include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
+#include "windows/game/field_scale.h"
 #include "windows/game/ramp.h"
 
 #include <QImage>
@@ -45,7 +45,7 @@ void BM_DropTimerTick(benchmark::State& state) {
     FieldRenderer renderer;
     renderer.Prepare(settings, Side, Side, LoadJpegResource(PictureName::Background), random);
     Ramp ramp;
-    const FieldGeometry field{Side, Side, StonePixels, StonePixels};
+    const FieldScale unscaled{QSize(StonePixels, StonePixels), QSize(StonePixels, StonePixels)};
     QImage shown(Side * StonePixels + 1, StonePixels + 2, QImage::Format_RGB32);
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,7 +54,7 @@ void BM_DropTimerTick(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(game.DoDropStones(random, false));
         QPainter painter(&shown);
-        ramp.Paint(painter, shown.width(), shown.height(), game, field, renderer);
+        ramp.Paint(painter, shown.width(), shown.height(), game, renderer, unscaled);
     }
     state.counters["stones"] = 5;
 }

@@ -9,6 +9,7 @@
 // - idle again, once the sound and the silence after it are over.
 // The goal is 0 wake-ups per second in both idle windows.
 #include "app/program_entry.h"
+#include "app/window_hooks.h"
 #include "bench/bench_home.h"
 #include "core/game.h"
 #include "settings/load_game_settings.h"
@@ -116,6 +117,7 @@ int RunChild(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpApplication();
     TfrmGame frmGame;
+    ConnectProgramWindows(frmGame);
     frmGame.CreateStatsWindow();
     FirstPaint painted(frmGame.FieldBox());
     frmGame.show();

@@ -7,6 +7,13 @@ void Board::MakeEmpty(int columns, int rows) {
     ColumnCount = columns;
     RowCount = rows;
     TotalStones = columns * rows;
+    // n * ceil(2^40 / d) / 2^40 errs by less than n / 2^40, which stays below the 1 / d that
+    // separates n / d from the next whole number while n * d < 2^40.
+    columnInverse_ =
+        columns > 0 && TotalStones < ExactCells
+            ? ((std::uint64_t{1} << InverseShift) + static_cast<std::uint64_t>(columns) - 1) /
+                  static_cast<std::uint64_t>(columns)
+            : 0;
     Stones.assign(static_cast<std::size_t>(TotalStones), Stone{});
     Score = LastMovePoints = 0;
     RecountBoard();

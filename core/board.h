@@ -53,12 +53,13 @@ public:
 
     int IndexOfCell(int row, int column) const { return (row - 1) * ColumnCount + column - 1; }
     CellPos CellOfIndex(int index) const {
-        return {index / ColumnCount + 1, index % ColumnCount + 1};
+        const int row = RowIndex(index);
+        return {row + 1, index - row * ColumnCount + 1};
     }
     int NeighbourOf(int index, Direction direction, int offset) const;
     // The cells above, left of, right of and below index (see NeighbourSlot); -1 past an edge.
     std::array<std::int32_t, 4> Neighbours(int index) const {
-        const int column = index % ColumnCount;
+        const int column = index - RowIndex(index) * ColumnCount;
         return {index >= ColumnCount ? index - ColumnCount : -1, column > 0 ? index - 1 : -1,
                 column + 1 < ColumnCount ? index + 1 : -1,
                 index + ColumnCount < TotalStones ? index + ColumnCount : -1};
@@ -72,6 +73,21 @@ public:
     // a stone, and an action stone or a stone of a group, by its neighbour count as it stands.
     void CountCell(int index, int sign);
     void MoveStone(int from, int to);
+
+private:
+    // The row of a cell, from 0. Every count of a move asks for it several times a cell, and a
+    // division by the column count costs several times a multiplication by its inverse, which
+    // gives the same quotient while the cells are fewer than 2^20 (the window builds at most a
+    // million); a larger board divides.
+    static constexpr int InverseShift = 40;
+    static constexpr std::int64_t ExactCells = std::int64_t{1} << 20;
+    int RowIndex(int index) const {
+        return columnInverse_ != 0
+                   ? static_cast<int>((static_cast<std::uint64_t>(index) * columnInverse_) >>
+                                      InverseShift)
+                   : index / ColumnCount;
+    }
+    std::uint64_t columnInverse_ = 0;
 };
 
 ColourValue RandomStoneColour(const GameSettings& settings, RandomSource& random);

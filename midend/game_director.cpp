@@ -2,9 +2,9 @@
 #include "midend/game_director.h"
 
 #include "core/sound_names.h"
-#include "core/text_ids.h"
 #include "midend/game_view.h"
 #include "midend/ticker.h"
+#include "settings/text_ids.h"
 
 #include <exception>
 

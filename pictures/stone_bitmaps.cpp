@@ -6,12 +6,15 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace tessalume {
 
 namespace {
 
 constexpr QRgb Opaque = 0xFF000000;
+// The scales the stone pictures are drawn at besides their own, smallest first.
+constexpr int LargerDrawings[] = {2, 4};
 
 } // namespace
 
@@ -50,7 +53,22 @@ QImage LoadStoneBitmap(const QString& name, int stoneWidth, int stoneHeight,
     if (picture.isNull()) {
         throw std::runtime_error("missing picture " + name.toStdString());
     }
-    return MakeStoneBitmap(picture, stoneWidth, stoneHeight, keyColour);
+    // A larger stone is made from the smallest drawing made for stones at least as large, so
+    // that its figure is drawn for its size and not blown up from a small one.
+    QImage source = picture;
+    int scale = 1;
+    for (const int larger : LargerDrawings) {
+        if (stoneWidth <= PictureStoneWidth * scale && stoneHeight <= PictureStoneHeight * scale) {
+            break;
+        }
+        QImage drawing = ResourceImageAtScale(name, larger);
+        if (drawing.isNull()) {
+            break;
+        }
+        source = std::move(drawing);
+        scale = larger;
+    }
+    return MakeStoneBitmap(source, stoneWidth, stoneHeight, keyColour);
 }
 
 void RotateBitmap(int angle, const QImage& src, QImage& dst) {

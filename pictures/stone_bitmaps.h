@@ -26,8 +26,9 @@ inline constexpr QRgb BreakKeyColour = 0xFFFF00FF;
 QImage MakeStoneBitmap(const QImage& picture, int stoneWidth, int stoneHeight,
                        std::optional<QRgb> keyColour = std::nullopt);
 
-// MakeStoneBitmap of the bitmap resource of that name. Throws std::runtime_error when the
-// resource is missing.
+// MakeStoneBitmap of the bitmap resource of that name; stones larger than the picture size are
+// made from the resource's drawing at two or four times the size where it has one. Throws
+// std::runtime_error when the resource is missing.
 QImage LoadStoneBitmap(const QString& name, int stoneWidth, int stoneHeight,
                        std::optional<QRgb> keyColour = std::nullopt);
 

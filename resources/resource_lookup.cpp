@@ -54,4 +54,13 @@ QImage ResourceImage(const QString& name) {
     return reader.read();
 }
 
+QImage ResourceImageAtScale(const QString& name, int scale) {
+    return scale == 1 ? ResourceImage(name)
+                      : ResourceImage(name + QStringLiteral("_%1X").arg(scale));
+}
+
+QImage DoubleSizeImage(const QString& name) {
+    return ResourceImageAtScale(name, 2);
+}
+
 } // namespace tessalume

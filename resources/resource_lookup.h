@@ -15,5 +15,11 @@ namespace tessalume {
 QByteArray ResourceData(const QString& name);
 // A bitmap or icon resource, decoded as it is stored (no conversion).
 QImage ResourceImage(const QString& name);
+// The same picture drawn scale times as large (2 for screens of more than one device pixel per
+// pixel; the stone pictures also 4, for large stones): the resource of the name followed by
+// "_2X" or "_4X", null where there is none. Scale 1 is the picture itself.
+QImage ResourceImageAtScale(const QString& name, int scale);
+// ResourceImageAtScale(name, 2).
+QImage DoubleSizeImage(const QString& name);
 
 } // namespace tessalume

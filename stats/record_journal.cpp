@@ -21,16 +21,12 @@ std::optional<std::int32_t> Number(const std::string& text) {
 } // namespace
 
 std::vector<std::string> RecordFields(const GameRecord& r) {
-    std::vector<std::string> fields = {r.StatsSection,
-                                       r.ScoreSection,
-                                       r.LowScore ? "1" : "0",
-                                       std::to_string(r.Result.StonesLeft),
-                                       std::to_string(r.Result.Score),
-                                       std::to_string(r.Result.TotalStones),
-                                       std::to_string(r.MaxPoints),
-                                       std::to_string(r.Result.Board),
-                                       // A name is never empty; none is the empty field.
-                                       r.Name.value_or(std::string())};
+    std::vector<std::string> fields = {
+        r.StatsSection, r.ScoreSection, r.LowScore ? "1" : "0", std::to_string(r.Result.StonesLeft),
+        std::to_string(r.Result.Score), std::to_string(r.Result.TotalStones),
+        std::to_string(r.MaxPoints), std::to_string(r.Result.Board),
+        // A name is never empty; none is the empty field.
+        r.Name.value_or(std::string())};
     return fields;
 }
 

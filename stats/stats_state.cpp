@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/stats_state.h"
 
-#include "core/text_ids.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
+#include "settings/text_ids.h"
 #include "stats/record_journal.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_texts.h"

@@ -30,6 +30,12 @@ namespace {
 constexpr int JpegQuality = 90;
 constexpr int SheetZoom = 4;
 constexpr int SheetWidth = 1500;
+constexpr int StoneScales[] = {1, 2, 4};
+
+// The ending of the name of a picture drawn scale times as large as its own size.
+QString ScaleEnding(int scale) {
+    return scale == 1 ? QString() : QStringLiteral("_%1X").arg(scale);
+}
 
 struct Picture {
     QString name;   // upper-case base name
@@ -45,34 +51,46 @@ std::vector<Picture> AllPictures() {
         {"SB_QUIT", PaintClose},        {"BTN_SAVE", PaintSave},  {"BTN_RESTORE", PaintRestore},
         {"BTN_CHOOSE", PaintChoose},
     };
-    for (const auto& [name, paint] : glyphs) {
-        all.push_back({name, "bmp", ThreeStateGlyph(GlyphSize, paint)});
+    // What the buttons and the count-down show comes twice: at its own size and drawn again at
+    // twice the size, for screens of more device pixels.
+    for (const int scale : {1, 2}) {
+        const QString suffix = ScaleEnding(scale);
+        for (const auto& [name, paint] : glyphs) {
+            all.push_back({name + suffix, "bmp", ThreeStateGlyph(GlyphSize, paint, scale)});
+        }
+        all.push_back({"SB_SWITCHD" + suffix, "bmp",
+                       ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(true), scale)});
+        all.push_back({"SB_SWITCHL" + suffix, "bmp",
+                       ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(false), scale)});
+        all.push_back({"SB_ARROWUP" + suffix, "png", CountArrow(true, scale)});
+        all.push_back({"SB_ARROWDOWN" + suffix, "png", CountArrow(false, scale)});
+        for (int i = 0; i < 10; ++i) {
+            all.push_back({QStringLiteral("DIGIT%1").arg(i) + suffix, "bmp",
+                           Digit(DigitSegmentMasks[i], scale)});
+        }
+        all.push_back({"DIGITLEER" + suffix, "bmp", Digit(0, scale)});
+        all.push_back({"WORDICON" + suffix, "png", WordIcon(scale)});
     }
-    all.push_back({"SB_SWITCHD", "bmp", ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(true))});
-    all.push_back({"SB_SWITCHL", "bmp", ThreeStateGlyph(SwitchGlyphSize, SwitchArrow(false))});
-    all.push_back({"SB_ARROWUP", "png", CountArrow(true)});
-    all.push_back({"SB_ARROWDOWN", "png", CountArrow(false)});
     all.push_back({"KACHEL1", "bmp", MarbleTile()});
     all.push_back({"KACHEL2", "bmp", BrushedTile()});
     all.push_back({"KACHEL3", "bmp", SandstoneTile()});
     all.push_back({"KACHEL4", "bmp", RippleTile()});
-    all.push_back({"ACTBMP1", "bmp", Bomb()});
-    all.push_back({"ACTBMP2", "bmp", Rocket()});
-    all.push_back({"ACTBMP3", "bmp", Rock()});
-    for (int i = 0; i < BreakFrames; ++i) {
-        all.push_back({QStringLiteral("BREAK%1").arg(i), "bmp", BreakFrame(i)});
+    // The stone pictures also come at two and four times their size, for larger stones.
+    for (const int scale : StoneScales) {
+        const QString suffix = ScaleEnding(scale);
+        all.push_back({"ACTBMP1" + suffix, "bmp", Bomb(scale)});
+        all.push_back({"ACTBMP2" + suffix, "bmp", Rocket(scale)});
+        all.push_back({"ACTBMP3" + suffix, "bmp", Rock(scale)});
+        for (int i = 0; i < BreakFrames; ++i) {
+            all.push_back({QStringLiteral("BREAK%1").arg(i) + suffix, "bmp", BreakFrame(i, scale)});
+        }
     }
-    for (int i = 0; i < 10; ++i) {
-        all.push_back({QStringLiteral("DIGIT%1").arg(i), "bmp", Digit(DigitSegmentMasks[i])});
-    }
-    all.push_back({"DIGITLEER", "bmp", Digit(0)});
     all.push_back({"MAKERPIC", "bmp", MakerPortrait()});
     for (const int size : MainIconSizes) {
         const QString name = size == MainIconSize ? QStringLiteral("MAINICON")
                                                   : QStringLiteral("MAINICON%1").arg(size);
         all.push_back({name, "png", MainIcon(size)});
     }
-    all.push_back({"WORDICON", "png", WordIcon()});
     all.push_back({"JPG_BACK", "jpg", Landscape()});
     return all;
 }
@@ -199,6 +217,11 @@ private:
 
 // Pictures of one family share a row of the sheet: the glyphs, the textures, the digits, ...
 QString Family(const QString& name) {
+    for (const QString& ending : {ScaleEnding(2), ScaleEnding(4)}) {
+        if (name.endsWith(ending)) {
+            return Family(name.chopped(ending.size())) + ending;
+        }
+    }
     if (name.startsWith(QStringLiteral("SB_"))) {
         return name.left(3);
     }

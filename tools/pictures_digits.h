@@ -68,13 +68,15 @@ inline int NearestIndex(const QList<QRgb>& palette, QRgb c) {
     return best;
 }
 
-// The figure whose lit segments are given by the mask (0 for the dark cell).
-inline QImage Digit(int litMask) {
-    QImage figure(DigitWidth, DigitHeight, QImage::Format_RGB32);
+// The figure whose lit segments are given by the mask (0 for the dark cell), drawn scale times
+// as large for screens of more device pixels.
+inline QImage Digit(int litMask, int scale = 1) {
+    QImage figure(DigitWidth * scale, DigitHeight * scale, QImage::Format_RGB32);
     figure.fill(0xFF000000);
     {
         QPainter p(&figure);
         Antialiased(p);
+        p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < static_cast<int>(DigitSegments.size()); ++i) {
             const bool lit = (litMask >> i) & 1;

@@ -286,12 +286,15 @@ inline QImage Pressed(const QImage& figure) {
     return out;
 }
 
-// Normal, disabled and pressed images side by side on the key colour.
-inline QImage ThreeStateGlyph(int size, const FigurePainter& paint) {
+// Normal, disabled and pressed images side by side on the key colour, each size x size at 1x;
+// scale draws the same figure for screens of that many device pixels per pixel.
+inline QImage ThreeStateGlyph(int size, const FigurePainter& paint, int scale = 1) {
+    size *= scale;
     QImage figure = Canvas(size, size);
     {
         QPainter p(&figure);
         Antialiased(p);
+        p.scale(scale, scale);
         paint(p);
     }
     const QImage states[] = {figure, Disabled(figure), Pressed(figure)};
@@ -304,11 +307,12 @@ inline QImage ThreeStateGlyph(int size, const FigurePainter& paint) {
 }
 
 // A red arrow on a transparent ground (count mode: up for High-Score, down for Low-Score).
-inline QImage CountArrow(bool up) {
-    QImage figure = Canvas(CountArrowSize, CountArrowSize);
+inline QImage CountArrow(bool up, int scale = 1) {
+    QImage figure = Canvas(CountArrowSize * scale, CountArrowSize * scale);
     {
         QPainter p(&figure);
         Antialiased(p);
+        p.scale(scale, scale);
         QPainterPath arrow;
         arrow.moveTo(6.0, 0.7);
         arrow.lineTo(11.3, 6.3);

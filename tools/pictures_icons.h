@@ -18,10 +18,11 @@ inline constexpr int MakerWidth = 47;
 inline constexpr int MakerHeight = 50;
 
 // A generic document: a white page with a folded corner and lines of text.
-inline QImage WordIcon() {
-    QImage icon = Canvas(WordIconSize, WordIconSize);
+inline QImage WordIcon(int scale = 1) {
+    QImage icon = Canvas(WordIconSize * scale, WordIconSize * scale);
     QPainter p(&icon);
     Antialiased(p);
+    p.scale(scale, scale);
     QPainterPath page;
     page.moveTo(2.5, 0.5);
     page.lineTo(10.0, 0.5);

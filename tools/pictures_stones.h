@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The stone-sized pictures: bomb, rocket and rock, and the four frames of a bursting stone.
+// The stone-sized pictures: bomb, rocket and rock, and the four frames of a bursting stone. Each
+// takes a scale, for the same figure drawn for larger stones.
 // They are opaque pictures on the key colour, with hard edges and a dark outline so that they
 // read on any stone colour and on the background picture.
 
@@ -20,10 +21,11 @@ inline constexpr int BreakWidth = 20;
 inline constexpr int BreakHeight = 21;
 inline constexpr int BreakFrames = 4;
 
-inline QImage Bomb() {
-    QImage figure = Canvas(BombWidth, BombHeight);
+inline QImage Bomb(int scale = 1) {
+    QImage figure = Canvas(BombWidth * scale, BombHeight * scale);
     QPainter p(&figure);
     Antialiased(p);
+    p.scale(scale, scale);
     const QPointF centre(9.0, 11.8);
     constexpr double Radius = 7.3;
     // Fuse first, so the ball covers its root.
@@ -72,10 +74,11 @@ inline QImage Bomb() {
     return KeyedSprite(figure);
 }
 
-inline QImage Rock() {
-    QImage figure = Canvas(BombWidth, BombHeight);
+inline QImage Rock(int scale = 1) {
+    QImage figure = Canvas(BombWidth * scale, BombHeight * scale);
     QPainter p(&figure);
     Antialiased(p);
+    p.scale(scale, scale);
     const QPolygonF outline({{2.0, 17.5},
                              {1.0, 12.0},
                              {3.0, 6.5},
@@ -129,10 +132,11 @@ inline QImage Rock() {
 }
 
 // A rocket flying to the right: flame at the back, fins, a porthole and a red nose.
-inline QImage Rocket() {
-    QImage figure = Canvas(RocketSize, RocketSize);
+inline QImage Rocket(int scale = 1) {
+    QImage figure = Canvas(RocketSize * scale, RocketSize * scale);
     QPainter p(&figure);
     Antialiased(p);
+    p.scale(scale, scale);
     constexpr double Mid = 10.5;
     QPainterPath flame;
     flame.moveTo(5.0, Mid - 2.6);
@@ -219,10 +223,11 @@ inline std::vector<Shard> StoneShards() {
 
 // Frame 0 is the stone cracking open, frames 1 and 2 its pieces flying apart and shrinking,
 // frame 3 the last crumbs.
-inline QImage BreakFrame(int frame) {
-    QImage figure = Canvas(BreakWidth, BreakHeight);
+inline QImage BreakFrame(int frame, int scale = 1) {
+    QImage figure = Canvas(BreakWidth * scale, BreakHeight * scale);
     QPainter p(&figure);
     Antialiased(p);
+    p.scale(scale, scale);
     const double distance[BreakFrames] = {1.3, 2.6, 3.8, 4.8};
     const double size[BreakFrames] = {0.92, 0.74, 0.56, 0.38};
     const QRgb fill[BreakFrames] = {0xFFF4F0E6, 0xFFEDE6D4, 0xFFE4DCC6, 0xFFDAD2BE};

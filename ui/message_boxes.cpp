@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/message_boxes.h"
 
-#include "ui/title_bar.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
+#include "ui/title_bar.h"
 
 #include <QInputDialog>
 #include <QLineEdit>

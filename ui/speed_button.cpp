@@ -19,16 +19,22 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TSpeedButton::SetGlyph(const QImage& picture) {
+void TSpeedButton::SetGlyph(const QImage& picture, const QImage& doubleSize) {
     glyphs_ = {};
     if (picture.isNull() || picture.width() < GlyphCount) {
         update();
         return;
     }
     const QImage keyed = TransparentByBottomLeft(picture);
+    const QImage keyedDouble = TransparentByBottomLeft(doubleSize);
     const int width = keyed.width() / GlyphCount;
+    const int doubleWidth = keyedDouble.width() / GlyphCount;
     for (int i = 0; i < GlyphCount; ++i) {
-        glyphs_[i] = QPixmap::fromImage(keyed.copy(i * width, 0, width, keyed.height()));
+        glyphs_[i] =
+            DensityPicture(keyed.copy(i * width, 0, width, keyed.height()),
+                           keyedDouble.isNull() ? QImage()
+                                                : keyedDouble.copy(i * doubleWidth, 0, doubleWidth,
+                                                                   keyedDouble.height()));
     }
     update();
 }
@@ -47,14 +53,17 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    const QPixmap& glyph = glyphs_[GlyphState()];
-    if (glyph.isNull()) {
+    const DensityPicture& glyph = glyphs_[GlyphState()];
+    if (glyph.IsNull()) {
         return;
     }
     // A pressed button shows its glyph one pixel down and to the right.
     const int shift = isDown() ? 1 : 0;
-    const QPoint at((width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift);
-    painter.drawPixmap(at, glyph);
+    const QSize size = glyph.Size();
+    const QPoint at((width() - size.width()) / 2 + shift, (height() - size.height()) / 2 + shift);
+    // The style may have left smoothing on; a plain glyph blown up stays sharp-edged without it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QRect(at, size), glyph.For(devicePixelRatioF()));
 }
 
 } // namespace tessalume

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/density_picture.h"
+
 #include <QImage>
-#include <QPixmap>
 #include <QToolButton>
 #include <array>
 
@@ -16,9 +17,10 @@ public:
     explicit TSpeedButton(QWidget* parent = nullptr);
 
     // Splits the picture into three images of equal width; its bottom-left pixel is the
-    // transparent colour. A null picture leaves the button without glyph.
-    void SetGlyph(const QImage& picture);
-    bool HasGlyph() const { return !glyphs_[0].isNull(); }
+    // transparent colour. A null picture leaves the button without glyph. doubleSize is the same
+    // strip drawn at twice the size, shown on screens of more device pixels.
+    void SetGlyph(const QImage& picture, const QImage& doubleSize = {});
+    bool HasGlyph() const { return !glyphs_[0].IsNull(); }
     // The image shown in the button's present state (0 normal, 1 disabled, 2 pressed).
     int GlyphState() const;
 
@@ -26,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QPixmap, 3> glyphs_;
+    std::array<DensityPicture, 3> glyphs_;
 };
 
 } // namespace tessalume

@@ -78,7 +78,7 @@ ColourValue ColourOfLetter(char letter) {
     return static_cast<ColourValue>(letter - 'A' + 1) << ColourShift;
 }
 
-Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settings) {
+Board MakeBoard(const std::vector<std::string>& rows) {
     Board board;
     const int rowCount = static_cast<int>(rows.size());
     const int columnCount = rows.empty() ? 0 : static_cast<int>(rows.front().size());
@@ -159,7 +159,7 @@ void PrintTo(const BoardState& state, std::ostream* os) {
 }
 
 TestGame::TestGame(const std::vector<std::string>& rows, GameSettings settings)
-    : G(std::make_unique<Game>(settings, MakeBoard(rows, settings))) {}
+    : G(std::make_unique<Game>(settings, MakeBoard(rows))) {}
 
 Move TestGame::Click(int row, int column) {
     Move move = G->Click(G->GetBoard().IndexOfCell(row, column));

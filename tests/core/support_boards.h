@@ -32,7 +32,7 @@ private:
 // letter's colour, '.' an empty cell, '*' a bomb, '>' 'v' '<' rockets (right, down, left) and
 // '#' a rock.
 ColourValue ColourOfLetter(char letter);
-Board MakeBoard(const std::vector<std::string>& rows, const GameSettings& settings = {});
+Board MakeBoard(const std::vector<std::string>& rows);
 std::vector<std::string> BoardRows(const Board& board);
 
 // The steps of a move as lines, slides in quarters of a stone: "draw 12 dx=0 dy=1" (cell 12

@@ -48,6 +48,32 @@ TEST(BoardGeometry, CellsAreNumberedRowByRow) {
     EXPECT_EQ(board.IndexOfCell(16, 10), 159);
 }
 
+// Rows and columns come from a multiplication by the column count's inverse: every cell of the
+// largest boards of each shape, up to the last below 2^20 cells and one past it, which divides.
+TEST(BoardGeometry, EveryCellOfLargeBoardsLiesInItsRowAndColumn) {
+    struct Shape {
+        int Columns, Rows;
+    };
+    for (const Shape shape :
+         {Shape{1000, 1000}, Shape{1048575, 1}, Shape{1, 1048575}, Shape{1023, 1025},
+          Shape{7, 149796}, Shape{1024, 1024}, Shape{1048577, 2}}) {
+        Board board;
+        board.MakeEmpty(shape.Columns, shape.Rows);
+        int wrong = 0;
+        for (int i = 0; i < board.TotalStones; ++i) {
+            const CellPos cell = board.CellOfIndex(i);
+            const std::array<std::int32_t, 4> around = board.Neighbours(i);
+            const int column = i % shape.Columns;
+            if (cell != CellPos{i / shape.Columns + 1, column + 1} ||
+                around[LeftOf] != (column > 0 ? i - 1 : -1) ||
+                around[RightOf] != (column + 1 < shape.Columns ? i + 1 : -1)) {
+                ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << shape.Columns << " x " << shape.Rows;
+    }
+}
+
 // The analysis copies boards by the thousand: a cell is its kind, colour, presence and count.
 TEST(BoardSize, ACellIsEightBytes) {
     EXPECT_EQ(sizeof(Stone), 8U);

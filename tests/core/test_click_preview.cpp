@@ -26,7 +26,7 @@ TEST_P(ClickPreviewTest, NamesWhatTheClickThenTakes) {
     GameSettings settings;
     settings.Actions = true;
     settings.Animations = false;
-    Game game(settings, MakeBoard(c.Rows, settings));
+    Game game(settings, MakeBoard(c.Rows));
     const Board& board = game.GetBoard();
     const int cell = board.IndexOfCell(c.Row, c.Column);
     const BoardState before = StateOf(board);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClickPreview, NothingOnceTheCountDownHasEndedTheGame) {
     GameSettings settings;
     settings.AutoDrop = true;
-    Game game(settings, MakeBoard({"AAB", "ABB"}, settings));
+    Game game(settings, MakeBoard({"AAB", "ABB"}));
     ASSERT_EQ(game.PreviewClick(0).Cells.size(), 3U);
     ASSERT_TRUE(game.EndByTime());
     const ClickPreview preview = game.PreviewClick(0);

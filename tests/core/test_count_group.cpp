@@ -23,7 +23,7 @@ TEST_P(CountGroupTest, CountsWhatAClickTakesAndLeavesTheBoard) {
     const CountCase& c = GetParam();
     GameSettings settings;
     settings.Actions = true;
-    Game game(settings, MakeBoard(c.Rows, settings));
+    Game game(settings, MakeBoard(c.Rows));
     const std::vector<Stone> before = game.GetBoard().Stones;
     EXPECT_EQ(game.CountGroup(c.Cell), c.Expected);
     EXPECT_EQ(game.GetBoard().Stones, before);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 // may change the count or the board, nor run the stack out.
 TEST(CountGroup, ColourZeroAndBoardWideGroups) {
     GameSettings settings;
-    Board zero = MakeBoard({"AAB", "ABB"}, settings);
+    Board zero = MakeBoard({"AAB", "ABB"});
     for (int cell : {0, 1, 3}) {
         zero.Stones[static_cast<std::size_t>(cell)].Colour = 0;
     }
@@ -54,7 +54,7 @@ TEST(CountGroup, ColourZeroAndBoardWideGroups) {
     EXPECT_EQ(small.GetBoard().Stones, zero.Stones);
 
     const std::vector<std::string> wide(400, std::string(400, 'A'));
-    const Game large(settings, MakeBoard(wide, settings));
+    const Game large(settings, MakeBoard(wide));
     EXPECT_EQ(large.CountGroup(400 * 200 + 7), 400 * 400);
 }
 

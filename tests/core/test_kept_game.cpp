@@ -171,7 +171,7 @@ TEST(KeptGame, RedoGoesOnWhereItStoodBeforeTheRestart) {
 
 TEST(KeptGame, NothingIsKeptOfAGameThatCannotBeContinued) {
     const GameSettings settings = Settings(false);
-    const Game byHand(settings, MakeBoard({"AB", "AB"}, settings));
+    const Game byHand(settings, MakeBoard({"AB", "AB"}));
     EXPECT_FALSE(KeepGame(byHand, Key, 0).has_value());
 
     NumberedRandom random(77);

@@ -41,7 +41,7 @@ TEST_P(RedrawnCells, AreTheChangedOnesAndTheirContours) {
     settings.Actions = true;
     settings.AutoDrop = c.ThrowColumn.has_value();
     settings.DrawRect = c.DrawRect;
-    Board board = MakeBoard(c.Start, settings);
+    Board board = MakeBoard(c.Start);
     for (std::size_t r = 0; r < c.LeftOver.size(); ++r) {
         for (std::size_t col = 0; col < c.LeftOver[r].size(); ++col) {
             if (c.LeftOver[r][col] != '.') {

@@ -4,9 +4,9 @@
 // second the reduction the loader may use (to 1 / (1 + b % 16) of the picture's size); the rest
 // is the file.
 #include "fuzz_check.h"
-#include "windows/game/field_renderer.h"
 #include "pictures/jpeg_loader.h"
 #include "pictures/picture_file.h"
+#include "windows/game/field_renderer.h"
 
 #include <QFile>
 #include <QImage>

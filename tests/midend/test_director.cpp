@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The mid end alone: a recording view, hand-wound clocks and boards laid out as letters.
-#include "core/text_ids.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
+#include "settings/text_ids.h"
 #include "support/manual_ticker.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Redo and the kept game in the mid end alone: a redo pressed during an animated move waits for
 // it, the view hears of every change once it has been shown, and a kept game goes on.
-#include "core/text_ids.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
+#include "settings/text_ids.h"
 #include "support/manual_ticker.h"
 
 #include <gtest/gtest.h>

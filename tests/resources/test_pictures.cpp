@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyedCase{"ACTBMP2", QRect(5, 8, 12, 5)},  // the rocket's body
                     KeyedCase{"ACTBMP3", QRect(4, 5, 13, 11)}, // the rock
                     KeyedCase{"BREAK0", QRect(6, 7, 8, 7)},    // the stone cracking open
-                    KeyedCase{"BREAK1", QRect(8, 9, 4, 3)}),   // the flash amid the pieces
+                    KeyedCase{"BREAK1", QRect(8, 9, 4, 3)},    // the flash amid the pieces
+                    // The drawings for larger stones, with the same parts solid.
+                    KeyedCase{"ACTBMP1_2X", QRect(8, 16, 20, 16)},
+                    KeyedCase{"ACTBMP2_2X", QRect(10, 16, 24, 10)},
+                    KeyedCase{"ACTBMP3_4X", QRect(16, 20, 52, 44)},
+                    KeyedCase{"BREAK0_4X", QRect(24, 28, 32, 28)}),
     ByName);
 
 int FigurePixels(const QImage& image) {
@@ -267,10 +272,95 @@ TEST_P(Glyph, ThreeImagesOfOneFigureWithADimmerDisabledOne) {
 
 INSTANTIATE_TEST_SUITE_P(All, Glyph,
                          testing::Values("SB_NEU", "SB_UNDO", "SB_INFO", "SB_CFG", "SB_ABOUT",
-                                         "SB_HELP", "SB_QUIT", "SB_SWITCHD", "SB_SWITCHL"),
+                                         "SB_HELP", "SB_QUIT", "SB_SWITCHD", "SB_SWITCHL",
+                                         "SB_NEU_2X", "SB_UNDO_2X", "SB_INFO_2X", "SB_CFG_2X",
+                                         "SB_ABOUT_2X", "SB_HELP_2X", "SB_QUIT_2X", "SB_SWITCHD_2X",
+                                         "SB_SWITCHL_2X"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return RowName(info.param);
                          });
+
+// ---------------------------------------------------------------------------------------------
+// The double-size drawings for screens of more device pixels: twice as large each way, and the
+// same figure. Averaged back down to the small size they differ from the small picture only
+// along the figure's edges, which the larger drawing draws finer.
+
+// The mean difference per channel (alpha included) between small and big reduced by two.
+double MeanDifferenceToHalf(const QImage& small, const QImage& big) {
+    const QImage a = small.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = big.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb quad[] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y),
+                                 b.pixel(2 * x, 2 * y + 1), b.pixel(2 * x + 1, 2 * y + 1)};
+            using Channel = int (*)(QRgb);
+            for (const Channel channel :
+                 {Channel{qRed}, Channel{qGreen}, Channel{qBlue}, Channel{qAlpha}}) {
+                const double mean =
+                    (channel(quad[0]) + channel(quad[1]) + channel(quad[2]) + channel(quad[3])) /
+                    4.0;
+                sum += std::abs(mean - channel(a.pixel(x, y)));
+            }
+        }
+    }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+struct DoubleSizeCase {
+    const char* name;
+    // The largest mean difference of the figure's edges: the dim figures on black differ little
+    // even from another figure, so theirs is small.
+    double tolerance;
+};
+
+class DoubleSize : public testing::TestWithParam<DoubleSizeCase> {};
+
+TEST_P(DoubleSize, TwiceAsLargeAndTheSameFigure) {
+    const DoubleSizeCase& c = GetParam();
+    const QString name = QString::fromLatin1(c.name);
+    const QImage small = ResourceImage(name);
+    const QImage big = DoubleSizeImage(name);
+    ASSERT_FALSE(small.isNull());
+    ASSERT_FALSE(big.isNull());
+    EXPECT_EQ(big.size(), small.size() * 2);
+    EXPECT_EQ(big.format() == QImage::Format_Indexed8, small.format() == QImage::Format_Indexed8);
+    EXPECT_EQ(BottomLeft(big.convertToFormat(QImage::Format_ARGB32)),
+              BottomLeft(small.convertToFormat(QImage::Format_ARGB32)));
+    EXPECT_LT(MeanDifferenceToHalf(small, big), c.tolerance);
+}
+
+constexpr double FigureEdges = 15.0;
+constexpr double DigitEdges = 1.5;
+
+INSTANTIATE_TEST_SUITE_P(
+    All, DoubleSize,
+    testing::Values(
+        DoubleSizeCase{"SB_NEU", FigureEdges}, DoubleSizeCase{"SB_UNDO", FigureEdges},
+        DoubleSizeCase{"SB_INFO", FigureEdges}, DoubleSizeCase{"SB_CFG", FigureEdges},
+        DoubleSizeCase{"SB_ABOUT", FigureEdges}, DoubleSizeCase{"SB_HELP", FigureEdges},
+        DoubleSizeCase{"SB_QUIT", FigureEdges}, DoubleSizeCase{"SB_SWITCHD", FigureEdges},
+        DoubleSizeCase{"SB_SWITCHL", FigureEdges}, DoubleSizeCase{"BTN_SAVE", FigureEdges},
+        DoubleSizeCase{"BTN_RESTORE", FigureEdges}, DoubleSizeCase{"BTN_CHOOSE", FigureEdges},
+        DoubleSizeCase{"SB_ARROWUP", FigureEdges}, DoubleSizeCase{"SB_ARROWDOWN", FigureEdges},
+        DoubleSizeCase{"WORDICON", FigureEdges}, DoubleSizeCase{"ACTBMP1", FigureEdges},
+        DoubleSizeCase{"ACTBMP2", FigureEdges}, DoubleSizeCase{"ACTBMP3", FigureEdges},
+        DoubleSizeCase{"BREAK0", FigureEdges}, DoubleSizeCase{"BREAK1", FigureEdges},
+        DoubleSizeCase{"BREAK2", FigureEdges}, DoubleSizeCase{"BREAK3", FigureEdges},
+        DoubleSizeCase{"DIGIT0", DigitEdges},
+        DoubleSizeCase{"DIGIT1", DigitEdges}, DoubleSizeCase{"DIGIT2", DigitEdges},
+        DoubleSizeCase{"DIGIT3", DigitEdges}, DoubleSizeCase{"DIGIT4", DigitEdges},
+        DoubleSizeCase{"DIGIT5", DigitEdges}, DoubleSizeCase{"DIGIT6", DigitEdges},
+        DoubleSizeCase{"DIGIT7", DigitEdges}, DoubleSizeCase{"DIGIT8", DigitEdges},
+        DoubleSizeCase{"DIGIT9", DigitEdges}, DoubleSizeCase{"DIGITLEER", DigitEdges}),
+    ByName);
+
+TEST(DoubleSize, NoneForPicturesDrawnAtTheirOwnSizeOnly) {
+    // Textures are tiled at their own size and the photographs are scaled as pictures.
+    for (const char* name : {"KACHEL1", "JPG_BACK", "MAKERPIC", "NO_SUCH_PICTURE"}) {
+        EXPECT_TRUE(DoubleSizeImage(QString::fromLatin1(name)).isNull()) << name;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Count-mode arrows: red on a transparent ground, the head at the end they point to.

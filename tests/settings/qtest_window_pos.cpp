@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/store.h"
-#include "ui/window_pos.h"
 #include "settings/window_section.h"
 #include "support_store_files.h"
+#include "ui/window_pos.h"
 
 #include <QWidget>
 #include <QtTest>

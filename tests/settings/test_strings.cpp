@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/text_ids.h"
 #include "resources/resource_lookup.h"
 #include "scoped_env.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 
 #include <QFile>
 #include <QRegularExpression>

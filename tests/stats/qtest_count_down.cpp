@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The count-down window: where it stands, what it shows, what a click and a close do.
-#include "core/text_ids.h"
 #include "digit_cells.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
+#include "support_stats_store.h"
 #include "windows/count_down/digit.h"
 #include "windows/count_down/frm_count_down.h"
-#include "support_stats_store.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -77,13 +77,13 @@ private slots:
         QVERIFY(window.windowFlags().testFlag(Qt::Tool));
         // The desktop is asked for a caption and a close button only, which leaves the caption
         // the room of the others where it honours that.
-        QCOMPARE(window.windowFlags() & (Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                         Qt::WindowMaximizeButtonHint),
+        QCOMPARE(window.windowFlags() &
+                     (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
                  Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-        QCOMPARE(window.Figures->geometry(), FiguresRect);
-        QCOMPARE(window.Figures->Digits(), 5);
-        QCOMPARE(window.Figures->DisplayOn(), false);
+        QCOMPARE(window.findChild<TDigit*>(QStringLiteral("Figures"))->geometry(), FiguresRect);
+        QCOMPARE(window.findChild<TDigit*>(QStringLiteral("Figures"))->Digits(), 5);
+        QCOMPARE(window.findChild<TDigit*>(QStringLiteral("Figures"))->DisplayOn(), false);
     }
 
     void closingOnlyHidesAndTheNextWindowOpensThere() {
@@ -97,7 +97,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window);
         QVERIFY(window->isHidden());
-        QCOMPARE(window->Figures->ShownText(), QStringLiteral("        42"));
+        QCOMPARE(window->findChild<TDigit*>(QStringLiteral("Figures"))->ShownText(),
+                 QStringLiteral("        42"));
         TSysComp& store = temp->Store();
         QCOMPARE(store.ReadRegInt("CountDown", "Links", -1), 321);
         QCOMPARE(store.ReadRegInt("CountDown", "Oben", -1), 123);
@@ -130,13 +131,15 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         int seen = 0;
-        window.OnSuspend = [&] { ++seen; };
-        QWidget* target = onFigures ? static_cast<QWidget*>(window.Figures) : &window;
+        window.OnSuspend([&] { ++seen; });
+        QWidget* target =
+            onFigures ? static_cast<QWidget*>(window.findChild<TDigit*>(QStringLiteral("Figures")))
+                      : &window;
         QTest::mousePress(target, Qt::MouseButton(button), {}, QPoint(3, 3));
         QTest::mouseRelease(target, Qt::MouseButton(button), {}, releasedAt);
         QCOMPARE(seen, calls);
         // Without anybody listening, a click does nothing.
-        window.OnSuspend = nullptr;
+        window.OnSuspend(nullptr);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
     }
 
@@ -159,8 +162,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QPoint at(20, 14);
-        QHelpEvent help(QEvent::ToolTip, at, window.Figures->mapToGlobal(at));
-        QApplication::sendEvent(window.Figures, &help);
+        QHelpEvent help(QEvent::ToolTip, at,
+                        window.findChild<TDigit*>(QStringLiteral("Figures"))->mapToGlobal(at));
+        QApplication::sendEvent(window.findChild<TDigit*>(QStringLiteral("Figures")), &help);
         QTRY_COMPARE(QToolTip::text(), window.toolTip());
         QToolTip::hideText();
     }

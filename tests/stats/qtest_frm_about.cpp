@@ -30,7 +30,9 @@ const QString MailLink =
     QStringLiteral("mailto:tessalume@varnholt.example?subject=Tessalume!%203.0%20(D)");
 
 QColor PostcardColour(const TfrmAbout& window) {
-    return window.lblInfo3->palette().color(QPalette::WindowText);
+    return window.findChild<QLabel*>(QStringLiteral("lblInfo3"))
+        ->palette()
+        .color(QPalette::WindowText);
 }
 
 QColor NormalColour(const TfrmAbout& window) {
@@ -89,15 +91,19 @@ private slots:
         TfrmAbout window;
         QCOMPARE(window.size(), QSize(297, 206));
         const std::map<QString, QWidget*> parts{
-            {"panelMain", window.panelMain}, {"ProgramIcon", window.ProgramIcon},
-            {"lblInfo1", window.lblInfo1},   {"lblInfo2", window.lblInfo2},
-            {"lblInfo3", window.lblInfo3},   {"lblInfo4", window.lblInfo4},
-            {"bttMail", window.bttMail},     {"bttWWW", window.bttWWW},
-            {"bttOK", window.bttOK}};
+            {"panelMain", window.findChild<QFrame*>(QStringLiteral("panelMain"))},
+            {"ProgramIcon", window.findChild<TPaintBox*>(QStringLiteral("ProgramIcon"))},
+            {"lblInfo1", window.findChild<QLabel*>(QStringLiteral("lblInfo1"))},
+            {"lblInfo2", window.findChild<QLabel*>(QStringLiteral("lblInfo2"))},
+            {"lblInfo3", window.findChild<QLabel*>(QStringLiteral("lblInfo3"))},
+            {"lblInfo4", window.findChild<QLabel*>(QStringLiteral("lblInfo4"))},
+            {"bttMail", window.findChild<QPushButton*>(QStringLiteral("bttMail"))},
+            {"bttWWW", window.findChild<QPushButton*>(QStringLiteral("bttWWW"))},
+            {"bttOK", window.findChild<QPushButton*>(QStringLiteral("bttOK"))}};
         QWidget* widget = parts.at(part);
         QCOMPARE(widget->geometry(), place);
         // The labels and the portrait stand in the panel, the buttons below it.
-        QCOMPARE(widget->parentWidget() == window.panelMain,
+        QCOMPARE(widget->parentWidget() == window.findChild<QFrame*>(QStringLiteral("panelMain")),
                  part.startsWith("lbl") || part == "ProgramIcon");
         QVERIFY(widget->parentWidget()->rect().contains(place));
     }
@@ -105,21 +111,28 @@ private slots:
     void germanTexts() {
         TfrmAbout window;
         QCOMPARE(window.windowTitle(), QString("Tessalume!"));
-        QCOMPARE(window.lblInfo1->text(), QString("Tessalume! für Linux"));
-        QCOMPARE(window.lblInfo2->text(), QString("Autor: Ansgar Varnholt"));
-        QCOMPARE(window.lblInfo3->text(),
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo1"))->text(),
+                 QString("Tessalume! für Linux"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo2"))->text(),
+                 QString("Autor: Ansgar Varnholt"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo3"))->text(),
                  QString("Tessalume! ist freie Software unter der GNU GPL, Version 3 oder "
                          "später. Über eine Postkarte freue ich mich trotzdem!"));
-        QCOMPARE(window.lblInfo3->toolTip(), QString("Bitte nicht vergessen!"));
-        QCOMPARE(window.lblInfo4->text(),
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo3"))->toolTip(),
+                 QString("Bitte nicht vergessen!"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo4"))->text(),
                  QString("Ansgar Varnholt\nMustergasse 7, 9999 Beispielstadt"));
-        QCOMPARE(window.lblInfo4->toolTip(), QString("Sende Deine Karte an diese Adresse! Merci!"));
-        QCOMPARE(window.ProgramIcon->toolTip(), QString("Das bin ich!"));
-        QCOMPARE(window.bttMail->text(), QString("&E-Mail"));
-        QCOMPARE(window.bttWWW->text(), QString("&WWW"));
-        QCOMPARE(window.bttOK->text(), QString("&Na dann..."));
-        QVERIFY(window.bttWWW->isDefault());
-        QVERIFY(!window.bttOK->isDefault());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo4"))->toolTip(),
+                 QString("Sende Deine Karte an diese Adresse! Merci!"));
+        QCOMPARE(window.findChild<TPaintBox*>(QStringLiteral("ProgramIcon"))->toolTip(),
+                 QString("Das bin ich!"));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("bttMail"))->text(),
+                 QString("&E-Mail"));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("bttWWW"))->text(), QString("&WWW"));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("bttOK"))->text(),
+                 QString("&Na dann..."));
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("bttWWW"))->isDefault());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("bttOK"))->isDefault());
     }
 
     // In every language there is: each line shows whole, and every letter of the title line,
@@ -130,24 +143,28 @@ private slots:
             LanguageOffset = offset;
             window.ProcStrings();
             const QString language = LanguageName(offset);
-            for (QLabel* label : {window.lblInfo1, window.lblInfo2}) {
+            for (QLabel* label : {window.findChild<QLabel*>(QStringLiteral("lblInfo1")),
+                                  window.findChild<QLabel*>(QStringLiteral("lblInfo2"))}) {
                 const QFontMetrics metrics(label->font());
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
                          qPrintable(language + ": " + label->text()));
                 QVERIFY(metrics.height() <= label->height());
             }
-            for (QLabel* label : {window.lblInfo3, window.lblInfo4}) {
+            for (QLabel* label : {window.findChild<QLabel*>(QStringLiteral("lblInfo3")),
+                                  window.findChild<QLabel*>(QStringLiteral("lblInfo4"))}) {
                 const QRect needed = QFontMetrics(label->font())
                                          .boundingRect(QRect(QPoint(), label->size()),
                                                        Qt::TextWordWrap, label->text());
                 QVERIFY2(needed.height() <= label->height(),
                          qPrintable(language + ": " + label->text()));
             }
-            const QFontMetrics title(window.lblInfo1->font());
-            for (QChar letter : window.lblInfo1->text()) {
+            const QFontMetrics title(window.findChild<QLabel*>(QStringLiteral("lblInfo1"))->font());
+            for (QChar letter : window.findChild<QLabel*>(QStringLiteral("lblInfo1"))->text()) {
                 QVERIFY2(title.inFont(letter), qPrintable(language + ": " + QString(letter)));
             }
-            for (QPushButton* button : {window.bttMail, window.bttWWW, window.bttOK}) {
+            for (QPushButton* button : {window.findChild<QPushButton*>(QStringLiteral("bttMail")),
+                                        window.findChild<QPushButton*>(QStringLiteral("bttWWW")),
+                                        window.findChild<QPushButton*>(QStringLiteral("bttOK"))}) {
                 const QFontMetrics metrics(button->font());
                 QVERIFY2(metrics.horizontalAdvance(button->text().remove('&')) + 8 <=
                              button->width(),
@@ -181,7 +198,7 @@ private slots:
         }
         QCOMPARE(PostcardColour(window), QColor(255, 0, 0));
         window.show();
-        QTest::mouseClick(window.bttOK, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("bttOK")), Qt::LeftButton);
         QVERIFY(window.isHidden());
         window.show();
         QCOMPARE(PostcardColour(window), QColor(255, 0, 0));
@@ -194,16 +211,16 @@ private slots:
     // line as it is, and the next activation goes on from the step reached.
     void flashesOnlyWhileActive() {
         TfrmAbout window;
-        QVERIFY(!window.timerMain->isActive());
-        QCOMPARE(window.timerMain->interval(), 125);
+        QVERIFY(!window.findChild<QTimer*>(QStringLiteral("timerMain"))->isActive());
+        QCOMPARE(window.findChild<QTimer*>(QStringLiteral("timerMain"))->interval(), 125);
         std::vector<int> ticksAfterStep;
-        connect(window.timerMain, &QTimer::timeout, &window,
+        connect(window.findChild<QTimer*>(QStringLiteral("timerMain")), &QTimer::timeout, &window,
                 [&] { ticksAfterStep.push_back(window.BlinkTick()); });
 
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(window.timerMain->isActive());
+        QVERIFY(window.findChild<QTimer*>(QStringLiteral("timerMain"))->isActive());
         QTRY_VERIFY(!ticksAfterStep.empty());
         QCOMPARE(ticksAfterStep.front(), 1);
 
@@ -211,10 +228,10 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        QVERIFY(!window.timerMain->isActive());
+        QVERIFY(!window.findChild<QTimer*>(QStringLiteral("timerMain"))->isActive());
         const int reached = window.BlinkTick();
         const QColor colour = PostcardColour(window);
-        QTest::qWait(3 * window.timerMain->interval());
+        QTest::qWait(3 * window.findChild<QTimer*>(QStringLiteral("timerMain"))->interval());
         QCOMPARE(int(window.BlinkTick()), reached);
         QCOMPARE(PostcardColour(window), colour);
 
@@ -240,13 +257,15 @@ private slots:
         QFETCH(int, angle);
         TfrmAbout window;
         for (int c = 0; c < clicks; ++c) {
-            QTest::mouseClick(window.ProgramIcon, Qt::LeftButton);
+            QTest::mouseClick(window.findChild<TPaintBox*>(QStringLiteral("ProgramIcon")),
+                              Qt::LeftButton);
         }
         QCOMPARE(window.PortraitTurns(), clicks % 4);
         QCOMPARE(Rgb(window.Portrait()), TurnedBy(angle));
         // What the control shows: upright, the portrait pixel for pixel; turned, it is stretched
         // into the same place.
-        const QImage shown = Rgb(window.ProgramIcon->grab().toImage());
+        const QImage shown =
+            Rgb(window.findChild<TPaintBox*>(QStringLiteral("ProgramIcon"))->grab().toImage());
         QCOMPARE(shown.size(), QSize(47, 50));
         if (angle == 0) {
             QCOMPARE(shown, Rgb(Upright()));
@@ -257,7 +276,8 @@ private slots:
 
     void portraitIgnoresOtherButtons() {
         TfrmAbout window;
-        QTest::mouseClick(window.ProgramIcon, Qt::RightButton);
+        QTest::mouseClick(window.findChild<TPaintBox*>(QStringLiteral("ProgramIcon")),
+                          Qt::RightButton);
         QCOMPARE(window.PortraitTurns(), 0);
         QCOMPARE(Rgb(window.Portrait()), Rgb(Upright()));
     }
@@ -306,7 +326,9 @@ private slots:
         if (!opens) {
             answer.emplace(QStringLiteral("OK"));
         }
-        QTest::mouseClick(web ? window.bttWWW : window.bttMail, Qt::LeftButton);
+        QTest::mouseClick(web ? window.findChild<QPushButton*>(QStringLiteral("bttWWW"))
+                              : window.findChild<QPushButton*>(QStringLiteral("bttMail")),
+                          Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QString::fromLatin1(opened.front().toEncoded()), address);
         QVERIFY(window.isVisible());
@@ -326,7 +348,8 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.bttOK);
+        QCOMPARE(QApplication::focusWidget(),
+                 window.findChild<QPushButton*>(QStringLiteral("bttOK")));
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isHidden());
     }

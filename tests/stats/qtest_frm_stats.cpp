@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "settings/toolkit_language.h"
-#include "windows/stats/frm_stats.h"
-#include "windows/stats/text_column.h"
 #include "support_stats_store.h"
 #include "tests/ui/modal_answer.h"
 #include "tests/ui/text_fit.h"
 #include "ui/speed_button.h"
+#include "windows/stats/frm_stats.h"
+#include "windows/stats/text_column.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -42,22 +42,31 @@ private slots:
     void rowsAtDesignSize() {
         TfrmStats window(*state, Mode(true), false);
         QCOMPARE(window.size(), QSize(214, 289));
-        QCOMPARE(window.panelHeader->geometry(), RowAt(2, 17));
-        QCOMPARE(window.panelScore->geometry(), RowAt(19, 70));
-        QCOMPARE(window.panelMiddle->geometry(), RowAt(89, 17));
-        QCOMPARE(window.panelNames->geometry(), RowAt(106, 151));
-        QCOMPARE(window.panelBottom->geometry(), RowAt(257, 41));
-        QCOMPARE(window.listNms->width(), 18);
-        QCOMPARE(window.listNames->width(), 101);
-        QCOMPARE(window.listPts->width(), 49);
-        QCOMPARE(window.imgCountMode->size(), QSize(15, 15));
-        QCOMPARE(window.bttHideScore->size(), QSize(15, 15));
-        QCOMPARE(window.bttAbout->size(), QSize(25, 25));
-        QCOMPARE(window.bttClose->size(), QSize(25, 25));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelHeader"))->geometry(),
+                 RowAt(2, 17));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelScore"))->geometry(),
+                 RowAt(19, 70));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelMiddle"))->geometry(),
+                 RowAt(89, 17));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelNames"))->geometry(),
+                 RowAt(106, 151));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelBottom"))->geometry(),
+                 RowAt(257, 41));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNms"))->width(), 18);
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->width(), 101);
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listPts"))->width(), 49);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("imgCountMode"))->size(), QSize(15, 15));
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttHideScore"))->size(),
+                 QSize(15, 15));
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttAbout"))->size(),
+                 QSize(25, 25));
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttClose"))->size(),
+                 QSize(25, 25));
         // The buttons stand inside the part of the bottom row that the window shows.
         for (QWidget* button :
-             {static_cast<QWidget*>(window.bttAbout), static_cast<QWidget*>(window.bttClear),
-              static_cast<QWidget*>(window.bttClose)}) {
+             {static_cast<QWidget*>(window.findChild<TSpeedButton*>(QStringLiteral("bttAbout"))),
+              static_cast<QWidget*>(window.findChild<QPushButton*>(QStringLiteral("bttClear"))),
+              static_cast<QWidget*>(window.findChild<TSpeedButton*>(QStringLiteral("bttClose")))}) {
             const QRect inWindow(button->mapTo(&window, QPoint(0, 0)), button->size());
             QVERIFY2(window.rect().contains(inWindow), qPrintable(button->objectName()));
         }
@@ -66,20 +75,24 @@ private slots:
     void hidingTheListIsStoredAndKeptOverARestart() {
         {
             TfrmStats window(*state, Mode(true), false);
-            QTest::mouseClick(window.bttHideScore, Qt::LeftButton);
+            QTest::mouseClick(window.findChild<TSpeedButton*>(QStringLiteral("bttHideScore")),
+                              Qt::LeftButton);
             QCOMPARE(window.size(), QSize(214, 289 - 168));
-            QVERIFY(window.panelNames->isHidden());
-            QVERIFY(window.panelMiddle->isHidden());
-            QCOMPARE(window.panelBottom->geometry(), RowAt(89, 41));
+            QVERIFY(window.findChild<QFrame*>(QStringLiteral("panelNames"))->isHidden());
+            QVERIFY(window.findChild<QFrame*>(QStringLiteral("panelMiddle"))->isHidden());
+            QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelBottom"))->geometry(),
+                     RowAt(89, 41));
             QCOMPARE(temp->Store().ReadRegInt("Konfiguration", "Spieler zeigen", -1), 0);
         }
         TfrmStats restarted(*state, Mode(true), false);
         QCOMPARE(restarted.size(), QSize(214, 121));
         QVERIFY(!restarted.ShowPlayers());
-        QTest::mouseClick(restarted.bttHideScore, Qt::LeftButton);
+        QTest::mouseClick(restarted.findChild<TSpeedButton*>(QStringLiteral("bttHideScore")),
+                          Qt::LeftButton);
         QCOMPARE(restarted.size(), QSize(214, 289));
-        QVERIFY(!restarted.panelNames->isHidden());
-        QCOMPARE(restarted.panelBottom->geometry(), RowAt(257, 41));
+        QVERIFY(!restarted.findChild<QFrame*>(QStringLiteral("panelNames"))->isHidden());
+        QCOMPARE(restarted.findChild<QFrame*>(QStringLiteral("panelBottom"))->geometry(),
+                 RowAt(257, 41));
         QCOMPARE(temp->Store().ReadRegInt("Konfiguration", "Spieler zeigen", -1), 1);
     }
 
@@ -108,7 +121,8 @@ private slots:
             QTest::keyClick(focus ? focus : &window, key);
         }
         QCOMPARE(asked, 0);
-        QTest::mouseClick(window.bttClear, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("bttClear")),
+                          Qt::LeftButton);
         QCOMPARE(asked, 1);
     }
 
@@ -132,29 +146,40 @@ private slots:
         QFETCH(bool, lowScore);
         TfrmStats window(*state, Mode(lowScore), false);
         QCOMPARE(window.windowTitle(), QString("Statistik"));
-        QCOMPARE(window.lblTitle->text(), QString("Die Resultate"));
-        QCOMPARE(window.lblTitle2->text(), QString("Die Bestenliste"));
-        QCOMPARE(window.lblInfo1->text(), QString("Gesamtanzahl Spiele"));
-        QCOMPARE(window.lblInfo1->toolTip(),
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+                 QString("Die Resultate"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblTitle2"))->text(),
+                 QString("Die Bestenliste"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo1"))->text(),
+                 QString("Gesamtanzahl Spiele"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblInfo1"))->toolTip(),
                  QString("Alle Tessalume!-Partien, die Du gespielt hast..."));
-        QTEST(window.lbl2->text(), "second");
-        QTEST(window.lbl2->toolTip(), "secondHint");
-        QTEST(window.lbl3->text(), "third");
-        QTEST(window.lbl3->toolTip(), "thirdHint");
-        QCOMPARE(window.bttClear->text(), QString("&Löschen"));
-        QCOMPARE(window.bttClear->toolTip(),
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl2"))->text(), "second");
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl2"))->toolTip(), "secondHint");
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl3"))->text(), "third");
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl3"))->toolTip(), "thirdHint");
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("bttClear"))->text(),
+                 QString("&Löschen"));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("bttClear"))->toolTip(),
                  QString("Statistik löschen und Bestenliste zurücksetzen..."));
-        QCOMPARE(window.bttClose->toolTip(), QString("Schliessen"));
-        QCOMPARE(window.bttAbout->toolTip(), QString("Über Tessalume!"));
-        QCOMPARE(window.imgCountMode->toolTip(),
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttClose"))->toolTip(),
+                 QString("Schliessen"));
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttAbout"))->toolTip(),
+                 QString("Über Tessalume!"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("imgCountMode"))->toolTip(),
                  QString("Zählmodus: Aufwärtspfeil = High-Score; Abwärtspfeil = Low-Score"));
-        QCOMPARE(window.bttHideScore->toolTip(), QString("Ein- und ausblenden der Spielerliste"));
-        QCOMPARE(window.panelNames->toolTip(),
+        QCOMPARE(window.findChild<TSpeedButton*>(QStringLiteral("bttHideScore"))->toolTip(),
+                 QString("Ein- und ausblenden der Spielerliste"));
+        QCOMPARE(window.findChild<QFrame*>(QStringLiteral("panelNames"))->toolTip(),
                  QString("An dieser Stelle sind die besten Tessalume!-Spieler verewigt..."));
-        QCOMPARE(window.listNms->Lines().first(), QString("1."));
-        QCOMPARE(window.listNms->Lines().last(), QString("10."));
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
-        QCOMPARE(window.listPts->Lines().last(), lowScore ? QString("1600") : QString("0"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNms"))->Lines().first(),
+                 QString("1."));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNms"))->Lines().last(),
+                 QString("10."));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 LoadStr(TextId::FirstDefaultName));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().last(),
+                 lowScore ? QString("1600") : QString("0"));
     }
 
     void noTextIsCut_data() {
@@ -185,11 +210,15 @@ private slots:
         window.ShowCurrentStats();
         // Every label and the Clear button as the player sees them, and the title.
         QCOMPARE(text_fit::ClippedTexts(window).join(u'\n'), QString());
-        for (TTextColumn* column : {window.listNms, window.listNames, window.listPts}) {
+        for (TTextColumn* column : {window.findChild<TTextColumn*>(QStringLiteral("listNms")),
+                                    window.findChild<TTextColumn*>(QStringLiteral("listNames")),
+                                    window.findChild<TTextColumn*>(QStringLiteral("listPts"))}) {
             QVERIFY(column->WidestLine() <= column->width());
             QVERIFY(column->fontMetrics().height() <= column->LineHeight());
             QVERIFY(column->Lines().size() * column->LineHeight() <= column->height());
-            QVERIFY(window.panelNames->rect().contains(column->geometry()));
+            QVERIFY(window.findChild<QFrame*>(QStringLiteral("panelNames"))
+                        ->rect()
+                        .contains(column->geometry()));
         }
     }
 
@@ -229,17 +258,17 @@ private slots:
         temp->Store().SaveRegInt(state->StatsSection(), "Total Rückbleibsel", stonesLeft);
         state->LoadStatistics(settings, false);
         TfrmStats window(*state, settings, false);
-        QCOMPARE(window.lbl4->text(), QString::number(games));
-        QTEST(window.lbl5->text(), "second");
-        QTEST(window.lbl6->text(), "third");
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl4"))->text(), QString::number(games));
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl5"))->text(), "second");
+        QTEST(window.findChild<QLabel*>(QStringLiteral("lbl6"))->text(), "third");
     }
 
     void bestMoveFollowsTheMovesPoints() {
         TfrmStats window(*state, Mode(false), false);
         window.ReportMovePoints(42);
-        QCOMPARE(window.lbl6->text(), QString("42"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl6"))->text(), QString("42"));
         window.ReportMovePoints(12);
-        QCOMPARE(window.lbl6->text(), QString("42"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl6"))->text(), QString("42"));
     }
 
     void recordAndClearAreShown() {
@@ -252,20 +281,24 @@ private slots:
         });
         window.RegisterGameResult(settings, false, GameResult{37, 0, 160});
         QCOMPARE(offered, QStringList{""});
-        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
-        QCOMPARE(window.listPts->Lines().first(), QString("37"));
-        QCOMPARE(window.lbl4->text(), QString("1"));
-        QCOMPARE(window.lbl5->text(), QString("37"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 QString("Anna"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().first(),
+                 QString("37"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl4"))->text(), QString("1"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl5"))->text(), QString("37"));
 
         window.SetClearConfirm([] { return false; });
         window.bttClearClick();
-        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 QString("Anna"));
         window.SetClearConfirm([] { return true; });
         window.bttClearClick();
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
-        QCOMPARE(window.lbl4->text(), QString("0"));
-        QCOMPARE(window.lbl5->text(), QString());
-        QCOMPARE(window.lbl6->text(), QString("0"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 LoadStr(TextId::FirstDefaultName));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl4"))->text(), QString("0"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl5"))->text(), QString());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl6"))->text(), QString("0"));
     }
 
     // The prompt the window opens by itself for a record speaks the game's language, its line
@@ -297,8 +330,10 @@ private slots:
         QCOMPARE(answer.Text, QString("Bitte trage Dich in die Bestenliste ein!"));
         QCOMPARE(answer.Captions, QStringList({"Abbrechen", "OK"}));
         QCOMPARE(answer.MaxLength, 17);
-        QTEST(window.listNames->Lines().first(), "listed");
-        QCOMPARE(window.listPts->Lines().first(), QString("37"));
+        QTEST(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+              "listed");
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().first(),
+                 QString("37"));
     }
 
     // The question before clearing is the game's yes/no box; only "&Ja" clears.
@@ -323,7 +358,7 @@ private slots:
         QCOMPARE(answer.Title, QString("Warnung"));
         QCOMPARE(answer.Text, QString("Willst Du die Bestenliste wirklich löschen?"));
         QCOMPARE(answer.Captions, QStringList({"&Ja", "&Nein"}));
-        QCOMPARE(window.listNames->Lines().first(),
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
                  cleared ? LoadStr(TextId::FirstDefaultName) : QString("Anna"));
     }
 
@@ -333,19 +368,25 @@ private slots:
         window.SetNamePrompt(
             [](const std::string&) -> std::optional<std::string> { return std::string("Anna"); });
         window.RegisterGameResult(low, false, GameResult{12, 0, 160});
-        const QImage downArrow = window.imgCountMode->pixmap().toImage();
+        const QImage downArrow =
+            window.findChild<QLabel*>(QStringLiteral("imgCountMode"))->pixmap().toImage();
         QVERIFY(!downArrow.isNull());
 
         window.ApplyCountMode(Mode(false), false);
-        QCOMPARE(window.lbl2->text(), QString("High-Score"));
-        QCOMPARE(window.listNames->Lines().first(), LoadStr(TextId::FirstDefaultName));
-        QCOMPARE(window.listPts->Lines().first(), QString("0"));
-        QVERIFY(window.imgCountMode->pixmap().toImage() != downArrow);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl2"))->text(), QString("High-Score"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 LoadStr(TextId::FirstDefaultName));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().first(),
+                 QString("0"));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("imgCountMode"))->pixmap().toImage() !=
+                downArrow);
 
         window.ApplyCountMode(low, false);
-        QCOMPARE(window.lbl2->text(), QString("Der Rekord"));
-        QCOMPARE(window.listNames->Lines().first(), QString("Anna"));
-        QCOMPARE(window.imgCountMode->pixmap().toImage(), downArrow);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lbl2"))->text(), QString("Der Rekord"));
+        QCOMPARE(window.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().first(),
+                 QString("Anna"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("imgCountMode"))->pixmap().toImage(),
+                 downArrow);
     }
 
     // With TESSALUME_SHOTS set to a folder, the four looks of the window are saved there.

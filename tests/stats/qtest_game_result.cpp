@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support/store_processes.h"
 #include "support_stats_store.h"
 #include "windows/game/field_box.h"
@@ -149,7 +149,8 @@ private slots:
             QCOMPARE(store.ReadRegInt(stats, "Total Steine", 0), board.TotalStones);
         else
             QCOMPARE(store.ReadRegInt(stats, "Highscore", -1), board.Score);
-        QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
+        QCOMPARE(frm.StatsWindow()->findChild<QLabel*>(QStringLiteral("lbl4"))->text(),
+                 QString("1"));
     }
 
     // The first game after the layout marker changed starts from the older single sections and
@@ -176,7 +177,11 @@ private slots:
             });
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
-        QCOMPARE(frm.StatsWindow()->listNames->Lines().first(), QString("Oldie"));
+        QCOMPARE(frm.StatsWindow()
+                     ->findChild<TTextColumn*>(QStringLiteral("listNames"))
+                     ->Lines()
+                     .first(),
+                 QString("Oldie"));
         PlayToTheEnd(frm);
         if (QTest::currentTestFailed())
             return;
@@ -225,7 +230,8 @@ private slots:
             QCOMPARE(frm.StatusBar()->PanelText(PanelMessage), LoadStr(TextId::StoreLocked));
             // The line shows it whole at the window's usual width.
             QCOMPARE(frm.StatusBar()->ShownText(PanelMessage), LoadStr(TextId::StoreLocked));
-            QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("1"));
+            QCOMPARE(frm.StatsWindow()->findChild<QLabel*>(QStringLiteral("lbl4"))->text(),
+                     QString("1"));
             QVERIFY(frm.SysComp().HasKeptWrites());
             SaveShot(frm, "game-store-locked.png");
 
@@ -234,7 +240,8 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(!frm.MessageShows(TextId::StoreLocked));
-            QCOMPARE(frm.StatsWindow()->lbl4->text(), QString("2"));
+            QCOMPARE(frm.StatsWindow()->findChild<QLabel*>(QStringLiteral("lbl4"))->text(),
+                     QString("2"));
             QCOMPARE(store.ReadRegInt(stats, "Total gespielt", 0), 0);
             QVERIFY(holder.Release());
         }
@@ -273,7 +280,8 @@ private slots:
                 };
                 if (QTest::currentTestFailed() || !shows(TextId::NotSavedYet))
                     code = 11;
-                else if (frm.StatsWindow()->lbl4->text() != QString("1"))
+                else if (frm.StatsWindow()->findChild<QLabel*>(QStringLiteral("lbl4"))->text() !=
+                         QString("1"))
                     code = 12;
                 setrlimit(RLIMIT_FSIZE, &limit);
                 if (code == 0)

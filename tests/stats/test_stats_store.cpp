@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "support/store_processes.h"

@@ -4,11 +4,11 @@
 // still playable meanwhile, Cancel, auto-drop, and the hint's outline and its price in the best
 // list. With TESSALUME_SHOTS set, the window is saved there in the three languages.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
@@ -127,29 +127,40 @@ private slots:
         QCOMPARE(best.Points, 212);
         QCOMPARE(best.StonesLeft, 0);
         QVERIFY(best.Points >= played.Score);
-        QCOMPARE(window->lblProven->text(), Text(TextId::AnalysisProven));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblProven"))->text(),
+                 Text(TextId::AnalysisProven));
         const QString player =
             lowScore ? Text(TextId::AnalysisPlayerLow).arg(played.StonesLeft).arg(played.Score)
                      : Text(TextId::AnalysisPlayerHigh).arg(played.Score).arg(played.StonesLeft);
-        QCOMPARE(window->lblPlayer->text(), player);
-        QCOMPARE(window->lblGame->text(), QString());
-        QVERIFY(!window->bttCancel->isEnabled());
-        QCOMPARE(window->progress->value(), window->progress->maximum());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblPlayer"))->text(), player);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblGame"))->text(), QString());
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("bttCancel"))->isEnabled());
+        QCOMPARE(window->findChild<QProgressBar*>(QStringLiteral("progress"))->value(),
+                 window->findChild<QProgressBar*>(QStringLiteral("progress"))->maximum());
 
         // From the starting board, one move at a time.
         QTest::mouseClick(window->stepButtons[0], Qt::LeftButton);
-        QCOMPARE(window->field->Shown().Stones, start);
+        QCOMPARE(window->findChild<AnalysisField*>(QStringLiteral("field"))->Shown().Stones, start);
         QVERIFY(!window->stepButtons[1]->isEnabled());
         for (std::size_t i = 0; i < best.Line.size(); ++i) {
             QCOMPARE(window->ShownStep(), static_cast<int>(i));
-            QCOMPARE(static_cast<int>(window->field->Outlined().size()), best.Line[i].Stones);
-            QVERIFY(window->lblMove->text().startsWith(
-                Text(TextId::AnalysisMove).arg(i + 1).arg(best.Line.size()).section(':', 0, 0)));
+            QCOMPARE(
+                static_cast<int>(
+                    window->findChild<AnalysisField*>(QStringLiteral("field"))->Outlined().size()),
+                best.Line[i].Stones);
+            QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblMove"))
+                        ->text()
+                        .startsWith(Text(TextId::AnalysisMove)
+                                        .arg(i + 1)
+                                        .arg(best.Line.size())
+                                        .section(':', 0, 0)));
             QTest::mouseClick(window->stepButtons[2], Qt::LeftButton);
         }
-        QCOMPARE(window->field->Shown().Score, best.Points);
-        QCOMPARE(window->field->Shown().StonesLeft, best.StonesLeft);
-        QVERIFY(window->field->Outlined().empty());
+        QCOMPARE(window->findChild<AnalysisField*>(QStringLiteral("field"))->Shown().Score,
+                 best.Points);
+        QCOMPARE(window->findChild<AnalysisField*>(QStringLiteral("field"))->Shown().StonesLeft,
+                 best.StonesLeft);
+        QVERIFY(window->findChild<AnalysisField*>(QStringLiteral("field"))->Outlined().empty());
         QVERIFY(!window->stepButtons[2]->isEnabled());
         QTest::mouseClick(window->stepButtons[1], Qt::LeftButton);
         QCOMPARE(window->ShownStep(), static_cast<int>(best.Line.size()) - 1);
@@ -175,8 +186,9 @@ private slots:
         QTest::keyClick(frm.get(), Qt::Key_B);
         TfrmAnalysis* window = frm->ExistingAnalysisWindow();
         QVERIFY(window != nullptr);
-        QCOMPARE(window->lblGame->text(), Text(TextId::AnalysisInProgress));
-        QCOMPARE(window->field->Shown().Stones, start);
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblGame"))->text(),
+                 Text(TextId::AnalysisInProgress));
+        QCOMPARE(window->findChild<AnalysisField*>(QStringLiteral("field"))->Shown().Stones, start);
         // The game window takes its clicks while the window is open.
         const int left = frm->CurrentGame()->GetBoard().StonesLeft;
         int cell = 0;
@@ -192,8 +204,10 @@ private slots:
         for (int offset : {1000, 2000}) {
             SwitchLanguage(frm->SysComp(), offset);
             QCOMPARE(window->windowTitle(), LoadStr(offset + TextId::AnalysisCaption));
-            QCOMPARE(window->bttCancel->text(), LoadStr(offset + TextId::AnalysisCancel));
-            QCOMPARE(window->lblGame->text(), LoadStr(offset + TextId::AnalysisInProgress));
+            QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("bttCancel"))->text(),
+                     LoadStr(offset + TextId::AnalysisCancel));
+            QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblGame"))->text(),
+                     LoadStr(offset + TextId::AnalysisInProgress));
             QCOMPARE(text_fit::ClippedTexts(*window).join(u'\n'), QString());
             Save(*window, offset == 1000 ? QStringLiteral("en") : QStringLiteral("fr"));
         }
@@ -209,14 +223,16 @@ private slots:
         QTest::keyClick(frm.get(), Qt::Key_B);
         TfrmAnalysis* window = frm->ExistingAnalysisWindow();
         QVERIFY(window->Searching());
-        QVERIFY(window->bttCancel->isEnabled());
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("bttCancel"))->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!window->BestLine().Line.empty(), SearchTimeout);
-        QTest::mouseClick(window->bttCancel, Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("bttCancel")),
+                          Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!window->Searching(), 5000);
         QVERIFY(!window->BestLine().Proven);
         QVERIFY(!window->BestLine().Line.empty());
-        QCOMPARE(window->lblProven->text(), Text(TextId::AnalysisNotProven));
-        QVERIFY(!window->bttCancel->isEnabled());
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblProven"))->text(),
+                 Text(TextId::AnalysisNotProven));
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("bttCancel"))->isEnabled());
         // A second search, closed while it runs: the window's close cancels it too.
         QTest::keyClick(frm.get(), Qt::Key_B);
         QVERIFY(window->Searching());
@@ -231,16 +247,18 @@ private slots:
         QTest::keyClick(frm.get(), Qt::Key_B);
         TfrmAnalysis* window = frm->ExistingAnalysisWindow();
         QVERIFY(window != nullptr);
-        QCOMPARE(window->lblGame->text(), Text(TextId::AnalysisNotOffered));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblGame"))->text(),
+                 Text(TextId::AnalysisNotOffered));
         QVERIFY(!window->Searching());
-        QVERIFY(!window->bttCancel->isVisible());
+        QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("bttCancel"))->isVisible());
         for (QToolButton* button : window->stepButtons) {
             QVERIFY(!button->isEnabled());
         }
         Save(*window, QStringLiteral("not-offered"));
         for (int offset : {1000, 2000}) {
             SwitchLanguage(frm->SysComp(), offset);
-            QCOMPARE(window->lblGame->text(), LoadStr(offset + TextId::AnalysisNotOffered));
+            QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblGame"))->text(),
+                     LoadStr(offset + TextId::AnalysisNotOffered));
             QCOMPARE(text_fit::ClippedTexts(*window).join(u'\n'), QString());
         }
         SwitchLanguage(frm->SysComp(), 0);

@@ -3,8 +3,8 @@
 // field and ramp and stops both clocks, the time runs out and the game is recorded once. Every
 // clock is wound by hand. With TESSALUME_SHOTS set, the ramp and the paused game are saved there.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
@@ -98,7 +98,8 @@ private slots:
         TfrmCountDown* countDown = frm->CountDownWindow();
         QVERIFY(countDown != nullptr);
         QVERIFY(countDown->isVisible());
-        QCOMPARE(countDown->Figures->ShownText(), QStringLiteral("         3"));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->ShownText(),
+                 QStringLiteral("         3"));
         const Game& game = *frm->CurrentGame();
         const Board& board = game.GetBoard();
 
@@ -144,7 +145,7 @@ private slots:
         // Paused by a click on the count-down: field and ramp hidden, both clocks still; resumed
         // with the same seconds.
         QVERIFY(clocks.Seconds->Tick());
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QTest::mouseClick(countDown, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(Message(*frm), LoadStr(TextId::GameSuspended));
         QVERIFY(!frm->FieldBox()->isVisible());
@@ -152,8 +153,9 @@ private slots:
         QVERIFY(!clocks.Seconds->Due());
         QVERIFY(!clocks.Drops->Due());
         Save(*frm, QStringLiteral("paused"));
-        QTest::mouseClick(countDown->Figures, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(countDown->Figures->Value(), 2);
+        QTest::mouseClick(countDown->findChild<TDigit*>(QStringLiteral("Figures")), Qt::LeftButton,
+                          {}, QPoint(5, 5));
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 2);
         QCOMPARE(Message(*frm), QString());
         QVERIFY(frm->FieldBox()->isVisible());
         QVERIFY(frm->RampBox()->isVisible());
@@ -165,7 +167,7 @@ private slots:
         QVERIFY(game.GameRunning());
         QVERIFY(clocks.Seconds->Tick());
         QVERIFY(!game.GameRunning());
-        QCOMPARE(countDown->Figures->Value(), 0);
+        QCOMPARE(countDown->findChild<TDigit*>(QStringLiteral("Figures"))->Value(), 0);
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
         QVERIFY(!frm->UndoButton()->isEnabled());
         QVERIFY(!clocks.Seconds->Due());
@@ -175,6 +177,54 @@ private slots:
         frm->Suspend();
         QCOMPARE(Message(*frm), LoadStr(TextId::TimeIsUp));
         QVERIFY(frm->FieldBox()->isVisible());
+    }
+
+    // In a grown window the ramp is drawn with the field's larger stones, and a press on a stone
+    // where it is drawn throws that stone into the column below it.
+    void GrownWindowThrowsTheStoneDrawnThere() {
+        GameHome home(AutoDrop(30));
+        Clocks clocks;
+        const auto frm = Start(home, clocks, Board6x6());
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        frm->resize(400, 500);
+        QCoreApplication::processEvents();
+        const FieldScale scale = frm->Scale();
+        QVERIFY(scale.Drawn.height() > 2 * scale.Configured.height());
+        const Game& game = *frm->CurrentGame();
+        const Board& board = game.GetBoard();
+        for (int tick = 0; tick < 6; ++tick) {
+            QVERIFY(clocks.Drops->Tick());
+        }
+        QCOMPARE(frm->RampBox()->height(), scale.Drawn.height() + 2);
+        QCOMPARE(frm->RampBox()->width(), frm->FieldBox()->width());
+        const QImage ramp = frm->RampBox()->grab().toImage();
+        for (const RampStone& stone : game.RampStones()) {
+            const int middle = scale.X(stone.Left) + scale.Drawn.width() / 2;
+            if (middle >= 0 && middle < ramp.width()) {
+                QVERIFY(ramp.pixel(middle, scale.Drawn.height() / 2) != ramp.pixel(middle, 0));
+            }
+        }
+
+        // Column 1 leaves the field; the stone drawn over the empty column 6 falls into it.
+        const FieldGeometry& field = *frm->CurrentField();
+        QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                          QPoint(field.CellLeft(30) + field.StoneWidth / 2,
+                                 field.CellTop(30) + field.StoneHeight / 2));
+        QCOMPARE(board.StonesLeft, 30);
+        int pressX = -1;
+        for (const RampStone& stone : game.RampStones()) {
+            const int width = game.RampStoneWidth();
+            if ((stone.Left + width / 2 - 1) / width + 1 == 6) {
+                pressX = scale.X(stone.Left) + scale.Drawn.width() / 2;
+            }
+        }
+        QVERIFY2(pressX >= 0, "a stone has come in over the last column");
+        const std::size_t before = game.RampStones().size();
+        QTest::mouseClick(frm->RampBox(), Qt::LeftButton, {}, QPoint(pressX, 5));
+        QCOMPARE(game.RampStones().size(), before - 1);
+        QCOMPARE(board.StonesLeft, 31);
+        QVERIFY(board.Stones[board.IndexOfCell(6, 6)].Present);
+        QCOMPARE(Inconsistency(board), QString());
     }
 
     // A cleared field ends the game and stops both clocks; taken back, they go on with the

@@ -125,6 +125,20 @@ const QImage& Background(TfrmGame& frm) {
     return frm.CurrentRenderer()->BackgroundBitmap();
 }
 
+// The largest difference of one colour channel between two pictures of the same size.
+int WorstChannelDifference(const QImage& got, const QImage& want) {
+    int worst = 0;
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y);
+            const QRgb b = want.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return worst;
+}
+
 bool Near(QRgb a, QRgb b) {
     constexpr int Tolerance = 8;
     return std::abs(qRed(a) - qRed(b)) <= Tolerance &&
@@ -410,15 +424,7 @@ private slots:
         const QImage& got = Background(*frm);
         const QImage& want = whole.BackgroundBitmap();
         QCOMPARE(got.size(), want.size());
-        int worst = 0;
-        for (int y = 0; y < got.height(); ++y) {
-            for (int x = 0; x < got.width(); ++x) {
-                const QRgb a = got.pixel(x, y);
-                const QRgb b = want.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
+        const int worst = WorstChannelDifference(got, want);
         // A reduced decode averages blocks, the whole one is sampled: a few steps of the
         // gradient apart, never a misplaced picture.
         QVERIFY2(worst <= 12, qPrintable(QString::number(worst)));
@@ -431,8 +437,57 @@ private slots:
         QCOMPARE(picture.Pixels.size(), held);
     }
 
-    // A folder chosen while the program runs is listed anew: its own pictures are shown, in turn
-    // from the stored position.
+    // A window grown past what the reduced picture holds has it decoded again for the larger
+    // field: the field shows the picture's detail, not the reduced picture blown up. Its stripes
+    // are two pixels wide; a decode at a quarter averages them to gray.
+    void GrownFieldDecodesThePictureAgain_data() {
+        QTest::addColumn<bool>("fit");
+        QTest::newRow("fitted") << true;
+        QTest::newRow("centred") << false;
+    }
+    void GrownFieldDecodesThePictureAgain() {
+        QFETCH(bool, fit);
+        constexpr int Width = 1603;
+        constexpr int Height = 1241;
+        const QByteArray bytes = pictures::WriteJpeg(Width, Height, {}, [](int, JSAMPLE* row) {
+            for (int x = 0; x < Width; ++x) {
+                const JSAMPLE level = x / 2 % 2 == 0 ? 0 : 255;
+                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = level;
+            }
+        });
+        QTemporaryDir pictures;
+        const QString path = pictures.filePath(QStringLiteral("stripes.jpg"));
+        Write(path, bytes);
+        GameHome home({{"Hintergrund-Modus", int(bmPicture)},
+                       {"Hintergrund-Bildchen", path.toStdString()},
+                       {"Fenster anpassen", fit},
+                       {"Klänge", false}});
+        const auto frm = home.StartGame();
+        QCOMPARE(home.StartMessage(), QString());
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QTRY_VERIFY(!frm->PictureOnItsWay());
+        const auto grayShare = [&frm] {
+            const QImage& field = Background(*frm);
+            qint64 gray = 0;
+            for (int y = 1; y < field.height(); ++y) {
+                for (int x = 1; x < field.width(); ++x) {
+                    gray += qRed(field.pixel(x, y)) > 64 && qRed(field.pixel(x, y)) < 192 ? 1 : 0;
+                }
+            }
+            return double(gray) / (qint64(field.width() - 1) * (field.height() - 1));
+        };
+        // At the configured size the quarter is enough, and shows gray.
+        QVERIFY2(grayShare() > 0.5, qPrintable(QString::number(grayShare())));
+
+        frm->resize(790, 590);
+        QCoreApplication::processEvents();
+        QVERIFY(frm->Scale().Drawn.height() > frm->Scale().Configured.height());
+        QVERIFY2(grayShare() < 0.25, qPrintable(QString::number(grayShare())));
+    }
+
+    // A folder chosen while the program runs is listed anew: its own pictures are shown, in
+    // turn from the stored position.
     void NewFolderIsListedAnew() {
         QTemporaryDir first;
         QTemporaryDir second;
@@ -458,11 +513,11 @@ private slots:
         QCOMPARE(Shown(*frm, builtIn_), QStringLiteral("lake"));
     }
 
-    // A photo too large to decode during the start: the field is built from its header and shows
-    // its fill colour until the worker, begun after the first frame, brings the picture, which
-    // then looks as a decode at the start would; the decode is kept, so the next start shows the
-    // picture at once. An entry that no longer fits the file, or is damaged, is decoded anew and
-    // rewritten.
+    // A photo too large to decode during the start: the field is built from its header and
+    // shows its fill colour until the worker, begun after the first frame, brings the picture,
+    // which then looks as a decode at the start would; the decode is kept, so the next start
+    // shows the picture at once. An entry that no longer fits the file, or is damaged, is
+    // decoded anew and rewritten.
     void LargePhotoFromTheWorkerAndTheCache() {
         constexpr int Width = 1400;
         constexpr int Height = 1000;
@@ -587,8 +642,8 @@ private slots:
         SaveShot(back, fit ? "gray-fitted-background" : "gray-centred-background");
     }
 
-    // The looks of a picture file, fitted or not and seen through Voyeur stones, and of a folder
-    // over three games.
+    // The looks of a picture file, fitted or not and seen through Voyeur stones, and of a
+    // folder over three games.
     void Looks_data() {
         QTest::addColumn<ConfigValues>("config");
         QTest::addColumn<QSize>("clientSize");

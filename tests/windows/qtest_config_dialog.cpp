@@ -5,11 +5,11 @@
 // of both dialogs is saved there in each language.
 #include "app/window_hooks.h"
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
@@ -110,12 +110,13 @@ void ConfigDialogTest::everyPageFitsInEveryLanguage() {
     WireConfigDialog(cfg, *game);
     cfg.show();
     for (int offset : {GermanOffset, EnglishOffset, FrenchOffset}) {
-        cfg.comboLang->setCurrentIndex(offset / 1000);
+        cfg.findChild<QComboBox*>(QStringLiteral("comboLang"))->setCurrentIndex(offset / 1000);
         cfg.comboLangChange(offset / 1000);
         QCOMPARE(LanguageOffset, offset);
         QCOMPARE(cfg.windowTitle(), Text(TextId::CfgCaption));
-        for (int page = 0; page < cfg.pcMain->count(); ++page) {
-            cfg.pcMain->setCurrentIndex(page);
+        for (int page = 0; page < cfg.findChild<QTabWidget*>(QStringLiteral("pcMain"))->count();
+             ++page) {
+            cfg.findChild<QTabWidget*>(QStringLiteral("pcMain"))->setCurrentIndex(page);
             QTest::qWait(1);
             const QString name = QStringLiteral("config-%1-page%2").arg(offset).arg(page + 1);
             SaveShot(cfg, name);
@@ -140,27 +141,48 @@ void ConfigDialogTest::savingWritesAndSetsOff_data() {
     QTest::addColumn<bool>("keyChanged");
 
     QTest::newRow("colours 5 to 6")
-        << Edit([](TfrmCfg& c) { c.spinC->setValue(6); }) << "Farben" << 6 << true << false << true;
-    QTest::newRow("special stones") << Edit([](TfrmCfg& c) { c.chkAction->setChecked(true); })
-                                    << "Actions" << 1 << true << false << true;
-    QTest::newRow("rows") << Edit([](TfrmCfg& c) { c.spinFRow->setValue(12); }) << "Anzahl Zeilen"
-                          << 12 << true << false << true;
-    QTest::newRow("high score") << Edit([](TfrmCfg& c) { c.radioHigh->setChecked(true); })
-                                << "Low-Score" << 0 << true << false << true;
-    QTest::newRow("textured only") << Edit([](TfrmCfg& c) { c.chkTextured->setChecked(false); })
-                                   << "Texturiert" << 0 << false << false << false;
-    QTest::newRow("gray background") << Edit([](TfrmCfg& c) { c.radioGray->setChecked(true); })
-                                     << "Hintergrund-Modus" << 3 << false << false << false;
-    QTest::newRow("undo off") << Edit([](TfrmCfg& c) { c.chkBackup->setChecked(false); })
-                              << "Undo-Infos" << 0 << false << true << false;
-    QTest::newRow("preview off") << Edit([](TfrmCfg& c) { c.chkPreview->setChecked(false); })
-                                 << "Vorschau" << 0 << false << false << false;
-    QTest::newRow("frames only") << Edit([](TfrmCfg& c) { c.chkDrawRect->setChecked(false); })
-                                 << "Rahmen zeichnen" << 0 << false << false << false;
-    QTest::newRow("sounds only") << Edit([](TfrmCfg& c) { c.chkSounds->setChecked(false); })
-                                 << "Klänge" << 0 << false << false << false;
-    QTest::newRow("animations only") << Edit([](TfrmCfg& c) { c.chkAnimations->setChecked(false); })
-                                     << "Animationen" << 0 << false << false << false;
+        << Edit([](TfrmCfg& c) { c.findChild<TSpinEdit*>(QStringLiteral("spinC"))->setValue(6); })
+        << "Farben" << 6 << true << false << true;
+    QTest::newRow("special stones") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkAction"))->setChecked(true);
+    }) << "Actions" << 1 << true << false
+                                    << true;
+    QTest::newRow("rows") << Edit([](TfrmCfg& c) {
+        c.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->setValue(12);
+    }) << "Anzahl Zeilen" << 12
+                          << true << false << true;
+    QTest::newRow("high score") << Edit([](TfrmCfg& c) {
+        c.findChild<QRadioButton*>(QStringLiteral("radioHigh"))->setChecked(true);
+    }) << "Low-Score" << 0 << true
+                                << false << true;
+    QTest::newRow("textured only") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->setChecked(false);
+    }) << "Texturiert" << 0 << false
+                                   << false << false;
+    QTest::newRow("gray background") << Edit([](TfrmCfg& c) {
+        c.findChild<QRadioButton*>(QStringLiteral("radioGray"))->setChecked(true);
+    }) << "Hintergrund-Modus" << 3 << false
+                                     << false << false;
+    QTest::newRow("undo off") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkBackup"))->setChecked(false);
+    }) << "Undo-Infos" << 0 << false
+                              << true << false;
+    QTest::newRow("preview off") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->setChecked(false);
+    }) << "Vorschau" << 0 << false
+                                 << false << false;
+    QTest::newRow("frames only") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->setChecked(false);
+    }) << "Rahmen zeichnen" << 0 << false
+                                 << false << false;
+    QTest::newRow("sounds only") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->setChecked(false);
+    }) << "Klänge" << 0 << false << false
+                                 << false;
+    QTest::newRow("animations only") << Edit([](TfrmCfg& c) {
+        c.findChild<QCheckBox*>(QStringLiteral("chkAnimations"))->setChecked(false);
+    }) << "Animationen" << 0 << false << false
+                                     << false;
 }
 
 void ConfigDialogTest::savingWritesAndSetsOff() {
@@ -202,10 +224,11 @@ void ConfigDialogTest::savingWritesAndSetsOff() {
     QCOMPARE(game->Stats().Key != keyBefore, keyChanged);
     // A game that goes on takes the look over at once; the background mode waits for the next.
     const GameSettings& after = *game->CurrentSettings();
-    QCOMPARE(after.Textured, cfg.chkTextured->isChecked());
-    QCOMPARE(after.DrawRect, cfg.chkDrawRect->isChecked());
-    QCOMPARE(after.Sounds, cfg.chkSounds->isChecked());
-    QCOMPARE(after.Animations, cfg.chkAnimations->isChecked());
+    QCOMPARE(after.Textured, cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->isChecked());
+    QCOMPARE(after.DrawRect, cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->isChecked());
+    QCOMPARE(after.Sounds, cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->isChecked());
+    QCOMPARE(after.Animations,
+             cfg.findChild<QCheckBox*>(QStringLiteral("chkAnimations"))->isChecked());
     if (!newGame)
         QCOMPARE(after.BackMode, before.BackMode);
 }
@@ -233,7 +256,9 @@ void ConfigDialogTest::backgroundWithoutChoiceAsksForIt() {
         return file;
     });
     cfg.show();
-    (folder ? cfg.radioDir : cfg.radioPic)->setChecked(true);
+    (folder ? cfg.findChild<QRadioButton*>(QStringLiteral("radioDir"))
+            : cfg.findChild<QRadioButton*>(QStringLiteral("radioPic")))
+        ->setChecked(true);
     ModalAnswer answer(QStringLiteral("OK"));
     cfg.bttSaveClick();
     QVERIFY(answer.Seen);
@@ -256,22 +281,23 @@ void ConfigDialogTest::restoreThenAbortKeepsTheSettings() {
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
     cfg.show();
-    cfg.radioGray->setChecked(true);
+    cfg.findChild<QRadioButton*>(QStringLiteral("radioGray"))->setChecked(true);
     cfg.bttRestoreClick();
-    QCOMPARE(cfg.spinC->value(), 5);
-    QCOMPARE(cfg.spinFRow->value(), 16);
-    QVERIFY(cfg.chkTextured->isChecked());
-    QVERIFY(!cfg.chkAutoDrop->isChecked());
-    QVERIFY(!cfg.spinSecs->isEnabled());
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->value(), 5);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->value(), 16);
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkAutoDrop"))->isChecked());
+    QVERIFY(!cfg.findChild<TSpinEdit*>(QStringLiteral("spinSecs"))->isEnabled());
     QCOMPARE(cfg.WorkingBackMode(), int(bmStandard));
-    QCOMPARE(cfg.lblPic->text(), Text(TextId::CfgNothingChosen));
+    QCOMPARE(cfg.findChild<QLabel*>(QStringLiteral("lblPic"))->text(),
+             Text(TextId::CfgNothingChosen));
     cfg.bttAbortClick();
     QVERIFY(cfg.isHidden());
-    QCOMPARE(cfg.spinC->value(), 9);
-    QCOMPARE(cfg.spinFRow->value(), 20);
-    QVERIFY(!cfg.chkTextured->isChecked());
-    QVERIFY(cfg.chkAutoDrop->isChecked());
-    QVERIFY(cfg.spinSecs->isEnabled());
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->value(), 9);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->value(), 20);
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->isChecked());
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkAutoDrop"))->isChecked());
+    QVERIFY(cfg.findChild<TSpinEdit*>(QStringLiteral("spinSecs"))->isEnabled());
     QCOMPARE(Stored(*game, "Farben"), 9);
     QCOMPARE(Stored(*game, "Undo-Infos"), -1);
 }
@@ -288,7 +314,7 @@ void ConfigDialogTest::storeThatCannotBeWrittenStartsNothing() {
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
     cfg.show();
-    cfg.spinC->setValue(6);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->setValue(6);
     cfg.bttSaveClick();
     QVERIFY(cfg.isVisible());
     QCOMPARE(int(game->CurrentSettings()->ColourCount), 5);
@@ -304,9 +330,9 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
     cfg.show();
-    cfg.chkSounds->setChecked(false);
-    cfg.chkAnimations->setChecked(false);
-    cfg.chkDrawRect->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkAnimations"))->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->setChecked(false);
     game->SetMessage(0);
     cfg.bttSaveClick();
     QCOMPARE(game->MessageShows(TextId::GoAhead), false);
@@ -324,8 +350,8 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // The dialog opened again after "Abbrechen" shows what was saved.
     cfg.bttAbortClick();
-    QVERIFY(!cfg.chkDrawRect->isChecked());
-    QVERIFY(!cfg.chkSounds->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->isChecked());
 }
 
 void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd_data() {
@@ -358,9 +384,9 @@ void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd() {
                       CellCentre(*game->CurrentGame(), CellOf(board, *playable)));
     QVERIFY(ticks.Tick());
     QVERIFY(game->Director().Busy());
-    cfg.chkTextured->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->setChecked(false);
     if (moreColours)
-        cfg.spinC->setValue(6);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->setValue(6);
     cfg.bttSaveClick();
     QVERIFY(cfg.isHidden());
     QCOMPARE(Stored(*game, "Texturiert"), 0);
@@ -406,21 +432,24 @@ void ConfigDialogTest::windowEstimateTurnsRedBeyondTheScreen() {
     auto game = StartIn(home);
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
-    cfg.spinFCol->setValue(columns);
-    cfg.spinStW->setValue(stoneWidth);
-    cfg.spinFRow->setValue(rows);
-    cfg.spinStH->setValue(stoneHeight);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinFCol"))->setValue(columns);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinStW"))->setValue(stoneWidth);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->setValue(rows);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinStH"))->setValue(stoneHeight);
     const int width = columns * stoneWidth + 1;
     const int height = rows * stoneHeight + TfrmGame::ToolBarHeight + 19 + 1;
-    QCOMPARE(cfg.lblFIW->text(), QStringLiteral("%1 Pixel").arg(width));
-    QCOMPARE(cfg.lblFIH->text(), QStringLiteral("%1 Pixel").arg(height));
+    QCOMPARE(cfg.findChild<QLabel*>(QStringLiteral("lblFIW"))->text(),
+             QStringLiteral("%1 Pixel").arg(width));
+    QCOMPARE(cfg.findChild<QLabel*>(QStringLiteral("lblFIH"))->text(),
+             QStringLiteral("%1 Pixel").arg(height));
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const auto red = [](QLabel* l) {
         return l->palette().color(QPalette::WindowText) == QColor(Qt::red);
     };
-    QCOMPARE(red(cfg.lblFIW), width > screen.width());
-    QCOMPARE(red(cfg.lblFIH), height > screen.height());
-    QCOMPARE(cfg.shapeStone->size(), QSize(stoneWidth, stoneHeight));
+    QCOMPARE(red(cfg.findChild<QLabel*>(QStringLiteral("lblFIW"))), width > screen.width());
+    QCOMPARE(red(cfg.findChild<QLabel*>(QStringLiteral("lblFIH"))), height > screen.height());
+    QCOMPARE(cfg.findChild<QFrame*>(QStringLiteral("shapeStone"))->size(),
+             QSize(stoneWidth, stoneHeight));
 }
 
 void ConfigDialogTest::spinEditsSettleWhenLeft_data() {
@@ -442,17 +471,18 @@ void ConfigDialogTest::spinEditsSettleWhenLeft() {
     WireConfigDialog(cfg, *game);
     cfg.show();
     cfg.activateWindow();
-    cfg.spinFRow->setFocus();
-    QLineEdit* line = cfg.spinFRow->findChild<QLineEdit*>();
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->setFocus();
+    QLineEdit* line =
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->findChild<QLineEdit*>();
     line->selectAll();
-    QTest::keyClick(cfg.spinFRow, Qt::Key_Backspace);
-    QTest::keyClicks(cfg.spinFRow, typed);
+    QTest::keyClick(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow")), Qt::Key_Backspace);
+    QTest::keyClicks(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow")), typed);
     if (!typed.isEmpty())
         QCOMPARE(line->text(), typed);
-    cfg.spinFCol->setFocus();
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinFCol"))->setFocus();
     QTest::qWait(1);
-    cfg.spinFRow->Settle();
-    QCOMPARE(cfg.spinFRow->value(), settled);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->Settle();
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->value(), settled);
     QCOMPARE(line->text(), QString::number(settled));
 }
 
@@ -461,17 +491,17 @@ void ConfigDialogTest::hintsButtonFollowsCountMode() {
     auto game = StartIn(home);
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
-    QVERIFY(cfg.radioLow->isChecked());
-    QVERIFY(!cfg.bttHints->isEnabled());
-    cfg.radioHigh->setChecked(true);
-    QVERIFY(cfg.bttHints->isEnabled());
+    QVERIFY(cfg.findChild<QRadioButton*>(QStringLiteral("radioLow"))->isChecked());
+    QVERIFY(!cfg.findChild<QPushButton*>(QStringLiteral("bttHints"))->isEnabled());
+    cfg.findChild<QRadioButton*>(QStringLiteral("radioHigh"))->setChecked(true);
+    QVERIFY(cfg.findChild<QPushButton*>(QStringLiteral("bttHints"))->isEnabled());
     // Enter on a control that is no button is "Abbrechen".
     cfg.show();
-    cfg.spinC->setValue(7);
-    cfg.chkSounds->setFocus();
-    QTest::keyClick(cfg.chkSounds, Qt::Key_Return);
+    cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->setValue(7);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->setFocus();
+    QTest::keyClick(cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds")), Qt::Key_Return);
     QVERIFY(cfg.isHidden());
-    QCOMPARE(cfg.spinC->value(), 5);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->value(), 5);
 }
 
 void ConfigDialogTest::openedFromToolBarAndStatistics() {
@@ -481,16 +511,19 @@ void ConfigDialogTest::openedFromToolBarAndStatistics() {
     TfrmCfg* cfg = ConfigWindow();
     QVERIFY(cfg != nullptr);
     QVERIFY(cfg->isVisible());
-    QCOMPARE(cfg->pcMain->currentWidget(), cfg->tsField);
+    QCOMPARE(cfg->findChild<QTabWidget*>(QStringLiteral("pcMain"))->currentWidget(),
+             cfg->findChild<QWidget*>(QStringLiteral("tsField")));
     cfg->bttAbortClick();
     game->StatsWindow()->imgCountModeClick();
     QCOMPARE(ConfigWindow(), cfg);
     QVERIFY(cfg->isVisible());
-    QCOMPARE(cfg->pcMain->currentWidget(), cfg->tsSpecial);
+    QCOMPARE(cfg->findChild<QTabWidget*>(QStringLiteral("pcMain"))->currentWidget(),
+             cfg->findChild<QWidget*>(QStringLiteral("tsSpecial")));
     // The language box writes "Sprache" at once, without saving.
     cfg->comboLangChange(1);
     QCOMPARE(game->SysComp().ReadRegInt("", "Sprache", -1), EnglishOffset);
-    QCOMPARE(cfg->bttSave->text(), LoadStr(EnglishOffset + TextId::CfgSave));
+    QCOMPARE(cfg->findChild<QPushButton*>(QStringLiteral("bttSave"))->text(),
+             LoadStr(EnglishOffset + TextId::CfgSave));
     cfg->comboLangChange(0);
     delete cfg;
 }
@@ -502,7 +535,7 @@ void ConfigDialogTest::autoDropOffReleasesTheCountDown() {
     QTRY_VERIFY(game->CountDownWindow() != nullptr);
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
-    cfg.chkAutoDrop->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkAutoDrop"))->setChecked(false);
     cfg.bttSaveClick();
     QVERIFY(game->CountDownWindow() == nullptr);
     QVERIFY(!game->CurrentSettings()->AutoDrop);
@@ -519,26 +552,26 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
         WireConfigDialog(cfg, *game);
         game->SetTerminate([] {});
         cfg.SetPictureChoice([&](QWidget*, const PictureRequest&) { return std::optional(file); });
-        cfg.spinStH->setValue(30);
-        cfg.spinStW->setValue(31);
-        cfg.spinFRow->setValue(12);
-        cfg.spinFCol->setValue(14);
-        cfg.spinC->setValue(7);
-        cfg.chkSounds->setChecked(false);
-        cfg.chkResize->setChecked(false);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinStH"))->setValue(30);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinStW"))->setValue(31);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->setValue(12);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinFCol"))->setValue(14);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->setValue(7);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->setChecked(false);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkResize"))->setChecked(false);
         cfg.bttchoose2Click();
-        cfg.radioPic->setChecked(true);
+        cfg.findChild<QRadioButton*>(QStringLiteral("radioPic"))->setChecked(true);
         cfg.bttChooseClick();
-        cfg.chkTextured->setChecked(true);
-        cfg.chkVoyeur->setChecked(true);
-        cfg.chkDrawRect->setChecked(false);
-        cfg.chkAction->setChecked(true);
-        cfg.chkAnimations->setChecked(false);
-        cfg.chkAutoDrop->setChecked(true);
-        cfg.spinSecs->setValue(120);
-        cfg.chkBackup->setChecked(false);
-        cfg.radioHigh->setChecked(true);
-        cfg.chkPreview->setChecked(false);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->setChecked(true);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkVoyeur"))->setChecked(true);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->setChecked(false);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkAction"))->setChecked(true);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkAnimations"))->setChecked(false);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkAutoDrop"))->setChecked(true);
+        cfg.findChild<TSpinEdit*>(QStringLiteral("spinSecs"))->setValue(120);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkBackup"))->setChecked(false);
+        cfg.findChild<QRadioButton*>(QStringLiteral("radioHigh"))->setChecked(true);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->setChecked(false);
         ModalAnswer answer(QStringLiteral("OK"));
         cfg.bttSaveClick();
         QVERIFY(answer.Seen);
@@ -546,25 +579,25 @@ void ConfigDialogTest::everyValueSurvivesARestart() {
     auto game = home.StartGame();
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
-    QCOMPARE(cfg.spinStH->value(), 30);
-    QCOMPARE(cfg.spinStW->value(), 31);
-    QCOMPARE(cfg.spinFRow->value(), 12);
-    QCOMPARE(cfg.spinFCol->value(), 14);
-    QCOMPARE(cfg.spinC->value(), 7);
-    QVERIFY(!cfg.chkSounds->isChecked());
-    QVERIFY(!cfg.chkResize->isChecked());
-    QVERIFY(cfg.radioPic->isChecked());
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinStH"))->value(), 30);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinStW"))->value(), 31);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFRow"))->value(), 12);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinFCol"))->value(), 14);
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinC"))->value(), 7);
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkResize"))->isChecked());
+    QVERIFY(cfg.findChild<QRadioButton*>(QStringLiteral("radioPic"))->isChecked());
     QCOMPARE(cfg.WorkingPicture(), file);
     QCOMPARE(cfg.WorkingFolder(), QDir(pictures.path()).absolutePath() + u'/');
-    QVERIFY(cfg.chkVoyeur->isChecked());
-    QVERIFY(!cfg.chkDrawRect->isChecked());
-    QVERIFY(cfg.chkAction->isChecked());
-    QVERIFY(!cfg.chkAnimations->isChecked());
-    QVERIFY(cfg.chkAutoDrop->isChecked());
-    QCOMPARE(cfg.spinSecs->value(), 120);
-    QVERIFY(!cfg.chkBackup->isChecked());
-    QVERIFY(cfg.radioHigh->isChecked());
-    QVERIFY(!cfg.chkPreview->isChecked());
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkVoyeur"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->isChecked());
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkAction"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkAnimations"))->isChecked());
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkAutoDrop"))->isChecked());
+    QCOMPARE(cfg.findChild<TSpinEdit*>(QStringLiteral("spinSecs"))->value(), 120);
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkBackup"))->isChecked());
+    QVERIFY(cfg.findChild<QRadioButton*>(QStringLiteral("radioHigh"))->isChecked());
+    QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->isChecked());
     QVERIFY(!game->Preview().On());
 }
 
@@ -581,13 +614,13 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
     const Game* running = game->CurrentGame();
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
-    QVERIFY(cfg.chkPreview->isChecked());
+    QVERIFY(cfg.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->isChecked());
     QTest::keyClick(game.get(), Qt::Key_Down);
     QVERIFY(!game->FieldBox()->Overlay().Empty());
     const FieldOverlay withPreview = game->FieldBox()->Overlay();
     for (const bool on : {false, true}) {
         cfg.show();
-        cfg.chkPreview->setChecked(on);
+        cfg.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->setChecked(on);
         cfg.bttSaveClick();
         QCOMPARE(game->CurrentGame(), running);
         QCOMPARE(game->Preview().On(), on);
@@ -595,7 +628,7 @@ void ConfigDialogTest::previewSwitchesAtOnce() {
         QCOMPARE(game->FieldBox()->Overlay() == withPreview, on);
         QCOMPARE(game->Preview().Shown().Cells.empty(), !on);
         cfg.bttAbortClick();
-        QCOMPARE(cfg.chkPreview->isChecked(), on);
+        QCOMPARE(cfg.findChild<QCheckBox*>(QStringLiteral("chkPreview"))->isChecked(), on);
     }
 }
 
@@ -746,14 +779,14 @@ void ConfigDialogTest::abortRefillsFromTheStore() {
     TfrmCfg cfg(game->SysComp());
     WireConfigDialog(cfg, *game);
     cfg.show();
-    cfg.radioGray->setChecked(true);
+    cfg.findChild<QRadioButton*>(QStringLiteral("radioGray"))->setChecked(true);
     cfg.bttSaveClick();
     QCOMPARE(Stored(*game, "Hintergrund-Modus"), int(bmGray));
     QCOMPARE(int(game->CurrentSettings()->BackMode), int(bmStandard));
     cfg.show();
     cfg.bttAbortClick();
     cfg.show();
-    QVERIFY(cfg.radioGray->isChecked());
+    QVERIFY(cfg.findChild<QRadioButton*>(QStringLiteral("radioGray"))->isChecked());
     cfg.bttSaveClick();
     QCOMPARE(Stored(*game, "Hintergrund-Modus"), int(bmGray));
 }

@@ -44,7 +44,8 @@ private slots:
             QVERIFY(AboutWindow()->isVisible());
             QVERIFY(QTest::qWaitForWindowActive(AboutWindow()));
 
-            QTest::mouseClick(AboutWindow()->bttOK, Qt::LeftButton);
+            QTest::mouseClick(AboutWindow()->findChild<QPushButton*>(QStringLiteral("bttOK")),
+                              Qt::LeftButton);
             QVERIFY(AboutWindow()->isHidden());
             frm->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(frm.get()));
@@ -92,7 +93,8 @@ private slots:
         const int tick = about->BlinkTick();
         QVERIFY(tick > 0);
 
-        QTest::mouseClick(frm->StatsWindow()->bttAbout, Qt::LeftButton);
+        QTest::mouseClick(frm->StatsWindow()->findChild<TSpeedButton*>(QStringLiteral("bttAbout")),
+                          Qt::LeftButton);
         QCOMPARE(AboutWindow(), about);
         QVERIFY(about->isVisible());
         QCOMPARE(about->PortraitTurns(), 1);

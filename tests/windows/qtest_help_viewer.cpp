@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help file as shipped, and the viewer that shows it: opened at the topic asked for, with
 // its history, and a clear message when there is no help file to open.
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "tests/ui/modal_answer.h"
 #include "windows/help/help_resource.h"
 #include "windows/help/help_viewer.h"
@@ -117,8 +117,9 @@ private slots:
         const QStringList pictures = Captures(text, QStringLiteral("<img src=\"([^\"]+)\""));
         QVERIFY(pictures.size() >= 10);
         for (const QString& picture : pictures) {
-            const QVariant shown =
-                viewer.browser->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+            const QVariant shown = viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))
+                                       ->document()
+                                       ->resource(QTextDocument::ImageResource, QUrl(picture));
             QVERIFY2(!shown.value<QImage>().isNull(), qPrintable(picture));
         }
     }
@@ -126,7 +127,8 @@ private slots:
     void PicturesComeFromTheResourcesWithTheirGroundTransparent() {
         TfrmHelp viewer;
         viewer.ShowTopic(ShippedHelpFile(), 0);
-        QTextDocument& document = *viewer.browser->document();
+        QTextDocument& document =
+            *viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->document();
         const QImage glyph =
             document.resource(QTextDocument::ImageResource, QUrl("glyph:SB_NEU")).value<QImage>();
         QCOMPARE(glyph.size(), QSize(16, 16));
@@ -158,13 +160,14 @@ private slots:
         TfrmHelp viewer;
         viewer.ShowTopic(ShippedHelpFile(), topic < 0 ? 0 : topic);
         if (topic < 0) {
-            QUrl elsewhere = viewer.browser->source();
+            QUrl elsewhere = viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source();
             elsewhere.setFragment(QStringLiteral("nowhere"));
-            viewer.browser->setSource(elsewhere);
+            viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->setSource(elsewhere);
         }
         LanguageOffset = language;
         viewer.RefreshTexts();
-        QTEST(viewer.browser->source().fragment(), "anchor");
+        QTEST(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+              "anchor");
         QCOMPARE(viewer.windowTitle(), LoadStr(language + TextId::HelpCaption));
     }
 
@@ -180,12 +183,16 @@ private slots:
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         viewer.ShowTopic(ShippedHelpFile(), topic);
-        QCOMPARE(viewer.browser->source().fragment(), TopicAnchor(topic));
-        const qreal top = AnchorTop(*viewer.browser, TopicAnchor(topic));
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 TopicAnchor(topic));
+        const qreal top = AnchorTop(*viewer.findChild<THelpBrowser*>(QStringLiteral("browser")),
+                                    TopicAnchor(topic));
         QVERIFY(top >= 0);
         // The anchor stands at the top of the view, or in it when the view is scrolled to the end.
-        const QScrollBar& bar = *viewer.browser->verticalScrollBar();
-        const int height = viewer.browser->viewport()->height();
+        const QScrollBar& bar =
+            *viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->verticalScrollBar();
+        const int height =
+            viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->viewport()->height();
         const bool atTop = top >= bar.value() && top < bar.value() + height / 4;
         const bool inLastView =
             bar.value() == bar.maximum() && top >= bar.value() && top < bar.value() + height;
@@ -199,21 +206,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         const QString path = ShippedHelpFile();
         viewer.ShowTopic(path, 0);
-        QVERIFY(!viewer.bttBack->isEnabled());
-        QVERIFY(!viewer.bttForward->isEnabled());
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("bttBack"))->isEnabled());
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("bttForward"))->isEnabled());
         viewer.ShowTopic(path, 1000);
         // A link of the English contents.
-        viewer.browser->setSource(QUrl(QStringLiteral("#en-keys")));
-        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("en-keys"));
+        viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))
+            ->setSource(QUrl(QStringLiteral("#en-keys")));
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 QStringLiteral("en-keys"));
 
-        QTest::mouseClick(viewer.bttBack, Qt::LeftButton);
-        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-1000"));
-        QTest::mouseClick(viewer.bttBack, Qt::LeftButton);
-        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-0"));
-        QVERIFY(!viewer.bttBack->isEnabled());
-        QVERIFY(viewer.bttForward->isEnabled());
-        QTest::mouseClick(viewer.bttForward, Qt::LeftButton);
-        QCOMPARE(viewer.browser->source().fragment(), QStringLiteral("topic-1000"));
+        QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("bttBack")),
+                          Qt::LeftButton);
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 QStringLiteral("topic-1000"));
+        QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("bttBack")),
+                          Qt::LeftButton);
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 QStringLiteral("topic-0"));
+        QVERIFY(!viewer.findChild<QPushButton*>(QStringLiteral("bttBack"))->isEnabled());
+        QVERIFY(viewer.findChild<QPushButton*>(QStringLiteral("bttForward"))->isEnabled());
+        QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("bttForward")),
+                          Qt::LeftButton);
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 QStringLiteral("topic-1000"));
     }
 
     void ContentsLeadToTheManualInTheCurrentLanguage_data() {
@@ -232,10 +247,12 @@ private slots:
         LanguageOffset = offset;
         TfrmHelp viewer;
         QTEST(viewer.windowTitle(), "title");
-        QTEST(viewer.bttBack->text(), "back");
+        QTEST(viewer.findChild<QPushButton*>(QStringLiteral("bttBack"))->text(), "back");
         viewer.ShowTopic(ShippedHelpFile(), offset + 13);
-        QTest::mouseClick(viewer.bttContents, Qt::LeftButton);
-        QCOMPARE(viewer.browser->source().fragment(), TopicAnchor(offset));
+        QTest::mouseClick(viewer.findChild<QPushButton*>(QStringLiteral("bttContents")),
+                          Qt::LeftButton);
+        QCOMPARE(viewer.findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 TopicAnchor(offset));
     }
 
     void TheHelpFileIsLookedForBesideTheProgramThenInTheDataFolder() {
@@ -335,7 +352,8 @@ private slots:
         // A load that hangs fails the row instead of holding the whole run: it is left behind.
         auto promise = std::make_shared<std::promise<QVariant>>();
         std::future<QVariant> load = promise->get_future();
-        std::thread([promise, browser = viewer.browser, type, url] {
+        std::thread([promise, browser = viewer.findChild<THelpBrowser*>(QStringLiteral("browser")),
+                     type, url] {
             promise->set_value(browser->loadResource(type, QUrl(url)));
         }).detach();
         QVERIFY2(load.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
@@ -353,12 +371,16 @@ private slots:
         const QList<TfrmHelp*> viewers = parent.findChildren<TfrmHelp*>();
         QCOMPARE(viewers.size(), 1);
         QVERIFY(viewers[0]->isVisible());
-        QCOMPARE(viewers[0]->browser->source().fragment(), QStringLiteral("topic-1000"));
+        QCOMPARE(
+            viewers[0]->findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+            QStringLiteral("topic-1000"));
         viewers[0]->close();
         ShowHelpTopic(&parent, candidates, 2013);
         QCOMPARE(parent.findChildren<TfrmHelp*>(), viewers);
         QVERIFY(viewers[0]->isVisible());
-        QCOMPARE(viewers[0]->browser->source().fragment(), QStringLiteral("topic-2013"));
+        QCOMPARE(
+            viewers[0]->findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+            QStringLiteral("topic-2013"));
     }
 };
 

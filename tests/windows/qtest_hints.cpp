@@ -3,14 +3,14 @@
 // game window, in both count modes and in every language. With TESSALUME_SHOTS set, its two
 // states are saved there in the three languages.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
-#include "tests/ui/text_fit.h"
 #include "support_manual_ticks.h"
+#include "tests/ui/text_fit.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/hints/frm_hints.h"
@@ -62,8 +62,12 @@ void RightClick(TfrmGame& frm, int cell) {
 }
 
 QStringList Rows(const TfrmHints& hints) {
-    return {hints.lblTit1->text(), hints.lblArt->text(),  hints.lblTit2->text(),
-            hints.lblSize->text(), hints.lblTit3->text(), hints.lblPoints->text()};
+    return {hints.findChild<QLabel*>(QStringLiteral("lblTit1"))->text(),
+            hints.findChild<QLabel*>(QStringLiteral("lblArt"))->text(),
+            hints.findChild<QLabel*>(QStringLiteral("lblTit2"))->text(),
+            hints.findChild<QLabel*>(QStringLiteral("lblSize"))->text(),
+            hints.findChild<QLabel*>(QStringLiteral("lblTit3"))->text(),
+            hints.findChild<QLabel*>(QStringLiteral("lblPoints"))->text()};
 }
 
 void Save(QWidget& window, const QString& name) {
@@ -108,12 +112,12 @@ private slots:
         QVERIFY(hints != nullptr);
         QVERIFY(hints->isVisible());
         QCOMPARE(Rows(*hints), rows);
-        QCOMPARE(hints->ShownStone, cell);
-        QVERIFY(!hints->lblInfo->isVisible());
+        QCOMPARE(hints->ShownStone(), cell);
+        QVERIFY(!hints->findChild<QLabel*>(QStringLiteral("lblInfo"))->isVisible());
         QCOMPARE(hints->toolTip(), Text(TextId::HintsInfo));
         // Greyed, but filled, when the points do not count.
-        QCOMPARE(hints->lblPoints->isEnabled(), !lowScore);
-        QCOMPARE(hints->lblTit3->isEnabled(), !lowScore);
+        QCOMPARE(hints->findChild<QLabel*>(QStringLiteral("lblPoints"))->isEnabled(), !lowScore);
+        QCOMPARE(hints->findChild<QLabel*>(QStringLiteral("lblTit3"))->isEnabled(), !lowScore);
         QCOMPARE(frm->CurrentGame()->GetBoard().Stones, before);
         QCOMPARE(frm->CurrentGame()->GetBoard().StonesLeft, 36);
     }
@@ -178,7 +182,8 @@ private slots:
                 QCOMPARE(text_fit::ClippedTexts(hints).join(u'\n'), QString());
                 Save(hints, QStringLiteral("cell%1-").arg(cell) + names[language]);
             }
-            QCOMPARE(hints.lblArt->text(), Text(TextId::InfoNormal));
+            QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblArt"))->text(),
+                     Text(TextId::InfoNormal));
         }
         LanguageOffset = GermanOffset;
     }
@@ -195,7 +200,8 @@ private slots:
             LanguageOffset = 1000 * language;
             hints.LanguageChanged(frm->CurrentGame());
             QCOMPARE(hints.windowTitle(), Text(TextId::HintsCaption));
-            QCOMPARE(hints.lblInfo->text(), Text(TextId::HintsInfo));
+            QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblInfo"))->text(),
+                     Text(TextId::HintsInfo));
             Save(hints, QStringLiteral("instruction-") + names[language]);
         }
         RightClick(*frm, 30);
@@ -203,12 +209,16 @@ private slots:
             LanguageOffset = 1000 * language;
             hints.LanguageChanged(frm->CurrentGame());
             QCOMPARE(hints.windowTitle(), Text(TextId::HintsCaption));
-            QCOMPARE(hints.lblTit1->text(), Text(TextId::InfoStone) + QStringLiteral(" 31"));
-            QCOMPARE(hints.lblTit2->text(), Text(TextId::InfoGroup));
-            QCOMPARE(hints.lblArt->text(), Text(TextId::InfoNormal));
+            QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblTit1"))->text(),
+                     Text(TextId::InfoStone) + QStringLiteral(" 31"));
+            QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblTit2"))->text(),
+                     Text(TextId::InfoGroup));
+            QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblArt"))->text(),
+                     Text(TextId::InfoNormal));
             Save(hints, QStringLiteral("stone-") + names[language]);
         }
-        QCOMPARE(hints.lblTit1->text(), QStringLiteral("Stein 31"));
+        QCOMPARE(hints.findChild<QLabel*>(QStringLiteral("lblTit1"))->text(),
+                 QStringLiteral("Stein 31"));
     }
 };
 

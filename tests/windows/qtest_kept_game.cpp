@@ -2,9 +2,9 @@
 // Redo, board numbers and the game kept across a restart, through the real window: the game is
 // closed at every kind of moment and started again on the same store, and goes on where it was.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/kept_game_store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support/board_check.h"
 #include "support_field_checks.h"
@@ -204,7 +204,8 @@ private slots:
             QCOMPARE(before.Redo.size(), static_cast<std::size_t>(autoDrop ? 0 : undos));
             if (autoDrop) {
                 QVERIFY(!before.Ramp.empty());
-                seconds = frm->CountDownWindow()->Figures->Value();
+                seconds =
+                    frm->CountDownWindow()->findChild<TDigit*>(QStringLiteral("Figures"))->Value();
             }
             QVERIFY(frm->close());
         }
@@ -230,13 +231,15 @@ private slots:
         QVERIFY(again->Director().GamePaused());
         QVERIFY(!again->FieldBox()->isVisible());
         QVERIFY(!clocks.Seconds->Due());
-        QCOMPARE(again->CountDownWindow()->Figures->Value(), seconds);
+        QCOMPARE(again->CountDownWindow()->findChild<TDigit*>(QStringLiteral("Figures"))->Value(),
+                 seconds);
         QTest::keyClick(again.get(), Qt::Key_P);
         QVERIFY(!again->Director().GamePaused());
         QVERIFY(again->FieldBox()->isVisible());
         QVERIFY(clocks.Seconds->Due());
         QVERIFY(clocks.Seconds->Tick());
-        QCOMPARE(again->CountDownWindow()->Figures->Value(), seconds - 1);
+        QCOMPARE(again->CountDownWindow()->findChild<TDigit*>(QStringLiteral("Figures"))->Value(),
+                 seconds - 1);
     }
 
     // After every move the store holds the game as it is: a program killed before its close
@@ -275,7 +278,8 @@ private slots:
         QVERIFY(clocks.Seconds->Tick());
         TSysComp store(home.StoreFile());
         store.SetProgRoot(TessalumeRoot);
-        const std::int32_t seconds = frm->CountDownWindow()->Figures->Value();
+        const std::int32_t seconds =
+            frm->CountDownWindow()->findChild<TDigit*>(QStringLiteral("Figures"))->Value();
         QVERIFY(ReadKeptGame(store).Game.SecondsLeft != seconds);
 
         emit qApp->commitDataRequest(*manager);
@@ -362,7 +366,8 @@ private slots:
         QTest::keyClick(frm.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!frm->CurrentGame()->GameRunning());
         QCOMPARE(frm->Stats().Statistics.GamesPlayed, 1);
-        QCOMPARE(frm->StatsWindow()->lbl4->text(), QStringLiteral("1"));
+        QCOMPARE(frm->StatsWindow()->findChild<QLabel*>(QStringLiteral("lbl4"))->text(),
+                 QStringLiteral("1"));
     }
 
     void RedoIsRefusedInAutoDropGames() {
@@ -385,8 +390,10 @@ private slots:
         const BoardNumber number = *frm->CurrentGame()->Number();
         const QString shown = LoadStr(TextId::BoardNumberShown).arg(number);
         QVERIFY(frm->FieldBox()->toolTip().endsWith(shown));
-        QCOMPARE(frm->StatsWindow()->lblTitle->toolTip(), shown);
-        QCOMPARE(frm->StatsWindow()->panelScore->toolTip(), shown);
+        QCOMPARE(frm->StatsWindow()->findChild<QLabel*>(QStringLiteral("lblTitle"))->toolTip(),
+                 shown);
+        QCOMPARE(frm->StatsWindow()->findChild<QFrame*>(QStringLiteral("panelScore"))->toolTip(),
+                 shown);
 
         QTest::keyClick(frm.get(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(number));
@@ -419,7 +426,7 @@ private slots:
                 QCOMPARE(frm->CurrentGame()->GetBoard().Stones, first);
             }
         }
-        QCOMPARE(frm->StatsWindow()->lblTitle->toolTip(),
+        QCOMPARE(frm->StatsWindow()->findChild<QLabel*>(QStringLiteral("lblTitle"))->toolTip(),
                  LoadStr(TextId::BoardNumberShown).arg(31337));
     }
 
@@ -436,15 +443,19 @@ private slots:
             ++moves;
         }
         TfrmStats& stats = *frm->StatsWindow();
-        QCOMPARE(stats.listNames->Lines().front(), QStringLiteral("Tester"));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().front(),
+                 QStringLiteral("Tester"));
         QCOMPARE(frm->Stats().List.front().Board, number);
         frm->bttStartClick();
         QVERIFY(*frm->CurrentGame()->Number() != number);
-        QTest::mouseDClick(stats.listNames, Qt::LeftButton, {}, QPoint(5, 3));
+        QTest::mouseDClick(stats.findChild<TTextColumn*>(QStringLiteral("listNames")),
+                           Qt::LeftButton, {}, QPoint(5, 3));
         QCOMPARE(*frm->CurrentGame()->Number(), number);
         // An entry without a board does nothing.
-        QTest::mouseDClick(stats.listNames, Qt::LeftButton, {},
-                           QPoint(5, 3 + stats.listNames->LineHeight()));
+        QTest::mouseDClick(
+            stats.findChild<TTextColumn*>(QStringLiteral("listNames")), Qt::LeftButton, {},
+            QPoint(5,
+                   3 + stats.findChild<TTextColumn*>(QStringLiteral("listNames"))->LineHeight()));
         QCOMPARE(*frm->CurrentGame()->Number(), number);
     }
 };

@@ -4,10 +4,10 @@
 #include "app/program_entry.h"
 #include "app/window_hooks.h"
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"
@@ -189,8 +189,9 @@ private slots:
         TfrmHints* hints = frm->ExistingHintsWindow();
         QVERIFY(hints != nullptr);
         QVERIFY(hints->isVisible());
-        QVERIFY(hints->lblInfo->isVisible());
-        QCOMPARE(hints->lblInfo->text(), Text(TextId::HintsInfo));
+        QVERIFY(hints->findChild<QLabel*>(QStringLiteral("lblInfo"))->isVisible());
+        QCOMPARE(hints->findChild<QLabel*>(QStringLiteral("lblInfo"))->text(),
+                 Text(TextId::HintsInfo));
     }
 
     void BossKeyInARunningAutoDropGame() {

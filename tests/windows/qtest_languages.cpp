@@ -4,10 +4,10 @@
 // folder, the game window, the statistics window, the help viewer and the boxes are saved there
 // in each language.
 #include "app/window_hooks.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/winner_name.h"
 #include "support_game_home.h"
 #include "tests/ui/alt_keys.h"
@@ -126,7 +126,8 @@ private slots:
         QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
         TfrmHelp* viewer = VisibleHelpViewer();
         QVERIFY(viewer != nullptr);
-        QCOMPARE(viewer->browser->source().fragment(), QStringLiteral("topic-0"));
+        QCOMPARE(viewer->findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 QStringLiteral("topic-0"));
         frm->SetMessage(TextId::Thinking);
 
         SwitchLanguage(frm->SysComp(), offset);
@@ -137,10 +138,13 @@ private slots:
                  LoadStr(offset + TextId::HintField) + '\n' + frm->BoardNumberText());
         QCOMPARE(frm->RampBox()->toolTip(), LoadStr(offset + TextId::HintRamp));
         QTEST(stats.windowTitle(), "statsTitle");
-        QCOMPARE(stats.lbl2->text(), LoadStr(offset + TextId::StatsRecord));
-        QCOMPARE(stats.bttClear->text(), LoadStr(offset + TextId::StatsClear));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(offset + TextId::StatsRecord));
+        QCOMPARE(stats.findChild<QPushButton*>(QStringLiteral("bttClear"))->text(),
+                 LoadStr(offset + TextId::StatsClear));
         QCOMPARE(viewer->windowTitle(), LoadStr(offset + TextId::HelpCaption));
-        QCOMPARE(viewer->bttBack->text(), LoadStr(offset + TextId::HelpBack));
+        QCOMPARE(viewer->findChild<QPushButton*>(QStringLiteral("bttBack"))->text(),
+                 LoadStr(offset + TextId::HelpBack));
         QCOMPARE(ReadRootValue(home.StoreFile(), "Sprache").Data, QString::number(offset));
         // A message shown before the change keeps its words until the next message, and is still
         // known as the message it is.
@@ -150,7 +154,8 @@ private slots:
         // The help button opens the manual of the new language.
         QCOMPARE(frm->HelpContext(), offset);
         QTest::mouseClick(frm->HelpButton(), Qt::LeftButton);
-        QCOMPARE(viewer->browser->source().fragment(), TopicAnchor(offset));
+        QCOMPARE(viewer->findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 TopicAnchor(offset));
 
         // The next game keeps the language.
         frm->bttStartClick();
@@ -183,7 +188,8 @@ private slots:
         frm->FormActivate();
         TfrmHelp* viewer = VisibleHelpViewer();
         QVERIFY(viewer != nullptr);
-        QCOMPARE(viewer->browser->source().fragment(), TopicAnchor(offset + 13));
+        QCOMPARE(viewer->findChild<THelpBrowser*>(QStringLiteral("browser"))->source().fragment(),
+                 TopicAnchor(offset + 13));
         QCOMPARE(viewer->windowTitle(), LoadStr(offset + TextId::HelpCaption));
         viewer->close();
     }

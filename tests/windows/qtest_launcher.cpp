@@ -3,11 +3,11 @@
 // rules, the validator's verdict, the executable bit, a second write replacing the first, and a
 // desktop that cannot be written.
 #include "app/desktop_launcher.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_game_home.h"
 #include "windows/game/frm_game.h"
 

@@ -2,10 +2,10 @@
 // The background picture as the configuration dialog offers it: the path labels, which keep the
 // mark of a picture or folder that is gone, and the open-picture dialog's filters, which list
 // what the folder mode shows.
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_game_home.h"
 #include "windows/config/frm_cfg.h"
 #include "windows/config/picture_choice.h"
@@ -64,8 +64,10 @@ private slots:
         }
         const auto game = home.StartGame();
         TfrmCfg cfg(game->SysComp());
-        for (QLabel* label : {cfg.lblPic, cfg.lblDir}) {
-            const QString full = label == cfg.lblPic ? picture : folder;
+        for (QLabel* label : {cfg.findChild<QLabel*>(QStringLiteral("lblPic")),
+                              cfg.findChild<QLabel*>(QStringLiteral("lblDir"))}) {
+            const QString full =
+                label == cfg.findChild<QLabel*>(QStringLiteral("lblPic")) ? picture : folder;
             const QString shown = label->text();
             QCOMPARE(label->toolTip(), (exists ? QString() : QStringLiteral("???: ")) + full);
             QCOMPARE(shown.startsWith(QStringLiteral("???: ")), !exists);

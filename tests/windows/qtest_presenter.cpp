@@ -3,8 +3,8 @@
 // the buttons show while a move is played frame by frame, the clicks that wait for it, and the
 // commands that wait for its end. The animation clock is wound by hand.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

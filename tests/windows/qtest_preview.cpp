@@ -4,10 +4,10 @@
 // the game's own messages winning over it; how it follows moves, undo, new games and the pointer
 // leaving; the cursor keys. Every clock is wound by hand.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/language.h"
 #include "settings/language_switch.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"

@@ -12,6 +12,7 @@
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QTest>
 #include <optional>
@@ -28,12 +29,18 @@ namespace {
 constexpr int UndoEvery = 4;
 
 // What the platform has of the field: the window's pixels as last flushed.
+// The pixels the window's backing store holds where the field is, in the screen's own pixels
+// (several per pixel on a screen of high density, where the field's canvas is drawn for them).
+// The offscreen platform's grabWindow gives only the first of them there.
 QImage Flushed(TfrmGame& frm) {
-    const QPoint at = frm.FieldBox()->mapTo(&frm, QPoint(0, 0));
-    const QSize size = frm.FieldBox()->size();
-    return frm.screen()
-        ->grabWindow(frm.winId(), at.x(), at.y(), size.width(), size.height())
-        .toImage()
+    QPaintDevice* device = frm.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return {};
+    }
+    const auto& window = *static_cast<const QImage*>(device);
+    const QPointF at =
+        QPointF(frm.FieldBox()->mapTo(&frm, QPoint(0, 0))) * window.devicePixelRatio();
+    return window.copy(QRect(at.toPoint(), frm.FieldBox()->Canvas().size()))
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -51,6 +58,19 @@ std::optional<int> BottomLeftPlayable(const Board& board) {
     }
     return std::nullopt;
 }
+
+// The middle of the stone's cell as the field draws it.
+// The middle of the cell as the field draws it, in the pixels of the window's layout (the
+// canvas may hold several device pixels for each).
+QPoint DrawnCellCentre(const TfrmGame& frm, int cell) {
+    const FieldGeometry& field = *frm.CurrentField();
+    const QPointF centre(field.CellLeft(cell) + field.StoneWidth / 2,
+                         field.CellTop(cell) + field.StoneHeight / 2);
+    return (centre / frm.FieldBox()->Ratio()).toPoint();
+}
+
+// The device pixel ratios the table of scaled windows knows.
+const QList<qreal> RatioRows{1.0, 1.25, 1.5, 2.0};
 
 ConfigValues Plain(const ConfigValues& extra) {
     ConfigValues config{{"Animationen", false}, {"Klänge", false},    {"Farben", 3},
@@ -86,6 +106,39 @@ private slots:
     }
     void FieldEqualsAFullRepaint() {
         QFETCH(ConfigValues, config);
+        PlayWholeGames(config, std::nullopt);
+    }
+
+    // The window grown, shrunk, and grown to other proportions than the field's: the stones are
+    // drawn at the size the space gives, and the oracle holds there as well.
+    void ScaledFieldEqualsAFullRepaint_data() {
+        QTest::addColumn<ConfigValues>("config");
+        QTest::addColumn<QSize>("window");
+        // The stones at 1, 1.25, 1.5 and 2 device pixels per pixel.
+        QTest::addColumn<QList<QSize>>("stones");
+        // 8 x 8 stones of 20 x 21 in a window of 163 x 224. The space for the field is the window
+        // less tool bar (33), status bar (19) and bevel (1 on each side); the height of 400 x 446
+        // holds 8 stones of 48 ((392 - 1) / 8), and those are 46 wide (48 x 20 / 21, rounded);
+        // at 1.5 device pixels per pixel the 588 device pixels hold stones of 73, 70 wide.
+        QTest::newRow("textured, larger")
+            << Plain({}) << QSize(400, 446) << QList<QSize>{{46, 48}, {58, 61}, {70, 73}, {92, 97}};
+        QTest::newRow("special stones, shrunk")
+            << Plain({{"Actions", true}, {"Action-Häufigkeit", 4}}) << QSize(190, 160)
+            << QList<QSize>{{12, 13}, {15, 16}, {18, 19}, {25, 26}};
+        QTest::newRow("flat, wide window") << Plain({{"Texturiert", false}}) << QSize(900, 400)
+                                           << QList<QSize>{{41, 43}, {50, 53}, {61, 64}, {82, 86}};
+        QTest::newRow("tinted from the background, odd size")
+            << Plain({{"Voyeur", true}}) << QSize(333, 301)
+            << QList<QSize>{{29, 30}, {36, 38}, {44, 46}, {58, 61}};
+    }
+    void ScaledFieldEqualsAFullRepaint() {
+        QFETCH(ConfigValues, config);
+        QFETCH(QSize, window);
+        PlayWholeGames(config, window);
+    }
+
+private:
+    void PlayWholeGames(const ConfigValues& config, std::optional<QSize> window) {
         for (int seed = 1; seed <= 3; ++seed) {
             GameHome home(config);
             GameSources sources;
@@ -95,8 +148,30 @@ private slots:
             frm->StatsWindow()->SetNamePrompt([](const std::string&) { return std::nullopt; });
             frm->show();
             QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+            if (window) {
+                frm->resize(*window);
+                QCoreApplication::processEvents();
+                QFETCH(QList<QSize>, stones);
+                const qsizetype at = RatioRows.indexOf(frm->devicePixelRatioF());
+                QVERIFY2(at >= 0, "a ratio the table has no stones for");
+                const QSize stone = stones[at];
+                QCOMPARE(frm->Scale().Drawn, stone);
+                QCOMPARE(frm->FieldBox()->Canvas().size(),
+                         QSize(8 * stone.width() + 1, 8 * stone.height() + 1));
+            }
             const Game* game = frm->CurrentGame();
             const Board& board = game->GetBoard();
+            if (!window && frm->size() == frm->ConfiguredClientSize()) {
+                // At its configured size the window's field takes the screen's pixels: the
+                // configured stones times the ratio, to a pixel.
+                const QSizeF wanted = QSizeF(frm->Scale().Configured) * frm->devicePixelRatioF();
+                QVERIFY(qAbs(frm->Scale().Drawn.width() - wanted.width()) < 1.0);
+                QVERIFY(qAbs(frm->Scale().Drawn.height() - wanted.height()) < 1.0);
+            } else if (!window) {
+                // A screen too small for the configured field (the offscreen screen has 800 x 800
+                // device pixels) has the window fitted to it.
+                QVERIFY(frm->screen()->availableGeometry().contains(frm->geometry()));
+            }
 
             int moves = 0;
             int closings = 0;
@@ -115,8 +190,11 @@ private slots:
             while (const std::optional<int> cell = BottomLeftPlayable(board)) {
                 Game copy = *game;
                 closings += copy.Click(*cell).Gaps.empty() ? 0 : 1;
-                QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {}, CellCentre(*game, *cell));
+                const int before = board.StonesLeft;
+                QTest::mouseClick(frm->FieldBox(), Qt::LeftButton, {},
+                                  DrawnCellCentre(*frm, *cell));
                 ++moves;
+                QVERIFY2(board.StonesLeft < before, "the click took no stones");
                 check(QStringLiteral("seed %1, move %2").arg(seed).arg(moves));
                 if (QTest::currentTestFailed()) {
                     return;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QSet>
 #include <QTest>
@@ -93,6 +94,39 @@ private slots:
                                                             {"Stein Höhe", 5}}
                                             << QSize(203, 200 + 33 + 19 + 3);
     }
+    // The window grown to a full-HD screen: the field as large as the space holds, centred,
+    // the background round it, and every pixel of the grab at the device's resolution (run with
+    // QT_SCALE_FACTOR to see it at 1.5 or 2).
+    void GrownWindow_data() {
+        QTest::addColumn<ConfigValues>("config");
+        QTest::newRow("grown-textured") << ConfigValues{{"Actions", true}};
+        QTest::newRow("grown-flat") << ConfigValues{{"Texturiert", false}, {"Actions", true}};
+    }
+    void GrownWindow() {
+        QFETCH(ConfigValues, config);
+        GameHome home(config);
+        const auto frm = home.StartGame();
+        QCOMPARE(home.StartMessage(), QString());
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        frm->resize(1920, 1080 - 40);
+        QCoreApplication::processEvents();
+        const QImage shot = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (!ShotFolder().isEmpty()) {
+            QDir().mkpath(ShotFolder());
+            QVERIFY(shot.save(ShotFolder() + QStringLiteral("/%1-x%2.png")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag()))
+                                                 .arg(frm->devicePixelRatioF())));
+        }
+        QCOMPARE(shot.size(), QSize(1920, 1040) * frm->devicePixelRatioF());
+        // 16 rows and the edge line in 1040 - 33 - 19 - 2 pixels: stones of 61, 58 wide (61 x 20
+        // / 21, rounded); the field centred.
+        QCOMPARE(frm->Scale().Drawn, QSize(58, 61));
+        const QRect field = frm->FieldBox()->geometry();
+        QCOMPARE(field.size(), QSize(10 * 58 + 1, 16 * 61 + 1));
+        QVERIFY(qAbs(field.center().x() - frm->FieldBox()->parentWidget()->width() / 2) <= 1);
+    }
+
     void WindowLooks() {
         QFETCH(ConfigValues, config);
         QFETCH(QSize, clientSize);

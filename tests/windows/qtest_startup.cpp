@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/config_key.h"
 #include "support_game_home.h"
 #include "ui/paint_box.h"
@@ -86,10 +86,12 @@ private slots:
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
 
+        // It opens at the size the settings give the field, and the player may resize it.
         QCOMPARE(frm->size(), clientSize);
-        QCOMPARE(frm->minimumSize(), clientSize);
-        QCOMPARE(frm->maximumSize(), clientSize);
-        QVERIFY(!frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(frm->minimumSize().width() <= clientSize.width());
+        QVERIFY(frm->minimumSize().height() < clientSize.height());
+        QVERIFY(frm->maximumSize().width() > clientSize.width());
+        QVERIFY(frm->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Tessalume!"));
         QCOMPARE(frm->ToolBarPanel()->geometry(), QRect(0, 0, clientSize.width(), 33));
         QCOMPARE(frm->StatusBar()->geometry(),
@@ -298,7 +300,8 @@ private slots:
         }
         frm->CreateStatsWindow();
         TfrmStats& stats = *frm->StatsWindow();
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsRecord));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsRecord));
         {
             TSysComp store(home.StoreFile());
             store.SetProgRoot(TessalumeRoot);
@@ -306,9 +309,12 @@ private slots:
         }
         frm->bttStartClick();
         QVERIFY(frm->CurrentGame() != nullptr);
-        QCOMPARE(stats.lbl2->text(), LoadStr(TextId::StatsHighScore));
-        QCOMPARE(stats.listNames->Lines().value(0), QStringLiteral("Ada"));
-        QCOMPARE(stats.listPts->Lines().value(0), QStringLiteral("321"));
+        QCOMPARE(stats.findChild<QLabel*>(QStringLiteral("lbl2"))->text(),
+                 LoadStr(TextId::StatsHighScore));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listNames"))->Lines().value(0),
+                 QStringLiteral("Ada"));
+        QCOMPARE(stats.findChild<TTextColumn*>(QStringLiteral("listPts"))->Lines().value(0),
+                 QStringLiteral("321"));
     }
 
     void NewGameRereadsTheStore() {

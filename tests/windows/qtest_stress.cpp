@@ -4,8 +4,8 @@
 // clock is wound by the test too, so the same seed gives the same run; the test plays each run
 // twice and compares what it saw.
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "support_field_checks.h"
 #include "support_game_home.h"
 #include "support_manual_ticks.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support_game_home.h"
 
-#include "core/random_source.h"
+#include "app/window_hooks.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
 
@@ -62,12 +62,14 @@ std::unique_ptr<TfrmGame> GameHome::StartGame() {
 
 std::unique_ptr<TfrmGame> GameHome::StartGame(GameSources sources) {
     // Pictures saved for a comparison of two builds show the same boards in both.
-    if (!sources.NewRandom && !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
-        sources.NewRandom = [] { return std::make_unique<SeededRandom>(24); };
+    if (!sources.NewRandom && !sources.FirstBoard &&
+        !qEnvironmentVariableIsEmpty("TESSALUME_SHOTS")) {
+        sources.FirstBoard = 24;
     }
     const MessageBoxCatcher box;
     auto game =
         std::make_unique<TfrmGame>(TSysComp::DefaultStorePath(), nullptr, std::move(sources));
+    ConnectProgramWindows(*game);
     game->CreateStatsWindow();
     startMessage_ = box.Seen() ? box.Text : QString();
     return game;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/about/frm_about.h"
 
-#include "core/text_ids.h"
 #include "pictures/stone_bitmaps.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 
@@ -93,12 +93,15 @@ TfrmAbout::TfrmAbout(QWidget* parent)
 
 void TfrmAbout::BuildParts() {
     panelMain = new QFrame(this);
+    panelMain->setObjectName(QStringLiteral("panelMain"));
     panelMain->setGeometry(PanelPlace);
     panelMain->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panelMain->setLineWidth(1);
     panelMain->setMidLineWidth(0);
 
     ProgramIcon = new TPaintBox(panelMain);
+
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(PortraitPlace);
     // Stretched pixel for pixel, without smoothing: a turned portrait is 50 x 47.
     ProgramIcon->SetPaintHandler([this](QPainter& painter) {
@@ -113,19 +116,30 @@ void TfrmAbout::BuildParts() {
     });
 
     lblInfo1 = Label(panelMain, TitlePlace, true, false);
+
+    lblInfo1->setObjectName(QStringLiteral("lblInfo1"));
     lblInfo2 = Label(panelMain, AuthorPlace, false, false);
+    lblInfo2->setObjectName(QStringLiteral("lblInfo2"));
     lblInfo3 = Label(panelMain, PostcardPlace, true, true);
+    lblInfo3->setObjectName(QStringLiteral("lblInfo3"));
     lblInfo4 = Label(panelMain, AddressPlace, false, true);
+    lblInfo4->setObjectName(QStringLiteral("lblInfo4"));
 
     bttMail = Button(this, MailPlace);
+
+    bttMail->setObjectName(QStringLiteral("bttMail"));
     bttWWW = Button(this, WebPlace);
+    bttWWW->setObjectName(QStringLiteral("bttWWW"));
     bttWWW->setDefault(true);
     bttOK = Button(this, OkPlace);
+    bttOK->setObjectName(QStringLiteral("bttOK"));
     connect(bttMail, &QPushButton::clicked, this, [this] { bttMailClick(bttMail); });
     connect(bttWWW, &QPushButton::clicked, this, [this] { bttMailClick(bttWWW); });
     connect(bttOK, &QPushButton::clicked, this, &TfrmAbout::bttOKClick);
 
     timerMain = new QTimer(this);
+
+    timerMain->setObjectName(QStringLiteral("timerMain"));
     timerMain->setInterval(BlinkInterval);
     connect(timerMain, &QTimer::timeout, this, &TfrmAbout::timerMainTimer);
 }

@@ -61,7 +61,12 @@ public:
     const QImage& Portrait() const { return portrait_; }
     int PortraitTurns() const { return portraitTurns_; }
 
-    // The parts, named as the window's own.
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The parts, named as the window's own; tests find them by these object names.
     QFrame* panelMain = nullptr;
     TPaintBox* ProgramIcon = nullptr;
     QLabel* lblInfo1 = nullptr;
@@ -73,11 +78,6 @@ public:
     QPushButton* bttOK = nullptr;
     QTimer* timerMain = nullptr;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void BuildParts();
     void SetPostcardColour(const QColor& colour);
 

@@ -2,9 +2,9 @@
 #include "windows/analysis/frm_analysis.h"
 
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "search/game_board.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/window_pos.h"
 #include "windows/analysis/analysis_field.h"
 
@@ -55,12 +55,18 @@ TfrmAnalysis::TfrmAnalysis(TSysComp& store, const QWidget& gameWindow, AnalysisB
     setFont(windowFont);
 
     lblGame = MakeLabel(this, 2, false);
+
+    lblGame->setObjectName(QStringLiteral("lblGame"));
     lblGame->setWordWrap(true);
     lblGame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblPlayer = MakeLabel(this, 16, false);
+    lblPlayer->setObjectName(QStringLiteral("lblPlayer"));
     lblBest = MakeLabel(this, 30, true);
+    lblBest->setObjectName(QStringLiteral("lblBest"));
     lblProven = MakeLabel(this, 44, false);
+    lblProven->setObjectName(QStringLiteral("lblProven"));
     field = new AnalysisField(this);
+    field->setObjectName(QStringLiteral("field"));
     field->setGeometry(Margin, 60, ClientSize.width() - 2 * Margin, 118);
 
     const std::array<QString, 4> glyphs{QStringLiteral("«"), QStringLiteral("‹"),
@@ -77,14 +83,18 @@ TfrmAnalysis::TfrmAnalysis(TSysComp& store, const QWidget& gameWindow, AnalysisB
     connect(stepButtons[3], &QToolButton::clicked, this,
             [this] { ShowStep(static_cast<int>(best_.Line.size())); });
     lblMove = new QLabel(this);
+    lblMove->setObjectName(QStringLiteral("lblMove"));
     lblMove->setGeometry(Margin + 4 * 26 + 2, 182, ClientSize.width() - 4 * 26 - 2 * Margin - 2,
                          20);
 
     progress = new QProgressBar(this);
+
+    progress->setObjectName(QStringLiteral("progress"));
     progress->setGeometry(Margin, 206, 196, 18);
     progress->setRange(0, ProgressSteps);
     progress->setTextVisible(false);
     bttCancel = new QPushButton(this);
+    bttCancel->setObjectName(QStringLiteral("bttCancel"));
     bttCancel->setGeometry(206, 204, ClientSize.width() - 206 - Margin, 22);
     connect(bttCancel, &QPushButton::clicked, this, [this] { runner_.Cancel(); });
 

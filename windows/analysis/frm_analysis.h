@@ -52,22 +52,24 @@ public:
     bool Searching() const { return runner_.Running(); }
     void RefreshTexts();
 
-    QLabel* lblGame = nullptr;
-    QLabel* lblPlayer = nullptr;
-    QLabel* lblBest = nullptr;
-    QLabel* lblProven = nullptr;
-    AnalysisField* field = nullptr;
     // First, previous, next, last.
     std::array<QToolButton*, 4> stepButtons{};
-    QLabel* lblMove = nullptr;
-    QProgressBar* progress = nullptr;
-    QPushButton* bttCancel = nullptr;
 
 protected:
     // Remembers the position and stops the search; the window is only hidden.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The parts, named as the window's own; tests find them by these object names.
+    QLabel* lblGame = nullptr;
+    QLabel* lblPlayer = nullptr;
+    QLabel* lblBest = nullptr;
+    QLabel* lblProven = nullptr;
+    AnalysisField* field = nullptr;
+    QLabel* lblMove = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* bttCancel = nullptr;
+
     void Improved(const SearchResult& result);
     void Finished(const SearchResult& result);
     void ShowResults();

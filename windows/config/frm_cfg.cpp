@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/config/frm_cfg.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
@@ -10,6 +9,7 @@
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/game_window_layout.h"
 #include "ui/message_boxes.h"
 #include "windows/config/frm_sel_colors.h"
@@ -84,9 +84,16 @@ QLabel* Caption(QWidget* page, int left, int top, int width) {
     return label;
 }
 
+// The normal image of the glyph, and its double-size drawing for screens of more device pixels.
 QIcon Glyph(const char* picture) {
-    const QImage image = TransparentByBottomLeft(ResourceImage(picture));
-    return QIcon(QPixmap::fromImage(image.copy(0, 0, image.width() / 3, image.height())));
+    QIcon icon;
+    for (const QImage& strip : {ResourceImage(picture), DoubleSizeImage(picture)}) {
+        const QImage image = TransparentByBottomLeft(strip);
+        if (!image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image.copy(0, 0, image.width() / 3, image.height())));
+        }
+    }
+    return icon;
 }
 
 QColor ShownColour(ColourValue colour) {
@@ -121,14 +128,20 @@ TfrmCfg::TfrmCfg(TSysComp& store, QWidget* parent)
 
 void TfrmCfg::BuildParts() {
     pcMain = new QTabWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
     pcMain->setGeometry(Margin, Margin, ClientWidth - 2 * Margin, PagesHeight);
     // The style's own tabs are too wide for five of them in every language.
     pcMain->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
     tsField = new QWidget;
+    tsField->setObjectName(QStringLiteral("tsField"));
     tsStones = new QWidget;
+    tsStones->setObjectName(QStringLiteral("tsStones"));
     tsBack = new QWidget;
+    tsBack->setObjectName(QStringLiteral("tsBack"));
     tsAction = new QWidget;
+    tsAction->setObjectName(QStringLiteral("tsAction"));
     tsSpecial = new QWidget;
+    tsSpecial->setObjectName(QStringLiteral("tsSpecial"));
     for (QWidget* page : {tsField, tsStones, tsBack, tsAction, tsSpecial})
         pcMain->addTab(page, QString());
     BuildFieldPage();
@@ -138,10 +151,16 @@ void TfrmCfg::BuildParts() {
     BuildSpecialPage();
 
     bttRestore = new QPushButton(this);
+
+    bttRestore->setObjectName(QStringLiteral("bttRestore"));
+
+    bttRestore->setObjectName(QStringLiteral("bttRestore"));
     bttRestore->setIcon(Glyph(PictureName::Restore));
     bttSave = new QPushButton(this);
+    bttSave->setObjectName(QStringLiteral("bttSave"));
     bttSave->setIcon(Glyph(PictureName::Save));
     bttAbort = new QPushButton(this);
+    bttAbort->setObjectName(QStringLiteral("bttAbort"));
     bttAbort->setIcon(Glyph(PictureName::Quit));
     bttAbort->setDefault(true);
     const int gap = (ClientWidth - 2 * Margin - 3 * ButtonWidth) / 2;
@@ -159,32 +178,47 @@ void TfrmCfg::BuildFieldPage() {
     QWidget* page = tsField;
     int top = 4;
     lblTitF = Title(page, top);
+    lblTitF->setObjectName(QStringLiteral("lblTitF"));
     top += LineHeight + 2;
     lblFRow = Caption(page, RowLeft, top, LabelWidth);
+    lblFRow->setObjectName(QStringLiteral("lblFRow"));
     spinFRow = SpinFor("Anzahl Zeilen", page);
+    spinFRow->setObjectName(QStringLiteral("spinFRow"));
     spinFRow->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     lblFCols = Caption(page, SecondColumn, top, LabelWidth + 8);
+    lblFCols->setObjectName(QStringLiteral("lblFCols"));
     spinFCol = SpinFor("Anzahl Spalten", page);
+    spinFCol->setObjectName(QStringLiteral("spinFCol"));
     spinFCol->setGeometry(SecondSpinLeft, top, SpinWidth, EditHeight);
     top += RowHeight;
     lblFITH = Caption(page, RowLeft, top, SecondColumn - RowLeft);
+    lblFITH->setObjectName(QStringLiteral("lblFITH"));
     lblFIH = Caption(page, SecondColumn + 6, top, SizeValueWidth);
+    lblFIH->setObjectName(QStringLiteral("lblFIH"));
     top += LineHeight;
     lblFITW = Caption(page, RowLeft, top, SecondColumn - RowLeft);
+    lblFITW->setObjectName(QStringLiteral("lblFITW"));
     lblFIW = Caption(page, SecondColumn + 6, top, SizeValueWidth);
+    lblFIW->setObjectName(QStringLiteral("lblFIW"));
     top += LineHeight + 8;
     lblTitSt = Title(page, top);
+    lblTitSt->setObjectName(QStringLiteral("lblTitSt"));
     top += LineHeight + 2;
     lblStH = Caption(page, RowLeft, top, LabelWidth);
+    lblStH->setObjectName(QStringLiteral("lblStH"));
     spinStH = SpinFor("Stein Höhe", page);
+    spinStH->setObjectName(QStringLiteral("spinStH"));
     spinStH->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     shapeStone = new QFrame(page);
+    shapeStone->setObjectName(QStringLiteral("shapeStone"));
     shapeStone->setFrameStyle(QFrame::Box | QFrame::Plain);
     shapeStone->setAutoFillBackground(true);
     shapeStone->setGeometry(SecondColumn, top, InitialStoneSide, InitialStoneSide);
     top += RowHeight;
     lblStW = Caption(page, RowLeft, top, LabelWidth);
+    lblStW->setObjectName(QStringLiteral("lblStW"));
     spinStW = SpinFor("Stein Breite", page);
+    spinStW->setObjectName(QStringLiteral("spinStW"));
     spinStW->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
 
     lblFRow->setBuddy(spinFRow);
@@ -201,29 +235,39 @@ void TfrmCfg::BuildStonesPage() {
     QWidget* page = tsStones;
     int top = 4;
     lblTitC = Title(page, top);
+    lblTitC->setObjectName(QStringLiteral("lblTitC"));
     top += LineHeight + 2;
     lblCNb = Caption(page, RowLeft, top, LabelWidth);
+    lblCNb->setObjectName(QStringLiteral("lblCNb"));
     spinC = SpinFor("Farben", page);
+    spinC->setObjectName(QStringLiteral("spinC"));
     spinC->setGeometry(SpinLeft, top, SpinWidth, EditHeight);
     lblTitC->setBuddy(spinC);
     bttColSel = new QPushButton(page);
+    bttColSel->setObjectName(QStringLiteral("bttColSel"));
     bttColSel->setAutoDefault(false);
     bttColSel->setGeometry(SecondColumn, top - 2, PageWidth - SecondColumn - 4, ButtonHeight - 1);
     top += RowHeight + 6;
     lblTitEff = Title(page, top);
+    lblTitEff->setObjectName(QStringLiteral("lblTitEff"));
     top += LineHeight;
     chkTextured = new QCheckBox(page);
+    chkTextured->setObjectName(QStringLiteral("chkTextured"));
     chkTextured->setGeometry(RowLeft, top, WideWidth, LineHeight);
     top += LineHeight;
     chkVoyeur = new QCheckBox(page);
+    chkVoyeur->setObjectName(QStringLiteral("chkVoyeur"));
     chkVoyeur->setGeometry(RowLeft + VoyeurIndent, top, WideWidth - VoyeurIndent, LineHeight);
     top += LineHeight;
     chkDrawRect = new QCheckBox(page);
+    chkDrawRect->setObjectName(QStringLiteral("chkDrawRect"));
     chkDrawRect->setGeometry(RowLeft, top, WideWidth, LineHeight);
     top += LineHeight + 6;
     lblTitSounds = Title(page, top);
+    lblTitSounds->setObjectName(QStringLiteral("lblTitSounds"));
     top += LineHeight;
     chkSounds = new QCheckBox(page);
+    chkSounds->setObjectName(QStringLiteral("chkSounds"));
     chkSounds->setGeometry(RowLeft, top, WideWidth, LineHeight);
 
     connect(spinC, &QSpinBox::valueChanged, this, &TfrmCfg::CalcWindow);
@@ -235,35 +279,47 @@ void TfrmCfg::BuildBackPage() {
     QWidget* page = tsBack;
     int top = 4;
     lblTitSource = Title(page, top);
+    lblTitSource->setObjectName(QStringLiteral("lblTitSource"));
     top += LineHeight;
     radioNone = new QRadioButton(page);
+    radioNone->setObjectName(QStringLiteral("radioNone"));
     radioNone->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
     radioGray = new QRadioButton(page);
+    radioGray->setObjectName(QStringLiteral("radioGray"));
     radioGray->setGeometry(SecondColumn, top, PageWidth - SecondColumn - 4, LineHeight);
     top += LineHeight;
     radioPic = new QRadioButton(page);
+    radioPic->setObjectName(QStringLiteral("radioPic"));
     radioPic->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, LineHeight);
     radioDir = new QRadioButton(page);
+    radioDir->setObjectName(QStringLiteral("radioDir"));
     radioDir->setGeometry(SecondColumn, top, PageWidth - SecondColumn - 4, LineHeight);
     top += LineHeight + 4;
     chkResize = new QCheckBox(page);
+    chkResize->setObjectName(QStringLiteral("chkResize"));
     chkResize->setGeometry(RowLeft, top, WideWidth, LineHeight);
     top += LineHeight + 10;
     const int chooseLeft = TitleLeft + LabelWidth;
     const int pathLeft = chooseLeft + ChooseWidth + 6;
     lblTitPic = Title(page, top + 1, LabelWidth - 2);
+    lblTitPic->setObjectName(QStringLiteral("lblTitPic"));
     bttChoose = new QPushButton(page);
+    bttChoose->setObjectName(QStringLiteral("bttChoose"));
     bttChoose->setAutoDefault(false);
     bttChoose->setIcon(Glyph(PictureName::Choose));
     bttChoose->setGeometry(chooseLeft, top, ChooseWidth, EditHeight);
     lblPic = Caption(page, pathLeft, top, PathWidth);
+    lblPic->setObjectName(QStringLiteral("lblPic"));
     top += RowHeight + 4;
     lblTitDir = Title(page, top + 1, LabelWidth - 2);
+    lblTitDir->setObjectName(QStringLiteral("lblTitDir"));
     bttchoose2 = new QPushButton(page);
+    bttchoose2->setObjectName(QStringLiteral("bttchoose2"));
     bttchoose2->setAutoDefault(false);
     bttchoose2->setIcon(Glyph(PictureName::Choose));
     bttchoose2->setGeometry(chooseLeft, top, ChooseWidth, EditHeight);
     lblDir = Caption(page, pathLeft, top, PathWidth);
+    lblDir->setObjectName(QStringLiteral("lblDir"));
 
     for (QRadioButton* radio : {radioPic, radioDir, radioNone, radioGray})
         connect(radio, &QRadioButton::toggled, this, &TfrmCfg::SetBackMode);
@@ -275,18 +331,24 @@ void TfrmCfg::BuildActionPage() {
     QWidget* page = tsAction;
     int top = 6;
     chkAction = new QCheckBox(page);
+    chkAction->setObjectName(QStringLiteral("chkAction"));
     chkAnimations = new QCheckBox(page);
+    chkAnimations->setObjectName(QStringLiteral("chkAnimations"));
     chkAutoDrop = new QCheckBox(page);
+    chkAutoDrop->setObjectName(QStringLiteral("chkAutoDrop"));
     for (QCheckBox* check : {chkAction, chkAnimations, chkAutoDrop}) {
         check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, LineHeight);
         top += LineHeight + 4;
     }
     top += 6;
     lblCountDown = Title(page, top);
+    lblCountDown->setObjectName(QStringLiteral("lblCountDown"));
     top += LineHeight + 2;
     spinSecs = SpinFor("Spielzeit", page);
+    spinSecs->setObjectName(QStringLiteral("spinSecs"));
     spinSecs->setGeometry(RowLeft, top, SpinWidth + 8, EditHeight);
     lblSecs = Caption(page, RowLeft + SpinWidth + 14, top, 100);
+    lblSecs->setObjectName(QStringLiteral("lblSecs"));
     lblCountDown->setBuddy(spinSecs);
     connect(chkAutoDrop, &QCheckBox::toggled, this, &TfrmCfg::chkAutoDropClick);
 }
@@ -298,36 +360,50 @@ void TfrmCfg::BuildSpecialPage() {
     constexpr int Line = LineHeight - 2;
     int top = 4;
     chkBackup = new QCheckBox(page);
+    chkBackup->setObjectName(QStringLiteral("chkBackup"));
     chkPreview = new QCheckBox(page);
+    chkPreview->setObjectName(QStringLiteral("chkPreview"));
     chkResumeGame = new QCheckBox(page);
+    chkResumeGame->setObjectName(QStringLiteral("chkResumeGame"));
     for (QCheckBox* check : {chkBackup, chkPreview, chkResumeGame}) {
         check->setGeometry(TitleLeft, top, PageWidth - TitleLeft - 4, Line);
         top += Line;
     }
     top += 4;
     lblCStats = Title(page, top);
+    lblCStats->setObjectName(QStringLiteral("lblCStats"));
     top += Line;
     radioHigh = new QRadioButton(page);
+    radioHigh->setObjectName(QStringLiteral("radioHigh"));
     radioHigh->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     bttHints = new QPushButton(page);
+    bttHints->setObjectName(QStringLiteral("bttHints"));
     bttHints->setAutoDefault(false);
     bttHints->setGeometry(SecondColumn, top, 90, ButtonHeight - 1);
     top += Line;
     radioLow = new QRadioButton(page);
+    radioLow->setObjectName(QStringLiteral("radioLow"));
     radioLow->setGeometry(RowLeft, top, SecondColumn - RowLeft - 4, Line);
     top += Line + 4;
     lblLang = Title(page, top);
+    lblLang->setObjectName(QStringLiteral("lblLang"));
     top += Line;
     comboLang = new QComboBox(page);
+    comboLang->setObjectName(QStringLiteral("comboLang"));
     comboLang->setEditable(false);
     comboLang->setGeometry(RowLeft, top, 120, EditHeight + 2);
     top += RowHeight + 2;
     lblTranslator = Caption(page, TitleLeft, top, PageWidth - TitleLeft - 4);
+    lblTranslator->setObjectName(QStringLiteral("lblTranslator"));
 
     for (QRadioButton* radio : {radioHigh, radioLow})
         connect(radio, &QRadioButton::toggled, this, &TfrmCfg::bttHintState);
     connect(bttHints, &QPushButton::clicked, this, &TfrmCfg::bttHintsClick);
     connect(comboLang, &QComboBox::activated, this, &TfrmCfg::comboLangChange);
+}
+
+void TfrmCfg::ShowCountModePage() {
+    pcMain->setCurrentWidget(tsSpecial);
 }
 
 void TfrmCfg::ProcStrings() {

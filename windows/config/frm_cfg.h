@@ -37,6 +37,8 @@ public:
 
     void FormCreate();
     void ProcStrings();
+    // The page of the count mode, where the statistics window's arrow leads.
+    void ShowCountModePage();
     void ShowStone();
     void CalcWindow();
     void SetBackMode();
@@ -66,6 +68,12 @@ public:
     void OnSaved(std::function<void(const GameSettings&)> saved) { Saved = std::move(saved); }
     void OnHintsWanted(std::function<void()> wanted) { HintsWanted = std::move(wanted); }
 
+public slots:
+    // Escape and the close box, as "Abbrechen" would.
+    void reject() override;
+
+private:
+    // The parts, named as the window's own; tests find them by these object names.
     QTabWidget* pcMain = nullptr;
     QWidget* tsField = nullptr;
     QWidget* tsStones = nullptr;
@@ -75,7 +83,6 @@ public:
     QPushButton* bttRestore = nullptr;
     QPushButton* bttSave = nullptr;
     QPushButton* bttAbort = nullptr;
-
     QLabel* lblTitF = nullptr;
     QLabel* lblFRow = nullptr;
     TSpinEdit* spinFRow = nullptr;
@@ -91,7 +98,6 @@ public:
     QLabel* lblStW = nullptr;
     TSpinEdit* spinStW = nullptr;
     QFrame* shapeStone = nullptr;
-
     QLabel* lblTitC = nullptr;
     QLabel* lblCNb = nullptr;
     TSpinEdit* spinC = nullptr;
@@ -102,7 +108,6 @@ public:
     QCheckBox* chkDrawRect = nullptr;
     QLabel* lblTitSounds = nullptr;
     QCheckBox* chkSounds = nullptr;
-
     QLabel* lblTitSource = nullptr;
     QRadioButton* radioPic = nullptr;
     QRadioButton* radioDir = nullptr;
@@ -115,14 +120,12 @@ public:
     QLabel* lblTitDir = nullptr;
     QPushButton* bttchoose2 = nullptr;
     QLabel* lblDir = nullptr;
-
     QCheckBox* chkAction = nullptr;
     QCheckBox* chkAnimations = nullptr;
     QCheckBox* chkAutoDrop = nullptr;
     QLabel* lblCountDown = nullptr;
     TSpinEdit* spinSecs = nullptr;
     QLabel* lblSecs = nullptr;
-
     QCheckBox* chkBackup = nullptr;
     QCheckBox* chkPreview = nullptr;
     QCheckBox* chkResumeGame = nullptr;
@@ -134,11 +137,6 @@ public:
     QComboBox* comboLang = nullptr;
     QLabel* lblTranslator = nullptr;
 
-public slots:
-    // Escape and the close box, as "Abbrechen" would.
-    void reject() override;
-
-private:
     void BuildParts();
     void BuildFieldPage();
     void BuildStonesPage();

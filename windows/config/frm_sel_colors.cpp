@@ -2,10 +2,10 @@
 #include "windows/config/frm_sel_colors.h"
 
 #include "core/stone.h"
-#include "core/text_ids.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
 
 #include <QColorDialog>
@@ -81,6 +81,8 @@ TfrmSelColors::TfrmSelColors(TSysComp& store, const GameSettings& settings, QWid
     setFixedSize(ClientWidth, ClientHeight);
 
     panelMain = new QFrame(this);
+
+    panelMain->setObjectName(QStringLiteral("panelMain"));
     panelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelMain->setGeometry(PanelLeft, PanelLeft, PanelWidth, PanelHeight);
     for (int i = 0; i < StoneColourCount; ++i) {
@@ -104,7 +106,9 @@ TfrmSelColors::TfrmSelColors(TSysComp& store, const GameSettings& settings, QWid
 
     bttRestore = new QPushButton(this);
     bttCancel = new QPushButton(this);
+    bttCancel->setObjectName(QStringLiteral("bttCancel"));
     bttOK = new QPushButton(QStringLiteral("&OK"), this);
+    bttOK->setObjectName(QStringLiteral("bttOK"));
     bttCancel->setDefault(true);
     const int top = PanelLeft + PanelHeight + 8;
     const int gap = (PanelWidth - 3 * BottomButtonWidth) / 2;

@@ -53,14 +53,16 @@ public:
     // The colour may not be a stone's: black, white and the game's own marks.
     static bool Refused(ColourValue colour);
 
-    QFrame* panelMain = nullptr;
     std::array<QLabel*, StoneColourCount> labels{};
     std::array<QToolButton*, StoneColourCount> colourButtons{};
+
+private:
+    // The parts, named as the window's own; tests find them by these object names.
+    QFrame* panelMain = nullptr;
     QPushButton* bttRestore = nullptr;
     QPushButton* bttCancel = nullptr;
     QPushButton* bttOK = nullptr;
 
-private:
     void PaintButton(int index);
 
     TSysComp& store_;

@@ -28,9 +28,11 @@ QString BlankText() {
 } // namespace
 
 TDigit::TDigit(QWidget* parent) : QWidget(parent), shown_(BlankText()) {
-    for (int figure = 0; figure < DarkCell; ++figure)
-        pictures_[figure] = QPixmap::fromImage(ResourceImage(PictureName::DigitFigures[figure]));
-    pictures_[DarkCell] = QPixmap::fromImage(ResourceImage(PictureName::DigitDark));
+    for (int figure = 0; figure <= DarkCell; ++figure) {
+        const char* name =
+            figure == DarkCell ? PictureName::DigitDark : PictureName::DigitFigures[figure];
+        pictures_[figure] = DensityPicture(ResourceImage(name), DoubleSizeImage(name));
+    }
     // Fixed, so that no layout or resize can stretch the cells.
     setFixedSize(digits_ * CellWidth, CellHeight);
 }
@@ -74,12 +76,13 @@ QChar TDigit::CellChar(int cell) const {
 
 void TDigit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
     for (int cell = 0; cell < digits_; ++cell) {
         const QRect rect = CellRect(cell);
         if (!event->region().intersects(rect))
             continue;
         const QChar c = CellChar(cell);
-        painter.drawPixmap(rect.topLeft(), pictures_[c.isDigit() ? c.digitValue() : DarkCell]);
+        painter.drawPixmap(rect, pictures_[c.isDigit() ? c.digitValue() : DarkCell].For(ratio));
     }
 }
 

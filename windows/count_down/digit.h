@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPixmap>
+#include "ui/density_picture.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -56,7 +57,7 @@ private:
     bool displayOn_ = true;
     QString shown_;
     // The figures 0 to 9, then the dark cell.
-    std::array<QPixmap, 11> pictures_;
+    std::array<DensityPicture, 11> pictures_;
 };
 
 } // namespace tessalume

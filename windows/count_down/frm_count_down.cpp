@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/count_down/frm_count_down.h"
 
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/title_bar.h"
 #include "ui/window_pos.h"
 #include "windows/count_down/digit.h"
@@ -35,6 +35,8 @@ TfrmCountDown::TfrmCountDown(TSysComp& store, const QWidget& gameWindow, QWidget
     RefreshTexts();
 
     Figures = new TDigit(this);
+
+    Figures->setObjectName(QStringLiteral("Figures"));
     Figures->SetDisplayOn(false);
     Figures->move(Margin, Margin);
     Figures->SetDigits(FigureCount);
@@ -70,8 +72,8 @@ void TfrmCountDown::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TfrmCountDown::ClickToSuspend() {
-    if (OnSuspend)
-        OnSuspend();
+    if (suspend_)
+        suspend_();
 }
 
 } // namespace tessalume

@@ -21,9 +21,8 @@ public:
     // for the figures and their margin. The store must outlive the window.
     TfrmCountDown(TSysComp& store, const QWidget& gameWindow, QWidget* parent = nullptr);
 
-    TDigit* Figures = nullptr;
     // A left click on the window's margin or on the figures.
-    std::function<void()> OnSuspend;
+    void OnSuspend(std::function<void()> suspend) { suspend_ = std::move(suspend); }
 
     // The figures show the value, lit.
     void ShowSeconds(std::int32_t value);
@@ -36,9 +35,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The parts, named as the window's own; tests find them by these object names.
+    TDigit* Figures = nullptr;
+
     void ClickToSuspend();
 
     TSysComp& store_;
+    std::function<void()> suspend_;
     TextRefresh textRefresh_{TextRefreshOrder::CountDownWindow, [this] { RefreshTexts(); }};
 };
 

@@ -289,12 +289,23 @@ std::shared_future<ScaledPicture> BackgroundPictures::DecodeOnWorker(const QStri
     return picture;
 }
 
+ScaledPicture BackgroundPictures::LoadAgainFor(QSize target, bool fitWindow) const {
+    if (lastFile_.isEmpty()) {
+        return {};
+    }
+    return LoadPictureFile(lastFile_, [target, fitWindow](QSize size) {
+        return fitWindow ? target : CentredRect(size, target).size();
+    });
+}
+
 BackgroundLoad BackgroundPictures::Load(GameSettings& settings, TSysComp& store) {
+    lastFile_.clear();
     switch (settings.BackMode) {
     case bmStandard:
         return {BuiltInPicture(cache_), {}};
     case bmPicture:
-        return FileOrBuiltIn(QString::fromStdString(settings.BackPicture), settings);
+        lastFile_ = QString::fromStdString(settings.BackPicture);
+        return FileOrBuiltIn(lastFile_, settings);
     case bmGray:
         return {GrayPicture(), {}};
     case bmFolder: {
@@ -310,8 +321,8 @@ BackgroundLoad BackgroundPictures::Load(GameSettings& settings, TSysComp& store)
         }
         settings.FolderPosition = FollowingPosition(settings.FolderPosition, names.size());
         SaveFolderPosition(store, settings);
-        BackgroundLoad picture =
-            FileOrBuiltIn(FolderPicturePath(settings, names, settings.FolderPosition), settings);
+        lastFile_ = FolderPicturePath(settings, names, settings.FolderPosition);
+        BackgroundLoad picture = FileOrBuiltIn(lastFile_, settings);
         // The next game's picture is decoded while this one is played.
         const QString next = FolderPicturePath(
             settings, names, FollowingPosition(settings.FolderPosition, names.size()));

@@ -50,6 +50,10 @@ public:
     // stored at once, so the next run goes on from there. A mode outside the known ones gives a
     // null picture, which the set-up treats as a failure.
     BackgroundLoad Load(GameSettings& settings, TSysComp& store);
+    // The picture of the last Load decoded anew, reduced no more than drawing it over
+    // target (stretched with fitWindow, else centred) allows: for a field drawn larger than its
+    // settings give. Null when that picture came from no file or cannot be read now.
+    ScaledPicture LoadAgainFor(QSize target, bool fitWindow) const;
 
     // Decodes on the worker begin from now on; until then they wait, so that none of them takes
     // the processor from the start of the program. Called once the first frame is out.
@@ -80,6 +84,8 @@ private:
     };
     std::optional<FolderList> pictureList_;
     std::optional<Decoded> decoded_;
+    // The file the last Load took its picture from; empty for the built-in and the gray one.
+    QString lastFile_;
     PictureCache cache_;
     struct Worker {
         std::thread Thread;

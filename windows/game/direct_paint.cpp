@@ -27,12 +27,14 @@ std::optional<DirectPaint> DirectPaint::Of(QPainter& painter) {
     }
     auto& image = *static_cast<QImage*>(device);
     const QTransform transform = painter.deviceTransform();
-    // A shared image would be copied by the first write, away from the painter.
-    if (!IsPlain32Bit(image.format()) || image.devicePixelRatio() != 1.0 ||
-        transform.type() > QTransform::TxTranslate || !image.isDetached()) {
+    // A shared image would be copied by the first write, away from the painter. A screen of
+    // several device pixels per layout pixel scales the painter by its ratio, no more.
+    const qreal ratio = image.devicePixelRatio();
+    if (!IsPlain32Bit(image.format()) || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio || !image.isDetached()) {
         return std::nullopt;
     }
-    return DirectPaint(image, QPoint(qRound(transform.dx()), qRound(transform.dy())));
+    return DirectPaint(image, QPoint(qRound(transform.dx()), qRound(transform.dy())), ratio);
 }
 
 template <class Row>

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/field_box.h"
 
+#include "windows/game/device_pixels.h"
 #include "windows/game/direct_paint.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace tessalume {
 
@@ -22,16 +24,21 @@ TFieldBox::TFieldBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-void TFieldBox::SetFieldSize(QSize size) {
+void TFieldBox::SetFieldSize(QSize size, qreal ratio) {
     canvas_ = QImage(size, QImage::Format_RGB32);
     canvas_.fill(Qt::white);
-    setFixedSize(size);
+    ratio_ = ratio;
+    setFixedSize(ToLayoutSize(size, ratio));
     RequestFullPaint();
+}
+
+QSize TFieldBox::sizeHint() const {
+    return ToLayoutSize(canvas_.size(), ratio_);
 }
 
 void TFieldBox::MarkDirty(const QRegion& region) {
     if (!region.isEmpty()) {
-        update(region);
+        update(ToLayoutPixels(region, ratio_));
     }
 }
 
@@ -48,7 +55,7 @@ void TFieldBox::SetOverlay(FieldOverlay overlay) {
     const QRegion changed = overlayArea_ | area;
     overlay_ = std::move(overlay);
     overlayArea_ = std::move(area);
-    update(changed);
+    update(ToLayoutPixels(changed, ratio_));
 }
 
 void TFieldBox::paintEvent(QPaintEvent* event) {
@@ -63,12 +70,14 @@ void TFieldBox::paintEvent(QPaintEvent* event) {
         }
     }
     QPainter painter(this);
-    // The overlay's pixels are drawn whole: outside the region they are what is shown already.
-    const QRect shown = event->rect() & canvas_.rect();
+    // The canvas and the overlay are in device pixels; the event speaks of layout pixels. The
+    // overlay's pixels are drawn whole: outside the region they are what is shown already.
+    const QRect shown = ToDevicePixels(event->rect(), ratio_) & canvas_.rect();
     const std::pair<const std::vector<QRect>*, QRgb> layers[] = {{&overlay_.Dark, OverlayDark},
                                                                  {&overlay_.Light, OverlayLight}};
-    if (std::optional<DirectPaint> direct = DirectPaint::Of(painter)) {
-        direct->Copy(canvas_, event->region());
+    if (std::optional<DirectPaint> direct = DirectPaint::Of(painter);
+        direct && direct->Ratio() == ratio_) {
+        direct->Copy(canvas_, ToDevicePixels(event->region(), ratio_));
         for (const auto& [rects, colour] : layers) {
             for (const QRect& rect : *rects) {
                 direct->Fill(rect & shown, colour);
@@ -76,32 +85,41 @@ void TFieldBox::paintEvent(QPaintEvent* event) {
         }
         return;
     }
+    const auto layout = [this](const QRect& device) {
+        return QRectF(QPointF(device.topLeft()) / ratio_, QSizeF(device.size()) / ratio_);
+    };
     // A rectangle at a time: with one rectangle as the clip the painter copies whole rows, with
     // the region of a move it blends span by span.
     for (const QRect& part : event->region()) {
+        const QRect device = ToDevicePixels(part, ratio_) & canvas_.rect();
         painter.setClipRect(part);
-        painter.drawImage(part.topLeft(), canvas_, part);
+        painter.drawImage(layout(device), canvas_, device);
     }
     painter.setClipping(false);
     for (const auto& [rects, colour] : layers) {
         for (const QRect& rect : *rects) {
             if (rect.intersects(shown)) {
-                painter.fillRect(rect, QColor::fromRgb(colour));
+                painter.fillRect(layout(rect), QColor::fromRgb(colour));
             }
         }
     }
 }
 
+QPoint TFieldBox::CanvasPoint(const QMouseEvent& event) const {
+    const QPointF at = event.position() * ratio_;
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
 void TFieldBox::mouseReleaseEvent(QMouseEvent* event) {
     if (mouseUpHandler_) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = CanvasPoint(*event);
         mouseUpHandler_(event->button(), at.x(), at.y());
     }
 }
 
 void TFieldBox::mouseMoveEvent(QMouseEvent* event) {
     if (pointerMoveHandler_) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = CanvasPoint(*event);
         pointerMoveHandler_(at.x(), at.y());
     }
 }

@@ -23,8 +23,11 @@ public:
 
     explicit TFieldBox(QWidget* parent = nullptr);
 
-    // Makes the canvas (and the widget) that size; the next paint is a full one.
-    void SetFieldSize(QSize size);
+    // Makes the canvas that size in device pixels, and the widget as large as it shows at ratio
+    // device pixels per layout pixel; the next paint is a full one. Drawing, the overlay, dirty
+    // regions and the points given to the handlers are in the canvas's pixels.
+    void SetFieldSize(QSize size, qreal ratio = 1.0);
+    qreal Ratio() const { return ratio_; }
     QImage& Canvas() { return canvas_; }
     const QImage& Canvas() const { return canvas_; }
 
@@ -46,7 +49,7 @@ public:
         pointerLeaveHandler_ = std::move(handler);
     }
 
-    QSize sizeHint() const override { return canvas_.size(); }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,7 +60,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The canvas's pixel under the pointer of event.
+    QPoint CanvasPoint(const QMouseEvent& event) const;
+
     QImage canvas_;
+    qreal ratio_ = 1.0;
     bool fullPaintDue_ = true;
     PaintHandler paintHandler_;
     MouseUpHandler mouseUpHandler_;

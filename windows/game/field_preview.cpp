@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/field_preview.h"
 
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_overlay.h"
 #include "windows/game/frm_game.h"

@@ -140,25 +140,6 @@ QImage ChooseTextureTile(const GameSettings& settings, const QImage& background,
     return tile.convertToFormat(QImage::Format_RGB32);
 }
 
-// The field's ground: white, the fill colour from (1, 1) on, and the picture over it, stretched
-// over the whole field or centred.
-QImage BackgroundFor(const ScaledPicture& picture, int width, int height, bool fitWindow) {
-    QImage background = NewImage(width, height, QImage::Format_RGB32);
-    background.fill(White);
-    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
-                                   picture.Size);
-    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
-    for (int y = 1; y < height; ++y) {
-        std::fill_n(Row(background, y) + 1, width - 1, fill | Opaque);
-    }
-    if (fitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
-        DrawPictureCentred(rgbPicture, background);
-    }
-    return background;
-}
-
 using BreakFrames = std::array<QImage, PictureName::BreakFrames.size()>;
 
 BreakFrames LoadBreakFrames(int stoneWidth, int stoneHeight) {
@@ -219,61 +200,106 @@ void DrawPictureCentred(const ScaledPicture& picture, QImage& dst) {
     StretchPicture(picture.Pixels, dst, CentredRect(picture.Size, dst.size()));
 }
 
+QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge) {
+    QImage background = NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    background.fill(White);
+    const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
+                                   picture.Size);
+    const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
+    const int edge = whiteEdge ? 1 : 0;
+    for (int y = edge; y < size.height(); ++y) {
+        std::fill_n(Row(background, y) + edge, size.width() - edge, fill | Opaque);
+    }
+    if (fitWindow) {
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+    } else {
+        DrawPictureCentred(rgbPicture, background);
+    }
+    return background;
+}
+
 void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,
                             const ScaledPicture& picture, RandomSource& random) {
+    const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
+    // Everything is built aside first, so a failure leaves the previous game's pictures whole.
+    SizedPictures sized =
+        BuildSized(field, picture, settings.FitWindow, settings.Actions, settings.Animations);
+    QImage textureTile = ChooseTextureTile(settings, sized.Background, random);
+
+    columnCount_ = columnCount;
+    rowCount_ = rowCount;
+    fitWindow_ = settings.FitWindow;
+    actions_ = settings.Actions;
+    textured_ = settings.Textured;
+    drawRect_ = settings.DrawRect;
+    textureTile_ = std::move(textureTile);
+    tileIsBackground_ = settings.Textured && settings.Voyeur;
+    tintedTiles_.clear();
+    TakeSized(std::move(sized));
+}
+
+void FieldRenderer::Rescale(int stoneWidth, int stoneHeight, const ScaledPicture& picture,
+                            bool newPicture) {
+    if (stoneWidth == stoneWidth_ && stoneHeight == stoneHeight_ && !newPicture) {
+        return;
+    }
+    const FieldGeometry field{columnCount_, rowCount_, stoneWidth, stoneHeight};
+    TakeSized(BuildSized(field, picture, fitWindow_, actions_, !breakFrames_[0].isNull()));
+    if (tileIsBackground_) {
+        textureTile_ = background_;
+    }
+}
+
+FieldRenderer::SizedPictures FieldRenderer::BuildSized(const FieldGeometry& field,
+                                                       const ScaledPicture& picture, bool fitWindow,
+                                                       bool actions, bool animations) {
     if (picture.IsNull()) {
         throw std::runtime_error("no background picture");
     }
-    const FieldGeometry field{columnCount, rowCount, settings.StoneWidth, settings.StoneHeight};
     if (!field.Fits()) {
         throw std::runtime_error("a field that cannot be built");
     }
     const int width = static_cast<int>(field.Width());
     const int height = static_cast<int>(field.Height());
+    SizedPictures sized;
+    sized.StoneWidth = field.StoneWidth;
+    sized.StoneHeight = field.StoneHeight;
+    sized.StoneBitmap = NewImage(field.StoneWidth, field.StoneHeight, QImage::Format_BGR888);
 
-    // Everything is built aside first, so a failure leaves the previous game's pictures whole.
-    QImage stoneBitmap = NewImage(settings.StoneWidth, settings.StoneHeight, QImage::Format_BGR888);
+    sized.Background = BackgroundFor(picture, {width, height}, fitWindow, true);
 
-    QImage background = BackgroundFor(picture, width, height, settings.FitWindow);
-    QImage textureTile = ChooseTextureTile(settings, background, random);
-
-    std::array<QImage, 5> specialStones;
-    if (settings.Actions) {
-        for (std::size_t k = 0; k < specialStones.size(); ++k) {
+    if (actions) {
+        for (std::size_t k = 0; k < sized.SpecialStones.size(); ++k) {
             if (SpecialStoneNames[k] != nullptr) {
-                specialStones[k] = LoadStoneBitmap(SpecialStoneNames[k], settings.StoneWidth,
-                                                   settings.StoneHeight);
+                sized.SpecialStones[k] =
+                    LoadStoneBitmap(SpecialStoneNames[k], field.StoneWidth, field.StoneHeight);
             }
         }
-        RotateBitmap(270, specialStones[RocketRightSlot], specialStones[RocketDownSlot]);
-        RotateBitmap(180, specialStones[RocketRightSlot], specialStones[RocketLeftSlot]);
+        RotateBitmap(270, sized.SpecialStones[RocketRightSlot],
+                     sized.SpecialStones[RocketDownSlot]);
+        RotateBitmap(180, sized.SpecialStones[RocketRightSlot],
+                     sized.SpecialStones[RocketLeftSlot]);
     }
-
-    BreakFrames breakFrames;
-    if (settings.Animations) {
-        breakFrames = LoadBreakFrames(settings.StoneWidth, settings.StoneHeight);
+    if (animations) {
+        sized.BreakFrames = LoadBreakFrames(field.StoneWidth, field.StoneHeight);
     }
+    return sized;
+}
 
-    stoneWidth_ = settings.StoneWidth;
-    stoneHeight_ = settings.StoneHeight;
-    fitWindow_ = settings.FitWindow;
-    actions_ = settings.Actions;
-    textured_ = settings.Textured;
-    drawRect_ = settings.DrawRect;
-    stoneBitmap_ = std::move(stoneBitmap);
-    background_ = std::move(background);
-    textureTile_ = std::move(textureTile);
-    tileIsBackground_ = settings.Textured && settings.Voyeur;
-    tintedTiles_.clear();
-    specialStones_ = std::move(specialStones);
-    breakFrames_ = std::move(breakFrames);
+void FieldRenderer::TakeSized(SizedPictures sized) {
+    stoneWidth_ = sized.StoneWidth;
+    stoneHeight_ = sized.StoneHeight;
+    stoneBitmap_ = std::move(sized.StoneBitmap);
+    background_ = std::move(sized.Background);
+    specialStones_ = std::move(sized.SpecialStones);
+    breakFrames_ = std::move(sized.BreakFrames);
 }
 
 void FieldRenderer::ShowPicture(const ScaledPicture& picture) {
     if (picture.IsNull() || background_.isNull()) {
         return;
     }
-    background_ = BackgroundFor(picture, background_.width(), background_.height(), fitWindow_);
+    background_ = BackgroundFor(picture, background_.size(), fitWindow_, true);
     if (tileIsBackground_) {
         textureTile_ = background_;
     }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/frm_game.h"
 
-#include "app/desktop_launcher.h"
-#include "app/window_hooks.h"
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
@@ -11,15 +8,19 @@
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "sound/play_wave.h"
 #include "stats/stats_sections.h"
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
+#include "ui/window_pos.h"
 #include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
+#include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
+#include "windows/game/field_surround.h"
 #include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
 #include "windows/game/keyboard.h"
@@ -86,7 +87,7 @@ QImage ResourcePicture(const char* name) {
 TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources sources)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       TimerAni(new QTimer(this)), TimerDrop(new QTimer(this)), TimerCD(new QTimer(this)),
       newRandom_(std::move(sources.NewRandom)), askedBoard_(sources.FirstBoard),
       ticker_(sources.AnimationTicks ? std::move(sources.AnimationTicks)
@@ -120,6 +121,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     };
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
+    setObjectName(QStringLiteral("frmGame"));
     move(WindowPosition);
     CreateParts();
     qApp->installEventFilter(this);
@@ -130,6 +132,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
             this, [this] { PictureArrived(); }, Qt::QueuedConnection);
     };
     FormCreate();
+    RestoreWindowPos();
 }
 
 TfrmGame::~TfrmGame() {
@@ -165,9 +168,15 @@ void TfrmGame::CreateParts() {
     panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelBack->setLineWidth(BevelWidth);
 
+    surround_ = new TFieldSurround(panelBack);
+    surround_->OnDoubleClick = [this] { ReturnToConfiguredSize(); };
+
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
-    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int x, int y) {
+    imgRamp->SetMouseDownHandler([this](Qt::MouseButton, int shownX, int y) {
+        // The game places its ramp stones in the configured stones' pixels; the ramp is drawn in
+        // device pixels at the drawn stones' size.
+        const int x = Scale().RampX(static_cast<int>(shownX * imgMain->Ratio()));
         const Game* game = CurrentGame();
         const bool inside =
             game != nullptr && x >= 0 && y >= 0 && x <= game->RampWidth() && y <= imgRamp->height();
@@ -198,7 +207,7 @@ void TfrmGame::CreateParts() {
     // Until a game has sized it, the window has the size of a game with the default settings;
     // so a start that fails at once still shows a window of the usual size.
     const GameSettings defaults;
-    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, 0);
+    PlaceParts({defaults.Columns, defaults.Rows, defaults.StoneWidth, defaults.StoneHeight}, false);
 }
 
 const Game* TfrmGame::CurrentGame() const {
@@ -257,12 +266,11 @@ void TfrmGame::BuildGame() {
     const int columns = field.Columns;
     const int rows = field.Rows;
 
-    const int rampHeight = settings.AutoDrop ? settings.StoneHeight + 2 : 0;
     imgRamp->setVisible(settings.AutoDrop);
-    PlaceParts(field, rampHeight);
-
+    // The field's geometry follows the drawn stones once the parts are laid out.
     session->Field = field;
     session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
+    session->Picture = picture.Shown;
     session->PictureComing = picture.Coming;
     stats_->LoadStatistics(settings, versionChanged_);
     if (statsWindow_) {
@@ -278,6 +286,9 @@ void TfrmGame::BuildGame() {
     if (continued != Continued::Yes) {
         director_.Start(settings, columns, rows, std::move(random));
     }
+    // Laid out with the game in place: a window that is not at its configured size draws the
+    // new game's stones at the size its space gives.
+    PlaceParts(field, settings.AutoDrop);
 
     UpdateStatusCounts();
     SetMessage(continued == Continued::Yes       ? TextId::GameContinued
@@ -306,7 +317,12 @@ void TfrmGame::PictureArrived() {
     }
     const ScaledPicture picture = game_->PictureComing.get();
     game_->PictureComing = {};
+    game_->Picture = picture;
+    game_->LargerPicture = {};
     game_->Renderer.ShowPicture(picture);
+    // A grown field may want it decoded larger, and the picture round the field comes anew.
+    surround_->SetPicture({});
+    LayOutField(false);
     imgMain->RequestFullPaint();
     imgRamp->update();
 }
@@ -324,27 +340,14 @@ void TfrmGame::ReportStartFailure() {
 
 void TfrmGame::LoadGlyphs(GameSession& session) {
     for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph));
+        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph),
+                                   DoubleSizeImage(ToolBar[i].Glyph));
     }
-    session.ArrowUpBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowUp));
-    session.ArrowDownBitmap = TransparentByBottomLeft(ResourcePicture(PictureName::ArrowDown));
-}
-
-void TfrmGame::PlaceParts(const FieldGeometry& field, int rampHeight) {
-    const int fieldWidth = static_cast<int>(field.Width());
-    const int fieldHeight = static_cast<int>(field.Height());
-    const int clientWidth = fieldWidth - 1 + ClientMargin;
-    const int clientHeight =
-        fieldHeight - 1 + ToolBarHeight + TStatusBar::BarHeight + rampHeight + ClientMargin;
-    setFixedSize(clientWidth, clientHeight);
-    panelTop->setGeometry(0, 0, clientWidth, ToolBarHeight);
-    const int backHeight = clientHeight - ToolBarHeight - TStatusBar::BarHeight;
-    panelBack->setGeometry(0, ToolBarHeight, clientWidth, backHeight);
-    imgRamp->setGeometry(BevelWidth, BevelWidth, fieldWidth, rampHeight);
-    imgMain->move(BevelWidth, BevelWidth + rampHeight);
-    imgMain->SetFieldSize(QSize(fieldWidth, fieldHeight));
-    statusMain->setGeometry(0, clientHeight - TStatusBar::BarHeight, clientWidth,
-                            TStatusBar::BarHeight);
+    for (auto [arrow, name] : {std::pair{&session.ArrowUpBitmap, PictureName::ArrowUp},
+                               std::pair{&session.ArrowDownBitmap, PictureName::ArrowDown}}) {
+        *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
+                                TransparentByBottomLeft(DoubleSizeImage(name)));
+    }
 }
 
 void TfrmGame::Reset() {
@@ -427,15 +430,15 @@ void TfrmGame::bttInfoClick() {
 }
 
 void TfrmGame::bttCfgClick() {
-    ShowConfigWindow(this);
+    emit ConfigurationWanted(this, false);
 }
 
 void TfrmGame::bttAboutClick() {
-    ShowAboutWindow(this);
+    emit AboutWanted(this);
 }
 
 void TfrmGame::bttHelpClick() {
-    OpenHelpTopic(this, helpContext_);
+    emit HelpWanted(this, helpContext_);
 }
 
 void TfrmGame::CreateStatsWindow() {
@@ -445,7 +448,10 @@ void TfrmGame::CreateStatsWindow() {
     const GameSettings* settings = CurrentSettings();
     statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
                                                versionChanged_);
-    statsWindow_->OnPlayBoard = [this](BoardNumber number) { PlayBoard(number); };
+    connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
+    connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
+            [this](QWidget* from) { emit ConfigurationWanted(from, true); });
+    statsWindow_->OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
     ShowBoardNumber();
 }
 
@@ -484,8 +490,10 @@ void TfrmGame::imgMainPaint() {
 void TfrmGame::imgRampPaint(QPainter& painter) {
     const Game* game = CurrentGame();
     if (game_ && game != nullptr && game->Settings().AutoDrop) {
-        game_->RampView.Paint(painter, imgRamp->width(), imgRamp->height(), *game, game_->Field,
-                              game_->Renderer);
+        const qreal ratio = imgMain->Ratio();
+        const QSize device = ToDevicePixels(imgRamp->rect(), ratio).size();
+        game_->RampView.Paint(painter, device.width(), device.height(), *game, game_->Renderer,
+                              Scale(), ratio);
     }
 }
 
@@ -565,7 +573,7 @@ void TfrmGame::FormActivate() {
     if (versionNotice) {
         versionNoticeGiven_ = true;
         if (!first) {
-            OpenHelpTopic(this, LanguageOffset + VersionTopic);
+            emit HelpWanted(this, LanguageOffset + VersionTopic);
         }
     }
     if (first) {
@@ -573,7 +581,7 @@ void TfrmGame::FormActivate() {
         aboutFirstStartMarked_ = true;
     }
     if (versionNotice) {
-        CreateDesktopLauncher(this, LauncherRequest::Automatic);
+        emit LauncherWanted(this, false);
     }
 }
 
@@ -675,7 +683,7 @@ void TfrmGame::ReleaseCountDownWindow() {
 void TfrmGame::ShowCountDownWindow() {
     if (!countDownWindow_) {
         countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
-        countDownWindow_->OnSuspend = [this] { Suspend(); };
+        countDownWindow_->OnSuspend([this] { Suspend(); });
     }
     countDownWindow_->show();
     activateWindow();
@@ -685,7 +693,7 @@ void TfrmGame::ShowCountDownWindow() {
 TfrmHints& TfrmGame::HintsWindow() {
     if (!hintsWindow_) {
         hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
-        hintsWindow_->GameShown = [this] { return CurrentGame(); };
+        hintsWindow_->FollowGame([this] { return CurrentGame(); });
     }
     return *hintsWindow_;
 }
@@ -848,8 +856,10 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != PanelArrow || !game_ || settings == nullptr) {
         return;
     }
-    const QImage& arrow = settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
-    painter.drawImage(QPoint(rect.left(), rect.top() + ArrowDrop), arrow);
+    const DensityPicture& arrow =
+        settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
+    painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
+                       arrow.For(painter.device()->devicePixelRatioF()));
 }
 
 void TfrmGame::changeEvent(QEvent* event) {
@@ -888,6 +898,7 @@ void TfrmGame::paintEvent(QPaintEvent* event) {
 }
 
 void TfrmGame::closeEvent(QCloseEvent* event) {
+    saveWindowPos(sysComp_, *this);
     closing_ = true;
     director_.Closing();
     // With the ramp and the seconds of this moment.

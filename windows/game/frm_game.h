@@ -17,8 +17,10 @@
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
+#include "windows/game/field_scale.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -40,6 +42,7 @@ class TPaintBox;
 class TfrmCountDown;
 class TfrmHints;
 class TfrmStats;
+class TFieldSurround;
 class TSpeedButton;
 class TStatusBar;
 struct GameSession;
@@ -158,10 +161,25 @@ public:
     bool HintSearching() const { return hintRunner_.Running(); }
     void ShowCurrentStats();
 
+    // The key L: the desktop launcher.
+    void AskForLauncher() { emit LauncherWanted(this, true); }
+    // The program's icon in all its sizes, which the window takes back after the boss key; made
+    // at its first need (its large sizes cost more than the first frame may).
+    void SetProgramIcon(std::function<QIcon()> icon) { programIcon_ = std::move(icon); }
+    QIcon ProgramIcon() const { return programIcon_ ? programIcon_() : QIcon(); }
+
 signals:
     // Once a run, when the window's first paint has been flushed to the screen: what the first
     // frame does not need waits for this.
     void FirstPaintShown();
+    // What the window and its statistics window ask of the program-wide windows, which the
+    // program wires: from is the window whose button or key asked.
+    void AboutWanted(QWidget* from);
+    void ConfigurationWanted(QWidget* from, bool countModePage);
+    void HelpWanted(QWidget* from, int contextNumber);
+    // The desktop launcher: asked by the player (the key L), or the program's own write after a
+    // change of the store's layout.
+    void LauncherWanted(QWidget* from, bool asked);
 
 public:
     // The running game; null before the first successful set-up and after a failed one.
@@ -180,8 +198,16 @@ public:
     FieldRenderer* CurrentRenderer();
     // The running game's picture is still being decoded; the field shows its fill colour.
     bool PictureOnItsWay() const;
-    // Where the running game's cells lie on the field; null when there is none.
+    // Where the running game's cells lie on the field as it is drawn (at the drawn stones' size,
+    // in the canvas's pixels); null when there is none.
     const FieldGeometry* CurrentField() const;
+    // The stones as the settings size them and as the field draws them: the window may be
+    // larger or smaller than the field of the settings needs, and the field follows it.
+    FieldScale Scale() const;
+    // The client size at which the field is drawn at the settings' stone size.
+    QSize ConfiguredClientSize() const;
+    // Back to that size (a double click beside the field, the key 0), out of a maximised state.
+    void ReturnToConfiguredSize();
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
@@ -210,6 +236,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The keys of the whole window, before the part that has the focus.
@@ -265,7 +292,18 @@ private:
     void BuildGame();
     void ReportStartFailure();
     void LoadGlyphs(GameSession& session);
-    void PlaceParts(const FieldGeometry& field, int rampHeight);
+    // A new game's field: the window goes to its configured size unless the player has given it
+    // another one, and the parts are laid out.
+    void PlaceParts(const FieldGeometry& field, bool ramp);
+    // Tool bar, status bar, and between them the ramp and the field centred in the space, with
+    // the stones as large as it holds; the background picture fills the rest. full: the field's
+    // canvas is made anew even when its size stays.
+    void LayOutField(bool full);
+    // The game's picture decoded anew when it is held reduced below what drawing it over target
+    // needs; true when it was.
+    bool DecodePictureFor(QSize target, bool fitWindow);
+    // The size and place the window had when the program last ended.
+    void RestoreWindowPos();
     // A picture decoded on the worker is ready: the running game shows it if it is its own.
     void PictureArrived();
     // The sound module is loaded ahead once the first paint is out, while sounds are on.
@@ -310,10 +348,16 @@ private:
     std::function<void()> terminate_ = [] { QCoreApplication::quit(); };
     // What the steps of the frame being drawn have drawn so far.
     DrawnArea frameDrawn_;
+    // The field of the settings, and whether the ramp is above it.
+    FieldGeometry configuredField_;
+    bool configuredRamp_ = false;
+    // The background beside a field smaller than its space; hidden when the field fills it.
+    TFieldSurround* surround_ = nullptr;
     int helpContext_ = 0;
     bool settingUpGame_ = false;
     bool versionChanged_ = false;
     bool bossKeyActive_ = false;
+    std::function<QIcon()> programIcon_;
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;

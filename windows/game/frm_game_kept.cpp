@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's part in redo, board numbers and the game kept across a restart.
-#include "core/text_ids.h"
 #include "settings/kept_game_store.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "windows/game/frm_game.h"

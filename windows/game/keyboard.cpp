@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/keyboard.h"
 
-#include "app/desktop_launcher.h"
-#include "app/program_entry.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "ui/speed_button.h"
@@ -35,7 +33,7 @@ bool AutoDropPausable(TfrmGame& window) {
 }
 
 // Tested one after the other; S both shows the statistics and pauses an auto-drop game.
-const std::array<KeyRow, 18> KeyTable{{
+const std::array<KeyRow, 19> KeyTable{{
     {{Qt::Key_S, Qt::Key_S}, Always, [](TfrmGame& w) { w.bttInfoClick(); }},
     {{Qt::Key_N, Qt::Key_N}, Always, [](TfrmGame& w) { w.bttStartClick(); }},
     {{Qt::Key_C, Qt::Key_C}, Always, [](TfrmGame& w) { w.bttCfgClick(); }},
@@ -48,9 +46,7 @@ const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_H, Qt::Key_H}, Always, [](TfrmGame& w) { w.ShowHintsWindow(); }},
     {{Qt::Key_T, Qt::Key_T}, Always, [](TfrmGame& w) { w.HintPressed(); }},
     {{Qt::Key_B, Qt::Key_B}, Always, [](TfrmGame& w) { w.ShowAnalysisWindow(); }},
-    {{Qt::Key_L, Qt::Key_L},
-     Always,
-     [](TfrmGame& w) { CreateDesktopLauncher(&w, LauncherRequest::Asked); }},
+    {{Qt::Key_L, Qt::Key_L}, Always, [](TfrmGame& w) { w.AskForLauncher(); }},
     {{Qt::Key_Escape, Qt::Key_Escape}, Always, BossKey},
     // Play without a mouse: a cursor over the field, and its cell played as a left click.
     {{Qt::Key_Left, Qt::Key_Left}, Always, [](TfrmGame& w) { w.MoveFieldCursor(-1, 0); }},
@@ -59,6 +55,8 @@ const std::array<KeyRow, 18> KeyTable{{
     {{Qt::Key_Down, Qt::Key_Down}, Always, [](TfrmGame& w) { w.MoveFieldCursor(0, 1); }},
     {{Qt::Key_Space, Qt::Key_Return}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
     {{Qt::Key_Enter, Qt::Key_Enter}, Always, [](TfrmGame& w) { w.PlayCursorCell(); }},
+    // A grown or shrunk window back to the size the settings give the field.
+    {{Qt::Key_0, Qt::Key_0}, Always, [](TfrmGame& w) { w.ReturnToConfiguredSize(); }},
 }};
 
 struct Combination {
@@ -108,9 +106,9 @@ void FormKeyDown(TfrmGame& window, int key, Qt::KeyboardModifiers modifiers) {
 void BossKey(TfrmGame& window) {
     // Whatever fails here, the steps before keep their effect and the player hears nothing.
     try {
-        ShowAs(
-            window, QString::fromLatin1(DisguiseTitle),
-            QIcon(QPixmap::fromImage(ResourceImage(QString::fromLatin1(PictureName::WordIcon)))));
+        QIcon disguise(QPixmap::fromImage(ResourceImage(PictureName::WordIcon)));
+        disguise.addPixmap(QPixmap::fromImage(DoubleSizeImage(PictureName::WordIcon)));
+        ShowAs(window, QString::fromLatin1(DisguiseTitle), disguise);
         window.SetBossKeyActive();
         window.showMinimized();
         if (AutoDropPausable(window) && !window.Director().GamePaused()) {
@@ -134,7 +132,7 @@ void OnMaximize(TfrmGame& window) {
         return;
     }
     try {
-        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), ProgramIcon());
+        ShowAs(window, QString::fromLatin1(TfrmGame::Caption), window.ProgramIcon());
         if (window.Director().GamePaused()) {
             window.Suspend();
         }

@@ -3,8 +3,8 @@
 
 #include "core/game.h"
 #include "ui/message_boxes.h"
-#include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
+#include "windows/game/field_scale.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -13,13 +13,15 @@
 namespace tessalume {
 
 void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
-                 const FieldGeometry& field, FieldRenderer& renderer) {
+                 FieldRenderer& renderer, const FieldScale& scale, qreal ratio) {
     if (width < 1 || height < 1 || renderer.BackgroundBitmap().isNull()) {
         return;
     }
     if (canvas_.size() != QSize(width, height)) {
         canvas_ = QImage(width, height, QImage::Format_RGB32);
     }
+    // Drawn in device pixels, shown at the screen's ratio.
+    canvas_.setDevicePixelRatio(1.0);
     const QImage& background = renderer.BackgroundBitmap();
     canvas_.fill(background.pixel(std::min(1, background.width() - 1),
                                   std::min(1, background.height() - 1)));
@@ -30,22 +32,24 @@ void Ramp::Paint(QPainter& painter, int width, int height, const Game& game,
     const bool frame = game.Settings().DrawRect;
     bool failed = false;
     for (const RampStone& rampStone : game.RampStones()) {
+        const int left = scale.X(rampStone.Left);
         Stone stone;
         stone.Kind = rampStone.Kind;
         stone.Colour = rampStone.Colour;
         stone.Present = true;
         try {
-            renderer.DrawRampStone(canvas_, stone, rampStone.Left, 1);
+            renderer.DrawRampStone(canvas_, stone, left, 1);
         } catch (const std::exception&) {
             failed = true;
             continue;
         }
         if (frame && rampStone.Kind == StoneKind::Normal) {
-            canvas.drawRect(rampStone.Left, 1, field.StoneWidth - 1, field.StoneHeight - 1);
+            canvas.drawRect(left, 1, scale.Drawn.width() - 1, scale.Drawn.height() - 1);
         }
     }
     canvas.end();
-    painter.drawImage(0, 0, canvas_);
+    canvas_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), canvas_);
     if (failed) {
         // Told once per paint, after it: a box must not open inside a paint. The ramp goes on.
         QTimer::singleShot(0, [] {

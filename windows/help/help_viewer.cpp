@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/help/help_viewer.h"
 
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/message_boxes.h"
+#include "ui/screen_fit.h"
 #include "windows/help/help_resource.h"
 
 #include <QDir>
@@ -69,9 +70,13 @@ QVariant THelpBrowser::loadResource(int type, const QUrl& name) {
 
 TfrmHelp::TfrmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     bttBack = new QPushButton(this);
+    bttBack->setObjectName(QStringLiteral("bttBack"));
     bttForward = new QPushButton(this);
+    bttForward->setObjectName(QStringLiteral("bttForward"));
     bttContents = new QPushButton(this);
+    bttContents->setObjectName(QStringLiteral("bttContents"));
     browser = new THelpBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
 
@@ -153,6 +158,9 @@ void ShowHelpTopic(QWidget* parent, const QStringList& candidates, int contextNu
         viewer = new TfrmHelp(parent);
     }
     viewer->ShowTopic(helpFile, contextNumber);
+    // Its size is in pixels of the layout: on a screen of several device pixels per pixel it may
+    // be taller than the screen.
+    FitOnScreen(*viewer);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

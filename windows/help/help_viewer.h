@@ -54,12 +54,13 @@ public:
     void FollowLanguage();
     void bttContentsClick();
 
+private:
+    // The parts, named as the window's own; tests find them by these object names.
     QPushButton* bttBack = nullptr;
     QPushButton* bttForward = nullptr;
     QPushButton* bttContents = nullptr;
     THelpBrowser* browser = nullptr;
 
-private:
     QString helpFile_;
     // Last, so that it leaves the language refresh before the parts go.
     TextRefresh textRefresh_{TextRefreshOrder::HelpViewer, [this] { RefreshTexts(); }};

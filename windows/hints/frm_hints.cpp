@@ -2,8 +2,8 @@
 #include "windows/hints/frm_hints.h"
 
 #include "core/game.h"
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "ui/title_bar.h"
 #include "ui/window_pos.h"
 
@@ -63,6 +63,8 @@ TfrmHints::TfrmHints(TSysComp& store, const QWidget& gameWindow, QWidget* parent
     setFont(windowFont);
 
     lblInfo = new QLabel(this);
+
+    lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setGeometry(4, 0, 125, 61);
     lblInfo->setAlignment(Qt::AlignCenter);
     lblInfo->setWordWrap(true);
@@ -71,11 +73,18 @@ TfrmHints::TfrmHints(TSysComp& store, const QWidget& gameWindow, QWidget* parent
     lblInfo->setFont(small);
 
     lblTit1 = MakeLabel(this, QRect(4, 4, 60, 13), Qt::AlignRight, false);
+
+    lblTit1->setObjectName(QStringLiteral("lblTit1"));
     lblArt = MakeLabel(this, KindPlace, Qt::AlignLeft, true);
+    lblArt->setObjectName(QStringLiteral("lblArt"));
     lblTit2 = MakeLabel(this, QRect(4, 24, 60, 13), Qt::AlignRight, false);
+    lblTit2->setObjectName(QStringLiteral("lblTit2"));
     lblSize = MakeLabel(this, QRect(68, 24, 60, 13), Qt::AlignLeft, true);
+    lblSize->setObjectName(QStringLiteral("lblSize"));
     lblTit3 = MakeLabel(this, QRect(4, 44, 60, 13), Qt::AlignRight, false);
+    lblTit3->setObjectName(QStringLiteral("lblTit3"));
     lblPoints = MakeLabel(this, QRect(68, 44, 60, 13), Qt::AlignLeft, true);
+    lblPoints->setObjectName(QStringLiteral("lblPoints"));
     lblInfo->hide();
 
     RefreshTexts();
@@ -101,7 +110,7 @@ void TfrmHints::ShowStoneInfo(const Game& game, int index) {
     if (!board.Contains(index)) {
         return;
     }
-    ShownStone = index;
+    shownStone_ = index;
     lblInfo->hide();
     SetHintDisplay(true);
     ClearRows();
@@ -142,8 +151,8 @@ void TfrmHints::RefreshTexts() {
 
 void TfrmHints::LanguageChanged(const Game* game) {
     RefreshTexts();
-    if (hintDisplay_ && game != nullptr && game->GetBoard().Contains(ShownStone)) {
-        ShowStoneInfo(*game, ShownStone);
+    if (hintDisplay_ && game != nullptr && game->GetBoard().Contains(shownStone_)) {
+        ShowStoneInfo(*game, shownStone_);
     }
 }
 

@@ -33,10 +33,16 @@ public:
     void LanguageChanged(const Game* game);
 
     // The board index of the stone shown last.
-    std::int32_t ShownStone = 0;
+    std::int32_t ShownStone() const { return shownStone_; }
     // The game whose stone a change of language describes again; null between games.
-    std::function<const Game*()> GameShown;
+    void FollowGame(std::function<const Game*()> game) { gameShown_ = std::move(game); }
 
+protected:
+    // Remembers the position; the window is only hidden.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The parts, named as the window's own; tests find them by these object names.
     QLabel* lblInfo = nullptr;
     QLabel* lblTit1 = nullptr;
     QLabel* lblArt = nullptr;
@@ -45,19 +51,16 @@ public:
     QLabel* lblTit3 = nullptr;
     QLabel* lblPoints = nullptr;
 
-protected:
-    // Remembers the position; the window is only hidden.
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void ClearRows();
     // The window's tooltip, the instruction, shows only while the rows are shown.
     void SetHintDisplay(bool on);
 
     TSysComp& store_;
     bool hintDisplay_ = false;
+    std::int32_t shownStone_ = 0;
+    std::function<const Game*()> gameShown_;
     TextRefresh textRefresh_{TextRefreshOrder::HintsWindow,
-                             [this] { LanguageChanged(GameShown ? GameShown() : nullptr); }};
+                             [this] { LanguageChanged(gameShown_ ? gameShown_() : nullptr); }};
 };
 
 } // namespace tessalume

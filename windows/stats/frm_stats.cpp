@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/stats/frm_stats.h"
 
-#include "app/window_hooks.h"
-#include "core/text_ids.h"
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "stats/average_text.h"
 #include "stats/winner_name.h"
 #include "ui/message_boxes.h"
@@ -95,8 +94,8 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
     state_.BuildConfigKey(settings);
     BuildParts();
     ProcStrings();
-    bttClose->SetGlyph(ResourceImage(PictureName::Quit));
-    bttAbout->SetGlyph(ResourceImage(PictureName::About));
+    bttClose->SetGlyph(ResourceImage(PictureName::Quit), DoubleSizeImage(PictureName::Quit));
+    bttAbout->SetGlyph(ResourceImage(PictureName::About), DoubleSizeImage(PictureName::About));
     ApplyCountMode();
     showPlayers_ = state_.ReadShowPlayers();
     bttHideScoreClick(false);
@@ -113,18 +112,24 @@ TfrmStats::TfrmStats(StatsState& state, const GameSettings& settings, bool versi
 
 void TfrmStats::BuildParts() {
     panelHeader = Row(this, false);
+    panelHeader->setObjectName(QStringLiteral("panelHeader"));
     imgCountMode = new QLabel(panelHeader);
+    imgCountMode->setObjectName(QStringLiteral("imgCountMode"));
     imgCountMode->setGeometry(1, 1, GlyphSize, GlyphSize);
     imgCountMode->setAlignment(Qt::AlignCenter);
     imgCountMode->setCursor(Qt::PointingHandCursor);
     imgCountMode->installEventFilter(this);
     lblTitle = Label(panelHeader, true, Qt::AlignHCenter);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setGeometry(GlyphSize + 2, 0, InnerWidth - 2 * (GlyphSize + 2), HeaderHeight);
     bttHideScore = new TSpeedButton(panelHeader);
+    bttHideScore->setObjectName(QStringLiteral("bttHideScore"));
     bttHideScore->setGeometry(InnerWidth - GlyphSize - 1, 1, GlyphSize, GlyphSize);
     connect(bttHideScore, &QToolButton::clicked, this, [this] { bttHideScoreClick(true); });
 
     panelScore = Row(this, true);
+
+    panelScore->setObjectName(QStringLiteral("panelScore"));
     QLabel* captions[3];
     QLabel* values[3];
     for (int i = 0; i < 3; ++i) {
@@ -135,24 +140,38 @@ void TfrmStats::BuildParts() {
         values[i]->setGeometry(ValueLeft, top, InnerWidth - ValueLeft - 4, ScoreRowHeight);
     }
     lblInfo1 = captions[0];
+    lblInfo1->setObjectName(QStringLiteral("lblInfo1"));
     lbl2 = captions[1];
+    lbl2->setObjectName(QStringLiteral("lbl2"));
     lbl3 = captions[2];
+    lbl3->setObjectName(QStringLiteral("lbl3"));
     lbl4 = values[0];
+    lbl4->setObjectName(QStringLiteral("lbl4"));
     lbl5 = values[1];
+    lbl5->setObjectName(QStringLiteral("lbl5"));
     lbl6 = values[2];
+    lbl6->setObjectName(QStringLiteral("lbl6"));
 
     panelMiddle = Row(this, false);
+
+    panelMiddle->setObjectName(QStringLiteral("panelMiddle"));
     lblTitle2 = Label(panelMiddle, true, Qt::AlignHCenter);
+    lblTitle2->setObjectName(QStringLiteral("lblTitle2"));
     lblTitle2->setGeometry(0, 0, InnerWidth, MiddleHeight);
 
     panelNames = Row(this, true);
+
+    panelNames->setObjectName(QStringLiteral("panelNames"));
     listNms = new TTextColumn(Qt::AlignRight, panelNames);
+    listNms->setObjectName(QStringLiteral("listNms"));
     QFont bold = listNms->font();
     bold.setBold(true);
     listNms->setFont(bold);
     listNames = new TTextColumn(Qt::AlignLeft, panelNames);
+    listNames->setObjectName(QStringLiteral("listNames"));
     listNames->SetTextColour(NameColour);
     listPts = new TTextColumn(Qt::AlignRight, panelNames);
+    listPts->setObjectName(QStringLiteral("listPts"));
     const int listLeft = (InnerWidth - PositionWidth - NameWidth - ValueWidth - 2 * ColumnGap) / 2;
     int left = listLeft;
     for (auto [column, width] : {std::pair{listNms, PositionWidth}, std::pair{listNames, NameWidth},
@@ -163,16 +182,21 @@ void TfrmStats::BuildParts() {
     }
 
     panelBottom = Row(this, false);
+
+    panelBottom->setObjectName(QStringLiteral("panelBottom"));
     bttAbout = new TSpeedButton(panelBottom);
+    bttAbout->setObjectName(QStringLiteral("bttAbout"));
     bttAbout->setGeometry(ButtonTop + 2, ButtonTop, BigButtonSize, BigButtonSize);
     connect(bttAbout, &QToolButton::clicked, this, &TfrmStats::bttAboutClick);
     bttClear = new QPushButton(panelBottom);
+    bttClear->setObjectName(QStringLiteral("bttClear"));
     // As the only button that can take the focus it would get it whenever the window opens, and
     // Enter, meant for the About button, would ask to clear the list.
     bttClear->setFocusPolicy(Qt::ClickFocus);
     bttClear->setGeometry((InnerWidth - ClearWidth) / 2, ButtonTop, ClearWidth, BigButtonSize);
     connect(bttClear, &QPushButton::clicked, this, &TfrmStats::bttClearClick);
     bttClose = new TSpeedButton(panelBottom);
+    bttClose->setObjectName(QStringLiteral("bttClose"));
     bttClose->setGeometry(InnerWidth - BigButtonSize - ButtonTop - 2, ButtonTop, BigButtonSize,
                           BigButtonSize);
     connect(bttClose, &QToolButton::clicked, this, &TfrmStats::bttCloseClick);
@@ -284,7 +308,7 @@ void TfrmStats::bttCloseClick() {
 }
 
 void TfrmStats::bttAboutClick() {
-    ShowAboutWindow(this);
+    emit AboutWanted(this);
 }
 
 void TfrmStats::bttClearClick() {
@@ -302,8 +326,8 @@ void TfrmStats::bttHideScoreClick(bool fromButton) {
     panelNames->setVisible(showPlayers_);
     panelMiddle->setVisible(showPlayers_);
     lblTitle2->setVisible(showPlayers_);
-    bttHideScore->SetGlyph(
-        ResourceImage(showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft));
+    const char* glyph = showPlayers_ ? PictureName::SwitchDown : PictureName::SwitchLeft;
+    bttHideScore->SetGlyph(ResourceImage(glyph), DoubleSizeImage(glyph));
     LayOutRows();
     setFixedSize(ClientWidth, showPlayers_ ? ClientHeight : ClientHeight - ListRowsHeight);
 }
@@ -313,7 +337,7 @@ void TfrmStats::imgCountModeClick() {
 }
 
 void TfrmStats::OpenConfigAtCountModePage() {
-    ShowConfigWindow(this, true);
+    emit CountModeWanted(this);
 }
 
 bool TfrmStats::eventFilter(QObject* watched, QEvent* event) {

@@ -61,7 +61,7 @@ public:
     // window's rows leave no line free); empty for none.
     void ShowBoardNumber(const QString& text);
     // A double click on a best-list entry that knows its board asks to play that board again.
-    std::function<void(BoardNumber)> OnPlayBoard;
+    void OnPlayBoard(std::function<void(BoardNumber)> play) { playBoard_ = std::move(play); }
 
     // The record prompt and the question before clearing; by default a modal input box and a
     // warning box. Tests answer them.
@@ -75,7 +75,22 @@ public:
     void bttHideScoreClick(bool fromButton);
     void imgCountModeClick();
 
-    // The parts, named as the window's own.
+signals:
+    // The About button, and the count-mode arrow: the configuration dialog at its count-mode page.
+    void AboutWanted(QWidget* from);
+    void CountModeWanted(QWidget* from);
+
+public:
+    bool ShowPlayers() const { return showPlayers_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void(BoardNumber)> playBoard_;
+    // The parts, named as the window's own; tests find them by these object names.
     QFrame* panelHeader = nullptr;
     QFrame* panelScore = nullptr;
     QFrame* panelMiddle = nullptr;
@@ -98,14 +113,6 @@ public:
     QPushButton* bttClear = nullptr;
     TSpeedButton* bttClose = nullptr;
 
-    bool ShowPlayers() const { return showPlayers_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     void BuildParts();
     void LayOutRows();
     void ShowBestList();

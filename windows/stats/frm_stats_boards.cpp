@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board numbers of the statistics window: the one of the game being played, and those of
 // the best-list entries, which a double click plays again.
-#include "core/text_ids.h"
 #include "settings/strings.h"
+#include "settings/text_ids.h"
 #include "windows/stats/frm_stats.h"
 #include "windows/stats/text_column.h"
 
@@ -47,8 +47,8 @@ bool TfrmStats::BestListEvent(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const std::optional<BoardNumber> board =
             BoardAt(watched, static_cast<int>(mouse->position().y()));
-        if (board && OnPlayBoard) {
-            OnPlayBoard(*board);
+        if (board && playBoard_) {
+            playBoard_(*board);
             return true;
         }
     }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace tessalume {
+
+// The space round a field that does not fill it (the window's proportions differ from the
+// field's): it shows the background picture, and a double click there asks for the field's
+// configured size again.
+class TFieldSurround : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFieldSurround(QWidget* parent = nullptr);
+
+    void SetPicture(QImage picture);
+    const QImage& Picture() const { return picture_; }
+
+    std::function<void()> OnDoubleClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace tessalume
