@@ -8,6 +8,7 @@
 #include "windows/game/field_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -219,6 +220,31 @@ QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, b
         DrawPictureCentred(rgbPicture, background);
     }
     return background;
+}
+
+QRect CoveringRect(QSize picture, QSize target) {
+    const double pw = picture.width();
+    const double ph = picture.height();
+    const double tw = target.width();
+    const double th = target.height();
+    if (pw / ph > tw / th) {
+        const int a = static_cast<int>(std::ceil(pw * (th / ph)));
+        const int m = (a - target.width()) / 2;
+        return QRect(-m, 0, a, target.height());
+    }
+    const int a = static_cast<int>(std::ceil(ph * (tw / pw)));
+    const int m = (a - target.height()) / 2;
+    return QRect(0, -m, target.width(), a);
+}
+
+QImage SurroundFor(const ScaledPicture& picture, QSize size, bool fitWindow) {
+    if (picture.IsNull()) {
+        throw std::runtime_error("no background picture");
+    }
+    QImage surround = NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    StretchPicture(picture.Pixels, surround,
+                   fitWindow ? surround.rect() : CoveringRect(picture.Size, size));
+    return surround;
 }
 
 void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,
