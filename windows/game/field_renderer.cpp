@@ -7,6 +7,7 @@
 #include "resources/resource_lookup.h"
 #include "windows/game/field_geometry.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -242,8 +243,13 @@ QImage SurroundFor(const ScaledPicture& picture, QSize size, bool fitWindow) {
         throw std::runtime_error("no background picture");
     }
     QImage surround = NewImage(size.width(), size.height(), QImage::Format_RGB32);
-    StretchPicture(picture.Pixels, surround,
-                   fitWindow ? surround.rect() : CoveringRect(picture.Size, size));
+    // Round the field the picture is enlarged many times: filtered, it reads as a picture and
+    // not as blocks. The field itself keeps its exact pixels.
+    QPainter painter(&surround);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(fitWindow ? surround.rect() : CoveringRect(picture.Size, size)),
+                      picture.Pixels);
+    painter.end();
     return surround;
 }
 
