@@ -3,27 +3,54 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
+#include <cstring>
+#include <string_view>
 
 namespace tessalume {
 
 namespace {
 
-// Every resource is stored under its upper-case name in one of these folders.
+// Every resource is stored under its upper-case name in one of these folders; a name is looked
+// for in this order of folders, and within a folder in this order of extensions.
 constexpr const char* Folders[] = {":/pictures/", ":/sounds/", ":/strings/"};
 constexpr const char* Extensions[] = {"", ".bmp", ".png", ".jpg", ".wav", ".txt", ".ico"};
 
-QString FindResource(const QString& name) {
-    const QString upper = name.toUpper();
+// Every resource the build compiled in, as the build listed them.
+constexpr const char* Paths[] = {
+#include "resource_paths.inc"
+};
+
+// The path of every name that can be found, indexed once from the build's list: asking the
+// resource tree whether each folder and extension holds a name costs more, at the start, than
+// reading the pictures themselves.
+QHash<QString, QString> ResourceIndex() {
+    QHash<QString, QString> index;
     for (const char* folder : Folders) {
         for (const char* ext : Extensions) {
-            const QString path = QString::fromLatin1(folder) + upper + QString::fromLatin1(ext);
-            if (QFile::exists(path)) {
-                return path;
+            for (const char* path : Paths) {
+                const std::string_view file(path);
+                if (!file.starts_with(folder) || !file.ends_with(ext)) {
+                    continue;
+                }
+                // The first folder and extension that holds a name is the one it stands for.
+                const std::string_view name = file.substr(
+                    std::strlen(folder), file.size() - std::strlen(folder) - std::strlen(ext));
+                const QString key = QString::fromLatin1(name);
+                if (!name.empty() && name.find('/') == std::string_view::npos &&
+                    !index.contains(key)) {
+                    index.insert(key, QString::fromLatin1(file));
+                }
             }
         }
     }
-    return {};
+    return index;
+}
+
+QString FindResource(const QString& name) {
+    static const QHash<QString, QString> index = ResourceIndex();
+    return index.value(name.toUpper());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "resources/resource_lookup.h"
 #include "settings/language.h"
 
+#include <QByteArrayView>
 #include <array>
 #include <optional>
 
@@ -11,29 +12,34 @@ namespace tessalume {
 
 namespace {
 
-QString Unescape(QStringView text) {
-    QString result;
+// Escapes are plain ASCII, so they are undone on the UTF-8 bytes and each text is decoded once;
+// most texts have none and go straight to the decoder.
+QString Unescape(QByteArrayView text) {
+    if (!text.contains('\\')) {
+        return QString::fromUtf8(text);
+    }
+    QByteArray result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\\' || i + 1 == text.size()) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 == text.size()) {
             result += c;
             continue;
         }
-        const QChar next = text[++i];
-        if (next == u'n') {
-            result += u'\n';
-        } else if (next == u't') {
-            result += u'\t';
-        } else if (next == u'\\') {
-            result += u'\\';
+        const char next = text[++i];
+        if (next == 'n') {
+            result += '\n';
+        } else if (next == 't') {
+            result += '\t';
+        } else if (next == '\\') {
+            result += '\\';
         } else {
             // Not an escape the table uses: keep both characters as written.
             result += c;
             result += next;
         }
     }
-    return result;
+    return QString::fromUtf8(result);
 }
 
 // A block is read and parsed at its first use: a game in one language never reads the others.
@@ -50,22 +56,28 @@ const QHash<int, QString>& Table(int block) {
 
 QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
     QHash<int, QString> entries;
-    const QString text = QString::fromUtf8(content);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r')) {
+    const QByteArrayView text(content);
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0) {
+            end = text.size();
+        }
+        QByteArrayView line = text.sliced(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r')) {
             line.chop(1);
         }
-        if (line.isEmpty() || line.startsWith(u'#')) {
+        if (line.isEmpty() || line.startsWith('#')) {
             continue;
         }
-        const qsizetype tab = line.indexOf(u'\t');
+        const qsizetype tab = line.indexOf('\t');
         bool isNumber = false;
-        const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
+        const int id = tab > 0 ? line.first(tab).toInt(&isNumber) : 0;
         if (!isNumber || id < block * StringBlockSize || id >= (block + 1) * StringBlockSize) {
             continue;
         }
         if (!entries.contains(id)) {
-            entries.insert(id, Unescape(line.mid(tab + 1)));
+            entries.insert(id, Unescape(line.sliced(tab + 1)));
         }
     }
     return entries;

@@ -217,7 +217,7 @@ private:
 
 // Pictures of one family share a row of the sheet: the glyphs, the textures, the digits, ...
 QString Family(const QString& name) {
-    for (const QString ending : {ScaleEnding(2), ScaleEnding(4)}) {
+    for (const QString& ending : {ScaleEnding(2), ScaleEnding(4)}) {
         if (name.endsWith(ending)) {
             return Family(name.chopped(ending.size())) + ending;
         }

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QSessionManager>
 #include <QTest>
 
 using namespace tessalume;
@@ -38,8 +39,10 @@ struct Clocks {
     ManualTicker* Seconds = nullptr;
 };
 
-// Every clock wound by hand; the boards come from their numbers, as in the game.
-std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks) {
+// Every clock wound by hand; the boards come from their numbers, as in the game: the one asked
+// for, or one the clock picks.
+std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks,
+                                std::optional<BoardNumber> board = std::nullopt) {
     GameSources sources;
     auto animation = std::make_unique<ManualTicker>();
     auto drops = std::make_unique<ManualTicker>();
@@ -48,6 +51,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks) {
     sources.AnimationTicks = std::move(animation);
     sources.DropTicks = std::move(drops);
     sources.SecondTicks = std::move(seconds);
+    sources.FirstBoard = board;
     auto frm = home.StartGame(std::move(sources));
     frm->StatsWindow()->SetNamePrompt(
         [](const std::string&) { return std::optional<std::string>("Tester"); });
@@ -101,18 +105,47 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
+// An empty cell is only empty: what kind and colour its last stone had depends on whether the
+// board got there by undo or by a replay of the moves, and nobody sees it.
 Seen SeenOf(const Game& game) {
-    return {game.Number(),        game.GetBoard().Stones, game.GetBoard().Score,
-            game.HistoryLength(), game.RedoCells(),       game.RampStones()};
+    std::vector<Stone> stones = game.GetBoard().Stones;
+    for (Stone& stone : stones) {
+        if (!stone.Present) {
+            stone = Stone{};
+        }
+    }
+    return {game.Number(),        std::move(stones), game.GetBoard().Score,
+            game.HistoryLength(), game.RedoCells(),  game.RampStones()};
 }
 
+// Every field of what was seen, so that two that differ never print the same.
 char* toString(const Seen& seen) {
-    return QTest::toString(QStringLiteral("board %1, score %2, history %3, redo %4, ramp %5")
-                               .arg(seen.Number.value_or(0))
-                               .arg(seen.Score)
-                               .arg(seen.History)
-                               .arg(seen.Redo.size())
-                               .arg(seen.Ramp.size()));
+    QString stones;
+    for (const Stone& stone : seen.Stones) {
+        stones += stone.Present ? QStringLiteral("%1/%2/%3 ")
+                                      .arg(static_cast<int>(stone.Kind))
+                                      .arg(stone.Colour)
+                                      .arg(stone.SameColourNeighbours)
+                                : QStringLiteral("- ");
+    }
+    QStringList redo;
+    for (const std::int32_t cell : seen.Redo) {
+        redo << QString::number(cell);
+    }
+    QStringList ramp;
+    for (const RampStone& stone : seen.Ramp) {
+        ramp << QStringLiteral("%1:%2/%3%4")
+                    .arg(stone.Left)
+                    .arg(static_cast<int>(stone.Kind))
+                    .arg(stone.Colour)
+                    .arg(stone.MovingRight ? u'>' : u'<');
+    }
+    return QTest::toString(
+        QStringLiteral("board %1, score %2, history %3, redo [%4], ramp [%5], stones [%6]")
+            .arg(seen.Number.value_or(0))
+            .arg(seen.Score)
+            .arg(seen.History)
+            .arg(redo.join(u' '), ramp.join(u' '), stones));
 }
 
 } // namespace
@@ -127,22 +160,27 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::addColumn<int>("undos");
         QTest::addColumn<bool>("paused");
-        QTest::newRow("mid-game") << false << 4 << 0 << false;
-        QTest::newRow("redo pending after undo") << false << 5 << 2 << false;
-        QTest::newRow("auto-drop with stones on the ramp") << true << 2 << 0 << false;
-        QTest::newRow("auto-drop paused") << true << 3 << 1 << true;
+        // The last row's board leaves empty cells with other leftovers after undo than after
+        // the replay of its moves.
+        QTest::addColumn<BoardNumber>("board");
+        QTest::newRow("mid-game") << false << 4 << 0 << false << BoardNumber{4711};
+        QTest::newRow("redo pending after undo") << false << 5 << 2 << false << BoardNumber{31337};
+        QTest::newRow("auto-drop with stones on the ramp")
+            << true << 2 << 0 << false << BoardNumber{271828};
+        QTest::newRow("auto-drop paused") << true << 3 << 1 << true << BoardNumber{589144074};
     }
     void GoesOnAfterARestart() {
         QFETCH(bool, autoDrop);
         QFETCH(int, moves);
         QFETCH(int, undos);
         QFETCH(bool, paused);
+        QFETCH(BoardNumber, board);
         GameHome home(Small(autoDrop));
         Clocks clocks;
         Seen before;
         std::int32_t seconds = 0;
         {
-            const auto frm = Start(home, clocks);
+            const auto frm = Start(home, clocks, board);
             QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
             if (autoDrop) {
                 for (int tick = 0; tick < 5; ++tick) {
@@ -162,7 +200,7 @@ private slots:
                 QVERIFY(frm->Director().GamePaused());
             }
             before = SeenOf(*frm->CurrentGame());
-            QVERIFY(before.Number.has_value());
+            QCOMPARE(before.Number, std::optional<BoardNumber>(board));
             QCOMPARE(before.Redo.size(), static_cast<std::size_t>(autoDrop ? 0 : undos));
             if (autoDrop) {
                 QVERIFY(!before.Ramp.empty());
@@ -224,6 +262,31 @@ private slots:
         // A new game has nothing to keep yet: the game of before is gone.
         frm->bttStartClick();
         QCOMPARE(ReadKeptGame(store).Found, StoredKeptGame::State::None);
+    }
+
+    // Logging out ends the program without a close: the session manager's request keeps the game
+    // with the seconds of that moment, which no move wrote.
+    void LoggingOutKeepsTheGameOfThisMoment() {
+        auto* manager = qApp->findChild<QSessionManager*>();
+        QVERIFY(manager != nullptr);
+        GameHome home(Small(true));
+        Clocks clocks;
+        const auto frm = Start(home, clocks, BoardNumber{271828});
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        QVERIFY(ClickAGroup(*frm, 0));
+        QVERIFY(clocks.Seconds->Tick());
+        QVERIFY(clocks.Seconds->Tick());
+        TSysComp store(home.StoreFile());
+        store.SetProgRoot(TessalumeRoot);
+        const std::int32_t seconds =
+            frm->CountDownWindow()->findChild<TDigit*>(QStringLiteral("Figures"))->Value();
+        QVERIFY(ReadKeptGame(store).Game.SecondsLeft != seconds);
+
+        emit qApp->commitDataRequest(*manager);
+        const StoredKeptGame stored = ReadKeptGame(store);
+        QCOMPARE(stored.Found, StoredKeptGame::State::Read);
+        QCOMPARE(stored.Game.SecondsLeft, seconds);
+        QCOMPARE(stored.Game.Played, frm->CurrentGame()->Played());
     }
 
     void NothingIsKeptWhenSwitchedOff() {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace tessalume;
@@ -35,6 +37,28 @@ QString WriteStripes(const QTemporaryDir& dir) {
         }
     });
     const QString path = dir.filePath(QStringLiteral("stripes.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return {};
+    }
+    return path;
+}
+
+// A picture three times as tall as wide, as narrow as the field about: centred like the field's
+// it would lie behind the grown field. Its red grows to the right, its green downwards.
+constexpr int GradientWidth = 200;
+constexpr int GradientHeight = 600;
+
+QString WriteGradient(const QTemporaryDir& dir) {
+    const QByteArray bytes =
+        pictures::WriteJpeg(GradientWidth, GradientHeight, {}, [](int y, JSAMPLE* row) {
+            for (int x = 0; x < GradientWidth; ++x) {
+                row[3 * x] = JSAMPLE(x * 255 / (GradientWidth - 1));
+                row[3 * x + 1] = JSAMPLE(y * 255 / (GradientHeight - 1));
+                row[3 * x + 2] = JSAMPLE(128);
+            }
+        });
+    const QString path = dir.filePath(QStringLiteral("gradient.jpg"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         return {};
@@ -119,6 +143,67 @@ private slots:
         QCOMPARE(frm->size(), frm->ConfiguredClientSize());
         QVERIFY(frm->Scale().Identity());
         QVERIFY(frm->FieldBox()->Canvas() == before);
+    }
+
+    // Round the grown field the window shows the background picture: stretched over the space
+    // (fit to the window) or covering it with its proportions kept.
+    void PictureFillsTheSpaceRoundTheField_data() {
+        QTest::addColumn<bool>("fitWindow");
+        QTest::newRow("centred") << false;
+        QTest::newRow("fit to the window") << true;
+    }
+    void PictureFillsTheSpaceRoundTheField() {
+        QFETCH(bool, fitWindow);
+        QTemporaryDir pictures;
+        const QString gradient = WriteGradient(pictures);
+        QVERIFY(!gradient.isEmpty());
+        GameHome home({{"Klänge", false},
+                       {"Animationen", false},
+                       {"Hintergrund-Modus", int(bmPicture)},
+                       {"Hintergrund-Bildchen", gradient.toStdString()},
+                       {"Fenster anpassen", fitWindow}});
+        const auto frm = ShownGame(home);
+        QVERIFY(frm);
+        QCOMPARE(home.StartMessage(), QString());
+        frm->resize(780, 560);
+        QCoreApplication::processEvents();
+        auto* surround = frm->findChild<TFieldSurround*>();
+        QVERIFY(surround && surround->isVisible());
+        const QImage shown = frm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect space = surround->geometry();
+        const QRect field = frm->FieldBox()->geometry();
+        const double scaleX = fitWindow ? double(space.width()) / GradientWidth
+                                        : std::max(double(space.width()) / GradientWidth,
+                                                   double(space.height()) / GradientHeight);
+        const double scaleY = fitWindow ? double(space.height()) / GradientHeight : scaleX;
+        const double left = (space.width() - GradientWidth * scaleX) / 2;
+        const double top = (space.height() - GradientHeight * scaleY) / 2;
+        int checked = 0;
+        for (int y = 2; y < space.height(); y += 13) {
+            for (int x = 2; x < space.width(); x += 13) {
+                const QPoint at = space.topLeft() + QPoint(x, y);
+                if (field.adjusted(-2, -2, 2, 2).contains(at) || at.y() < field.top()) {
+                    // The field, and the ramp above it.
+                    continue;
+                }
+                const QRgb pixel = shown.pixel(surround->mapTo(frm.get(), QPoint(x, y)));
+                const int red = int((x + 0.5 - left) / scaleX * 255 / (GradientWidth - 1));
+                const int green = int((y + 0.5 - top) / scaleY * 255 / (GradientHeight - 1));
+                if (std::abs(qRed(pixel) - red) > 12 || std::abs(qGreen(pixel) - green) > 12 ||
+                    std::abs(qBlue(pixel) - 128) > 12) {
+                    QFAIL(qPrintable(QStringLiteral("at %1, %2: %3 %4 %5, not %6 %7 128")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(qRed(pixel))
+                                         .arg(qGreen(pixel))
+                                         .arg(qBlue(pixel))
+                                         .arg(red)
+                                         .arg(green)));
+                }
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 500);
     }
 
     // The size the player gave the window comes back at the next start, the field drawn for it;

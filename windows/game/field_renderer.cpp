@@ -7,7 +7,9 @@
 #include "resources/resource_lookup.h"
 #include "windows/game/field_geometry.h"
 
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -202,20 +204,53 @@ void DrawPictureCentred(const ScaledPicture& picture, QImage& dst) {
 
 QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge) {
     QImage background = NewImage(size.width(), size.height(), QImage::Format_RGB32);
-    background.fill(White);
     const ScaledPicture rgbPicture(picture.Pixels.convertToFormat(QImage::Format_RGB32),
                                    picture.Size);
+    if (fitWindow && !rgbPicture.Pixels.isNull()) {
+        // The stretched picture covers every pixel: a ground under it would never be seen.
+        StretchPicture(rgbPicture.Pixels, background, background.rect());
+        return background;
+    }
+    background.fill(White);
     const QRgb fill = rgbPicture.Pixels.pixel(FillPoint(picture));
     const int edge = whiteEdge ? 1 : 0;
     for (int y = edge; y < size.height(); ++y) {
         std::fill_n(Row(background, y) + edge, size.width() - edge, fill | Opaque);
     }
-    if (fitWindow) {
-        StretchPicture(rgbPicture.Pixels, background, background.rect());
-    } else {
+    if (!fitWindow) {
         DrawPictureCentred(rgbPicture, background);
     }
     return background;
+}
+
+QRect CoveringRect(QSize picture, QSize target) {
+    const double pw = picture.width();
+    const double ph = picture.height();
+    const double tw = target.width();
+    const double th = target.height();
+    if (pw / ph > tw / th) {
+        const int a = static_cast<int>(std::ceil(pw * (th / ph)));
+        const int m = (a - target.width()) / 2;
+        return QRect(-m, 0, a, target.height());
+    }
+    const int a = static_cast<int>(std::ceil(ph * (tw / pw)));
+    const int m = (a - target.height()) / 2;
+    return QRect(0, -m, target.width(), a);
+}
+
+QImage SurroundFor(const ScaledPicture& picture, QSize size, bool fitWindow) {
+    if (picture.IsNull()) {
+        throw std::runtime_error("no background picture");
+    }
+    QImage surround = NewImage(size.width(), size.height(), QImage::Format_RGB32);
+    // Round the field the picture is enlarged many times: filtered, it reads as a picture and
+    // not as blocks. The field itself keeps its exact pixels.
+    QPainter painter(&surround);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(fitWindow ? surround.rect() : CoveringRect(picture.Size, size)),
+                      picture.Pixels);
+    painter.end();
+    return surround;
 }
 
 void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int rowCount,

@@ -140,4 +140,13 @@ void DrawPictureCentred(const ScaledPicture& picture, QImage& dst);
 // stay white where the picture does not cover them. Throws std::runtime_error without memory.
 QImage BackgroundFor(const ScaledPicture& picture, QSize size, bool fitWindow, bool whiteEdge);
 
+// Where a picture of size picture lies on target when drawn as small as it covers all of it with
+// its proportions kept, centred: what reaches beyond target is cut off.
+QRect CoveringRect(QSize picture, QSize target);
+// The picture round a field that does not fill the window: stretched over all of size
+// (fitWindow) or covering it with its proportions kept. Centring it as in the field would leave
+// it behind the field, the space round the field in its margin colour. Throws std::runtime_error
+// without memory.
+QImage SurroundFor(const ScaledPicture& picture, QSize size, bool fitWindow);
+
 } // namespace tessalume

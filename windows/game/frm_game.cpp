@@ -241,8 +241,6 @@ void TfrmGame::BuildGame() {
     imgMain->hide();
     imgRamp->hide();
     statusMain->hide();
-    SetMessage(TextId::NewGameInProgress);
-    RepaintStatusNow();
     SetBusyCursor(true);
 
     // The pictures are made empty with the session.
@@ -254,6 +252,10 @@ void TfrmGame::BuildGame() {
     askedBoard_.reset();
     GameSettings settings;
     LoadGameSettings(sysComp_, settings, versionChanged_, MoveOlderLayout);
+    // Only now, in the language the settings name: at the start another language's texts would
+    // be read in for this one line.
+    SetMessage(TextId::NewGameInProgress);
+    RepaintStatusNow();
 
     FollowLanguage();
     LoadGlyphs(*session);

@@ -120,9 +120,9 @@ void TfrmGame::LayOutField(bool full) {
         if (newPicture || surround_->Picture().size() != deviceSpace ||
             surround_->Picture().devicePixelRatio() != ratio) {
             try {
-                QImage picture = BackgroundFor(game_->LargerPicture.IsNull() ? game_->Picture
-                                                                             : game_->LargerPicture,
-                                               deviceSpace, game->Settings().FitWindow, false);
+                QImage picture = SurroundFor(game_->LargerPicture.IsNull() ? game_->Picture
+                                                                           : game_->LargerPicture,
+                                             deviceSpace, game->Settings().FitWindow);
                 picture.setDevicePixelRatio(ratio);
                 surround_->SetPicture(std::move(picture));
             } catch (const std::exception&) {
