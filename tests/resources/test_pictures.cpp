@@ -347,12 +347,12 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleSizeCase{"ACTBMP2", FigureEdges}, DoubleSizeCase{"ACTBMP3", FigureEdges},
         DoubleSizeCase{"BREAK0", FigureEdges}, DoubleSizeCase{"BREAK1", FigureEdges},
         DoubleSizeCase{"BREAK2", FigureEdges}, DoubleSizeCase{"BREAK3", FigureEdges},
-        DoubleSizeCase{"DIGIT0", DigitEdges},
-        DoubleSizeCase{"DIGIT1", DigitEdges}, DoubleSizeCase{"DIGIT2", DigitEdges},
-        DoubleSizeCase{"DIGIT3", DigitEdges}, DoubleSizeCase{"DIGIT4", DigitEdges},
-        DoubleSizeCase{"DIGIT5", DigitEdges}, DoubleSizeCase{"DIGIT6", DigitEdges},
-        DoubleSizeCase{"DIGIT7", DigitEdges}, DoubleSizeCase{"DIGIT8", DigitEdges},
-        DoubleSizeCase{"DIGIT9", DigitEdges}, DoubleSizeCase{"DIGITLEER", DigitEdges}),
+        DoubleSizeCase{"DIGIT0", DigitEdges}, DoubleSizeCase{"DIGIT1", DigitEdges},
+        DoubleSizeCase{"DIGIT2", DigitEdges}, DoubleSizeCase{"DIGIT3", DigitEdges},
+        DoubleSizeCase{"DIGIT4", DigitEdges}, DoubleSizeCase{"DIGIT5", DigitEdges},
+        DoubleSizeCase{"DIGIT6", DigitEdges}, DoubleSizeCase{"DIGIT7", DigitEdges},
+        DoubleSizeCase{"DIGIT8", DigitEdges}, DoubleSizeCase{"DIGIT9", DigitEdges},
+        DoubleSizeCase{"DIGITLEER", DigitEdges}),
     ByName);
 
 TEST(DoubleSize, NoneForPicturesDrawnAtTheirOwnSizeOnly) {
