@@ -12,7 +12,7 @@
 // colours, the pointer over every cell in turn.
 
 #include "app/window_hooks.h"
-#include "bench/bench_home.h"
+#include "bench/window_bench_main.h"
 #include "settings/store.h"
 #include "sound/play_wave.h"
 #include "windows/game/field_box.h"
@@ -233,14 +233,5 @@ BENCHMARK(BM_RandomTwoColoursEveryCell)
 } // namespace
 
 int main(int argc, char** argv) {
-    const BenchHome home;
-    QApplication app(argc, argv);
-    // Sounds are off here: the sound module, loaded on a thread of its own after the first
-    // paint, would only take the processor from the moves being timed.
-    UseSoundModule({});
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessalume::RunWindowBenchmarks(argc, argv);
 }

@@ -10,7 +10,7 @@
 // fastest of those plays, so that another process on the machine does not count as its cost;
 // max_ms is the worst of all.
 
-#include "bench/bench_home.h"
+#include "bench/window_bench_main.h"
 #include "core/game.h"
 #include "settings/load_game_settings.h"
 #include "settings/store.h"
@@ -153,12 +153,5 @@ BENCHMARK(BM_MoveIn1920x1080)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    const BenchHome home;
-    QApplication app(argc, argv);
-    UseSoundModule({});
-    QApplication::setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessalume::RunWindowBenchmarks(argc, argv);
 }
