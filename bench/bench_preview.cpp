@@ -14,7 +14,6 @@
 #include "app/window_hooks.h"
 #include "bench/window_bench_main.h"
 #include "settings/store.h"
-#include "sound/play_wave.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 

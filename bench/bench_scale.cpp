@@ -14,7 +14,6 @@
 #include "core/game.h"
 #include "settings/load_game_settings.h"
 #include "settings/store.h"
-#include "sound/play_wave.h"
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 
