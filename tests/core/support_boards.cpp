@@ -3,6 +3,7 @@
 
 #include "core/move.h"
 
+#include <cctype>
 #include <ostream>
 
 namespace tessalume {
@@ -134,6 +135,15 @@ std::vector<std::string> Transcript(const std::vector<Step>& steps) {
         lines.push_back(std::visit(StepLine{}, s));
     }
     return lines;
+}
+
+std::string TestNameOf(std::string words) {
+    for (char& c : words) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return words;
 }
 
 std::vector<Stone> VisibleStones(const Board& board) {

@@ -35,6 +35,9 @@ ColourValue ColourOfLetter(char letter);
 Board MakeBoard(const std::vector<std::string>& rows);
 std::vector<std::string> BoardRows(const Board& board);
 
+// A parameterised test's name from its words: every character but a letter or digit becomes '_'.
+std::string TestNameOf(std::string words);
+
 // The steps of a move as lines, slides in quarters of a stone: "draw 12 dx=0 dy=1" (cell 12
 // a quarter stone down), "draw-all final", "ground 3 dy=0 4x1" (the top quarter of cell 3),
 // "break 0 3" (frame 0 on cell 3), "tick 50", "msg 53", "sound SND_HIT", "beep", "counts", "points

@@ -79,15 +79,7 @@ TEST_P(BoardOfANumber, IsTheRecordedBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixed, BoardOfANumber, testing::ValuesIn(NumberedBoards),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.Name); });
 
 TEST(BoardNumber, SameNumberGivesTheSameBoardWhateverWasDrawnBefore) {
     const GameSettings settings = LetterPalette(5, true);

@@ -142,15 +142,7 @@ TEST_P(KeptAndContinued, IsTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, KeptAndContinued, testing::ValuesIn(Moments),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
-                                     c = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.Name); });
 
 TEST(KeptGame, RedoGoesOnWhereItStoodBeforeTheRestart) {
     const GameSettings settings = Settings(false);
@@ -284,15 +276,8 @@ TEST_P(SpoiltKeptGame, GivesNoGame) {
     EXPECT_EQ(continued.Play, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SpoiltKeptGame, testing::ValuesIn(Faults), [](const auto& info) {
-    std::string name = info.param.Name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Faults, SpoiltKeptGame, testing::ValuesIn(Faults),
+                         [](const auto& info) { return TestNameOf(info.param.Name); });
 
 // A game played with a hint has no place in the best list, after a restart too; the board it
 // started from comes back with it.
