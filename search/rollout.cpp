@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/rollout.h"
 
+#include "core/board_number.h"
 #include "search/search_result.h"
 
 #include <array>
@@ -9,11 +10,9 @@ namespace tessalume {
 
 namespace {
 
+// The first draw of the stream the number seeds: SplitMix64's mixing of it.
 std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
+    return BoardStream(x).Next();
 }
 
 CellCode MostFrequentColour(const SearchBoard& board) {
