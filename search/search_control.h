@@ -23,7 +23,6 @@ public:
     bool OutOfPositions(std::uint64_t positions) const {
         return maxPositions_ != 0 && positions >= maxPositions_;
     }
-    Clock::time_point Deadline() const { return deadline_; }
 
 private:
     const std::atomic<bool>& cancel_;
