@@ -2,6 +2,7 @@
 #include "support_core_replay.h"
 
 #include "search/board_text.h"
+#include "search/game_board.h"
 
 #include <algorithm>
 #include <map>
@@ -91,13 +92,12 @@ std::string ReplayDifference(const std::vector<std::string>& rows, const SearchR
     for (const LineMove& move : result.Line) {
         ++number;
         const Board& board = game.GetBoard();
-        const int cell = board.IndexOfCell(board.RowCount - move.Row + 1, move.Column);
         if (move.Column < 1 || move.Column > board.ColumnCount || move.Row < 1 ||
             move.Row > board.RowCount) {
             out << "move " << number << " lies outside the field";
             return out.str();
         }
-        const Move played = game.Click(cell);
+        const Move played = game.Click(GameCellOf(board, move));
         if (played.Outcome != MoveOutcome::Taken ||
             static_cast<int>(played.Taken.size()) != move.Stones || played.Points != move.Points) {
             out << "move " << number << " (column " << move.Column << ", row " << move.Row
