@@ -19,7 +19,6 @@
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 using namespace tessalume;
@@ -68,11 +67,7 @@ ConfigValues AutoDrop(int playTime) {
 }
 
 void Save(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/auto-drop-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("auto-drop-%1.png").arg(name));
 }
 
 QString Message(const TfrmGame& frm) {

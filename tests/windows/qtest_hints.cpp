@@ -17,7 +17,6 @@
 #include "windows/stats/frm_stats.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -71,11 +70,7 @@ QStringList Rows(const TfrmHints& hints) {
 }
 
 void Save(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/hints-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("hints-%1.png").arg(name));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QSessionManager>
@@ -69,11 +68,7 @@ ConfigValues Small(bool autoDrop) {
 // With TESSALUME_SHOTS set to a folder, the window's picture is saved there for a person to look
 // at.
 void SaveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/kept-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("kept-%1.png").arg(name));
 }
 
 QString Message(const TfrmGame& frm) {

@@ -125,4 +125,13 @@ RootValue ReadRootValue(const std::string& storeFile, const std::string& name) {
     return result;
 }
 
+bool SaveWindowShot(QWidget& window, const QString& file) {
+    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+    if (folder.isEmpty()) {
+        return true;
+    }
+    QDir().mkpath(folder);
+    return window.grab().save(folder + u'/' + file);
+}
+
 } // namespace tessalume::window_test
