@@ -16,7 +16,6 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QTest>
@@ -54,8 +53,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks, std::vector<int>
     sources.SecondTicks = std::move(seconds);
     sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }

@@ -14,7 +14,6 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,8 +44,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home) {
     const std::vector<int> board = Pattern();
     sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }

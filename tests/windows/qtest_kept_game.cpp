@@ -52,8 +52,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks,
     sources.SecondTicks = std::move(seconds);
     sources.FirstBoard = board;
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }

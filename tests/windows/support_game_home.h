@@ -75,6 +75,9 @@ struct RootValue {
 };
 RootValue ReadRootValue(const std::string& storeFile, const std::string& name);
 
+// Answers the statistics window's name prompt with "Tester", so a record goes in without asking.
+void AnswerNamePrompt(TfrmGame& frm);
+
 // With TESSALUME_SHOTS set to a folder, saves the window's picture there under the file name given
 // and tells whether that worked; with it unset, does nothing and says true.
 bool SaveWindowShot(QWidget& window, const QString& file);
