@@ -110,8 +110,7 @@ private slots:
         GameHome home(Config(lowScore));
         const auto frm = Start(home);
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        frm->StatsWindow()->SetNamePrompt(
-            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        AnswerNamePrompt(*frm);
         const std::vector<Stone> start = frm->CurrentGame()->GetBoard().Stones;
         PlayToTheEnd(*frm);
         const Board& played = frm->CurrentGame()->GetBoard();

@@ -16,10 +16,8 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 using namespace tessalume;
@@ -55,8 +53,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks, std::vector<int>
     sources.SecondTicks = std::move(seconds);
     sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }
@@ -68,11 +65,7 @@ ConfigValues AutoDrop(int playTime) {
 }
 
 void Save(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/auto-drop-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("auto-drop-%1.png").arg(name));
 }
 
 QString Message(const TfrmGame& frm) {

@@ -58,11 +58,7 @@ std::unique_ptr<TfrmGame> StartIn(GameHome& home, int offset = GermanOffset,
 }
 
 void SaveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        QVERIFY(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
-    }
+    QVERIFY(SaveWindowShot(window, name + QStringLiteral(".png")));
 }
 
 // The value as the store holds it now, or -1 when it is absent.

@@ -14,10 +14,8 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -46,8 +44,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home) {
     const std::vector<int> board = Pattern();
     sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }
@@ -71,11 +68,7 @@ QStringList Rows(const TfrmHints& hints) {
 }
 
 void Save(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/hints-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("hints-%1.png").arg(name));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QSessionManager>
@@ -53,8 +52,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home, Clocks& clocks,
     sources.SecondTicks = std::move(seconds);
     sources.FirstBoard = board;
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }
@@ -69,11 +67,7 @@ ConfigValues Small(bool autoDrop) {
 // With TESSALUME_SHOTS set to a folder, the window's picture is saved there for a person to look
 // at.
 void SaveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        window.grab().save(folder + QStringLiteral("/kept-%1.png").arg(name));
-    }
+    SaveWindowShot(window, QStringLiteral("kept-%1.png").arg(name));
 }
 
 QString Message(const TfrmGame& frm) {

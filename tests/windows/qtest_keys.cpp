@@ -49,8 +49,7 @@ std::unique_ptr<TfrmGame> Start(GameHome& home) {
     const std::vector<int> board = Board6x6();
     sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
     auto frm = home.StartGame(std::move(sources));
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     return frm;
 }
@@ -169,8 +168,7 @@ private slots:
         const std::vector<int> board = Board6x6();
         sources.NewRandom = [board] { return std::make_unique<PatternRandom>(board); };
         const auto frm = home.StartGame(std::move(sources));
-        frm->StatsWindow()->SetNamePrompt(
-            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        AnswerNamePrompt(*frm);
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         MakeAMove(*frm);

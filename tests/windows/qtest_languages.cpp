@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -69,11 +68,7 @@ TfrmHelp* VisibleHelpViewer() {
 }
 
 void SaveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
-    if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
-        QVERIFY(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
-    }
+    QVERIFY(SaveWindowShot(window, name + QStringLiteral(".png")));
 }
 
 // Opens a modal dialog with open(); once it is up, notes what it shows cut (one line each),

@@ -11,7 +11,6 @@
 #include "windows/game/frm_game.h"
 #include "windows/game/game_session.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QTest>
@@ -86,8 +85,7 @@ private slots:
         TickedGame ticked(home);
         TfrmGame* frm = ticked.Frm.get();
         QCOMPARE(home.StartMessage(), QString());
-        frm->StatsWindow()->SetNamePrompt(
-            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        AnswerNamePrompt(*frm);
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm));
         const Game* game = frm->CurrentGame();

@@ -15,7 +15,6 @@
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
 #include "windows/hints/frm_hints.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,8 +47,7 @@ struct PairsGame {
         sources.AnimationTicks = std::move(ticker);
         sources.NewRandom = [] { return std::make_unique<PatternRandom>(PairsBoard); };
         Frm = Home.StartGame(std::move(sources));
-        Frm->StatsWindow()->SetNamePrompt(
-            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        AnswerNamePrompt(*Frm);
         Frm->show();
     }
     const Board& B() const { return Frm->CurrentGame()->GetBoard(); }

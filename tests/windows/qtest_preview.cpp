@@ -15,7 +15,6 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -67,8 +66,7 @@ Window Start(GameHome& home) {
     sources.SecondTicks = std::move(seconds);
     sources.NewRandom = [] { return std::make_unique<PatternRandom>(LayoutDraws(Layout, true)); };
     window.Frm = home.StartGame(std::move(sources));
-    window.Frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*window.Frm);
     window.Frm->show();
     return window;
 }
@@ -151,8 +149,7 @@ Window StartWith(GameHome& home, const std::vector<std::string>& layout) {
         return std::make_unique<PatternRandom>(LayoutDraws(layout, true));
     };
     window.Frm = home.StartGame(std::move(sources));
-    window.Frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*window.Frm);
     window.Frm->show();
     // The first paint fills the canvas.
     if (!QTest::qWaitForWindowExposed(window.Frm.get())) {

@@ -8,7 +8,6 @@
 #include "windows/game/field_box.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QDir>
@@ -264,8 +263,7 @@ private slots:
         const auto frm = home.StartGame(std::move(sources));
         QCOMPARE(home.StartMessage(), QString());
         // The second move ends the game; its result goes in without asking.
-        frm->StatsWindow()->SetNamePrompt(
-            [](const std::string&) { return std::optional<std::string>("Tester"); });
+        AnswerNamePrompt(*frm);
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         struct Move {

@@ -15,7 +15,6 @@
 #include "windows/game/field_renderer.h"
 #include "windows/game/frm_game.h"
 #include "windows/game/status_bar.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -143,8 +142,7 @@ QStringList Run(const ConfigValues& config, int steps, Tally& tally) {
         qWarning("start: %s", qPrintable(home.StartMessage()));
         return {};
     }
-    frm->StatsWindow()->SetNamePrompt(
-        [](const std::string&) { return std::optional<std::string>("Tester"); });
+    AnswerNamePrompt(*frm);
     frm->show();
     if (!QTest::qWaitForWindowExposed(frm.get())) {
         qWarning("the window was not shown");

@@ -4,6 +4,7 @@
 #include "app/window_hooks.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
+#include "windows/stats/frm_stats.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,6 +124,20 @@ RootValue ReadRootValue(const std::string& storeFile, const std::string& name) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return result;
+}
+
+void AnswerNamePrompt(TfrmGame& frm) {
+    frm.StatsWindow()->SetNamePrompt(
+        [](const std::string&) { return std::optional<std::string>("Tester"); });
+}
+
+bool SaveWindowShot(QWidget& window, const QString& file) {
+    const QString folder = qEnvironmentVariable("TESSALUME_SHOTS");
+    if (folder.isEmpty()) {
+        return true;
+    }
+    QDir().mkpath(folder);
+    return window.grab().save(folder + u'/' + file);
 }
 
 } // namespace tessalume::window_test

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+class QWidget;
+
 namespace tessalume {
 class TfrmGame;
 struct GameSources;
@@ -72,6 +74,13 @@ struct RootValue {
     bool Present = false;
 };
 RootValue ReadRootValue(const std::string& storeFile, const std::string& name);
+
+// Answers the statistics window's name prompt with "Tester", so a record goes in without asking.
+void AnswerNamePrompt(TfrmGame& frm);
+
+// With TESSALUME_SHOTS set to a folder, saves the window's picture there under the file name given
+// and tells whether that worked; with it unset, does nothing and says true.
+bool SaveWindowShot(QWidget& window, const QString& file);
 
 } // namespace window_test
 } // namespace tessalume

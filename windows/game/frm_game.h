@@ -188,8 +188,6 @@ public:
     const FieldPreview& Preview() const { return preview_; }
     // The group preview and the keyboard cursor follow the game and what is shown of it.
     void RefreshPreview() override { preview_.Refresh(); }
-    // The setting "Vorschau" as saved in the configuration dialog, in force at once.
-    void SetPreviewOn(bool on) { preview_.SetOn(on); }
     // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
     // there would.
     void MoveFieldCursor(int columns, int rows) { preview_.MoveCursor(columns, rows); }
