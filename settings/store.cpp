@@ -121,14 +121,6 @@ constexpr const char* RemoveMark = "remove";
 // root begins with a backslash, so no section can reach this one.
 constexpr const char* EntriesInKey = "journal entries in";
 
-std::optional<std::int64_t> ParsedInt(const std::string& text) {
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 fs::path TSysComp::DefaultStorePath() {
@@ -178,11 +170,10 @@ std::optional<TSysComp::StoredData> TSysComp::DecodedData(int type, const std::s
     if (type == RegText)
         return StoredData(text);
     if (type == RegInt32) {
-        const std::optional<std::int64_t> v = ParsedInt(text);
-        if (!v || *v < std::numeric_limits<std::int32_t>::min() ||
-            *v > std::numeric_limits<std::int32_t>::max())
+        const std::optional<std::int32_t> v = FieldNumber<std::int32_t>(text);
+        if (!v)
             return std::nullopt;
-        return StoredData(static_cast<std::int32_t>(*v));
+        return StoredData(*v);
     }
     std::array<unsigned char, FloatBytes> bytes{};
     if (text.size() != 2 * bytes.size())
@@ -200,7 +191,7 @@ std::optional<TSysComp::StoredData> TSysComp::DecodedData(int type, const std::s
 
 std::optional<std::pair<int, TSysComp::StoredData>>
 TSysComp::DecodedValue(const std::string& type, const std::string& data) {
-    const std::optional<std::int64_t> code = ParsedInt(type);
+    const std::optional<std::int64_t> code = FieldNumber<std::int64_t>(type);
     if (!code || (*code != RegText && *code != RegInt32 && *code != RegBinary))
         return std::nullopt;
     std::optional<StoredData> decoded = DecodedData(static_cast<int>(*code), data);

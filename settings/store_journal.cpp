@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
@@ -143,10 +142,10 @@ std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text) {
         if (parts.size() < 3)
             return std::nullopt;
         JournalEntry e;
-        const auto [end, ec] =
-            std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), e.Id);
-        if (ec != std::errc() || end != parts[0].data() + parts[0].size())
+        const std::optional<std::int64_t> id = FieldNumber<std::int64_t>(parts[0]);
+        if (!id)
             return std::nullopt;
+        e.Id = *id;
         std::vector<std::string> fields;
         for (std::size_t p = 1; p < parts.size(); ++p) {
             std::optional<std::string> field = Unescaped(parts[p]);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessalume {
@@ -31,6 +33,15 @@ struct JournalEntry {
 std::string JournalText(const std::vector<JournalEntry>& entries);
 // The entries of a journal's text; nothing when it is not one of ours or is damaged.
 std::optional<std::vector<JournalEntry>> ParseJournal(const std::string& text);
+
+// A field that is a whole number of type T and nothing else; nothing otherwise.
+template <class T> std::optional<T> FieldNumber(std::string_view text) {
+    T v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
 
 // A number for an entry that no other entry of any run is likely to have.
 std::int64_t NewJournalId();

@@ -2,23 +2,10 @@
 #include "stats/record_journal.h"
 
 #include "settings/store.h"
+#include "settings/store_journal.h"
 #include "stats/stats_sections.h"
 
-#include <charconv>
-
 namespace tessalume {
-
-namespace {
-
-std::optional<std::int32_t> Number(const std::string& text) {
-    std::int32_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return v;
-}
-
-} // namespace
 
 std::vector<std::string> RecordFields(const GameRecord& r) {
     std::vector<std::string> fields = {
@@ -40,10 +27,10 @@ std::optional<GameRecord> RecordFromFields(const std::vector<std::string>& field
     if (fields[2] != "0" && fields[2] != "1")
         return std::nullopt;
     r.LowScore = fields[2] == "1";
-    const auto left = Number(fields[3]);
-    const auto score = Number(fields[4]);
-    const auto total = Number(fields[5]);
-    const auto maxPoints = Number(fields[6]);
+    const auto left = FieldNumber<std::int32_t>(fields[3]);
+    const auto score = FieldNumber<std::int32_t>(fields[4]);
+    const auto total = FieldNumber<std::int32_t>(fields[5]);
+    const auto maxPoints = FieldNumber<std::int32_t>(fields[6]);
     if (!left || !score || !total || !maxPoints)
         return std::nullopt;
     r.Result = {*left, *score, *total};
@@ -51,7 +38,7 @@ std::optional<GameRecord> RecordFromFields(const std::vector<std::string>& field
     if (fields.size() == 8)
         r.Name = fields[7];
     if (fields.size() == 9) {
-        const auto board = Number(fields[7]);
+        const auto board = FieldNumber<std::int32_t>(fields[7]);
         if (!board || (*board != 0 && !IsBoardNumber(*board)))
             return std::nullopt;
         r.Result.Board = static_cast<BoardNumber>(*board);

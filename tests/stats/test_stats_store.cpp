@@ -809,29 +809,35 @@ TEST_F(StatsStore, AFullDiskKeepsTheGamesTellsAndWritesThemWhenThereIsRoom) {
     EXPECT_TRUE(Journals(file).empty());
 }
 
+// A program whose writes another program's lock holds back: it reads the statistics, does `act`
+// (which ends by killing it) before the lock ends, and leaves one journal behind.
+void DieHeldBack(const fs::path& file, const std::function<void(TSysComp&, StatsState&)>& act) {
+    LockingProcess holder(file, LockingProcess::Lock::Writing);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TSysComp store(file);
+        store.SetProgRoot(TessalumeRoot);
+        StatsState state(store);
+        state.LoadStatistics(Mode(true), false);
+        act(store, state);
+    }
+    EXPECT_EQ(Join(child), -1);
+    EXPECT_EQ(Journals(file).size(), 1U);
+    EXPECT_TRUE(holder.Release());
+}
+
 // The game is held back by another program's lock, and the program dies (killed, or its display
 // gone) before the lock ends: the next start puts the game in before it reads the statistics,
 // and only once.
 TEST_F(StatsStore, AGameHeldBackWhenTheProgramDiesIsPutInByTheNextStartOnce) {
     const fs::path file = temp.Store().StoreFile();
     SeedPlayedStore(file, 10);
-    {
-        LockingProcess holder(file, LockingProcess::Lock::Writing);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TSysComp store(file);
-            store.SetProgRoot(TessalumeRoot);
-            StatsState state(store);
-            state.LoadStatistics(Mode(true), false);
-            state.LoadBestList(false);
-            state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
-            raise(SIGKILL);
-        }
-        EXPECT_EQ(Join(child), -1);
-        EXPECT_EQ(Journals(file).size(), 1U);
-        EXPECT_TRUE(holder.Release());
-    }
+    DieHeldBack(file, [](TSysComp&, StatsState& state) {
+        state.LoadBestList(false);
+        state.RegisterGameResult(Mode(true), false, Result(35), Answer("Neu"));
+        raise(SIGKILL);
+    });
     EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
     EXPECT_TRUE(Journals(file).empty());
     EXPECT_EQ(NextStartReads(file).GamesPlayed, 42);
@@ -845,22 +851,10 @@ TEST_F(StatsStore, AGameHeldBackWhenTheProgramDiesIsPutInByTheNextStartOnce) {
 TEST_F(StatsStore, AClearingHeldBackWhenTheProgramDiesIsDoneByTheNextStart) {
     const fs::path file = temp.Store().StoreFile();
     SeedPlayedStore(file, 10);
-    {
-        LockingProcess holder(file, LockingProcess::Lock::Writing);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            TSysComp store(file);
-            store.SetProgRoot(TessalumeRoot);
-            StatsState state(store);
-            state.LoadStatistics(Mode(true), false);
-            state.Clear([] { return true; });
-            raise(store.HasKeptWrites() ? SIGKILL : SIGABRT);
-        }
-        EXPECT_EQ(Join(child), -1);
-        EXPECT_EQ(Journals(file).size(), 1U);
-        EXPECT_TRUE(holder.Release());
-    }
+    DieHeldBack(file, [](TSysComp& store, StatsState& state) {
+        state.Clear([] { return true; });
+        raise(store.HasKeptWrites() ? SIGKILL : SIGABRT);
+    });
     EXPECT_EQ(NextStartReads(file), GameStatistics{});
     EXPECT_TRUE(Journals(file).empty());
     EXPECT_EQ(ReadStoredStats(file).Names, std::vector<std::string>(BestListSize, "<none>"));
