@@ -60,7 +60,9 @@ private:
         std::int32_t Cell = -1; // -1: the board itself has no move
         std::vector<std::int32_t> PlayedOut;
     };
-    struct Scratch {
+    // A thread's own, on cache lines of its own: the vectors' ends change with every move, and
+    // a line shared with another thread's would be handed back and forth.
+    struct alignas(64) Scratch {
         RolloutScratch Rollout;
         SearchBoard Child;
         std::vector<SearchMove> Moves;
