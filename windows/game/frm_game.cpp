@@ -4,7 +4,6 @@
 #include "pictures/colour_key.h"
 #include "resources/picture_names.h"
 #include "resources/resource_lookup.h"
-#include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
@@ -23,8 +22,10 @@
 #include "windows/game/field_surround.h"
 #include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
+#include "windows/game/hint_lookout.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
+#include "windows/game/store_notices.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
 
@@ -45,8 +46,6 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
-// How often writes the store could not take (a full disk) are tried again.
-constexpr int RetryInterval = 5000;
 
 struct ButtonPlace {
     QRect Geometry;
@@ -65,14 +64,7 @@ const std::array<ButtonPlace, ButtonCount> ToolBar{{
     {QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
 }};
 
-constexpr int CountPanelWidth = 27;
-constexpr int ScorePanelWidth = 33;
-constexpr int ArrowPanelWidth = 15;
-// The arrow sits at the panel's left edge, one pixel below its top.
-constexpr int ArrowDrop = 1;
 constexpr int VersionTopic = 13;
-// The hint's search, well inside the second the player waits for it.
-constexpr double HintSeconds = 0.7;
 
 QImage ResourcePicture(const char* name) {
     QImage picture = ResourceImage(QString::fromLatin1(name));
@@ -97,28 +89,15 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)), analysisBudget_(sources.Analysis) {
-    connect(&hintRunner_, &SearchRunner::Finished, this, &TfrmGame::HintFound);
+      stats_(std::make_unique<StatsState>(sysComp_)), keeper_(sysComp_, director_, *stats_),
+      analysisBudget_(sources.Analysis) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
-    sysComp_.OnLocked = [this] {
-        storeLocked_ = true;
-        ReportStoreLocked();
-    };
-    retryTimer_ = new QTimer(this);
-    retryTimer_->setInterval(RetryInterval);
-    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
-    sysComp_.OnNotSaved = [this] {
-        retryTimer_->start();
-        savingMessage_ = TextId::NotSavedYet;
-        ReportSaving();
-    };
-    sysComp_.OnSaved = [this] {
-        retryTimer_->stop();
-        savingMessage_ = TextId::SavedNow;
-        ReportSaving();
-    };
+    // The notices wait for the status bar and for every set-up to end.
+    notices_ = std::make_unique<StoreNotices>(
+        sysComp_, [this] { return !settingUpGame_ && status_ != nullptr; },
+        [this](int textId) { SetMessage(textId); });
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
     setObjectName(QStringLiteral("frmGame"));
@@ -127,10 +106,10 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     qApp->installEventFilter(this);
     KeepAtSessionEnd();
     // Called on the worker thread; the window takes the picture on its own.
-    backgroundPictures_.OnDecoded = [this] {
+    backgroundPictures_.OnDecoded([this] {
         QMetaObject::invokeMethod(
             this, [this] { PictureArrived(); }, Qt::QueuedConnection);
-    };
+    });
     FormCreate();
     RestoreWindowPos();
 }
@@ -169,7 +148,7 @@ void TfrmGame::CreateParts() {
     panelBack->setLineWidth(BevelWidth);
 
     surround_ = new TFieldSurround(panelBack);
-    surround_->OnDoubleClick = [this] { ReturnToConfiguredSize(); };
+    surround_->OnDoubleClick([this] { ReturnToConfiguredSize(); });
 
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
@@ -191,16 +170,13 @@ void TfrmGame::CreateParts() {
     imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
 
     statusMain = new TStatusBar(this);
-    statusMain->SetOwnerDrawn(PanelArrow, true);
-    statusMain->SetPanelWidth(PanelTotal, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelLeft, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelGroupsOrScore, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelArrow, ArrowPanelWidth);
-    statusMain->DrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
+    status_ = std::make_unique<StatusLine>(*statusMain);
+    statusMain->OnDrawPanel([this](QPainter& painter, int panel, const QRect& rect) {
         DrawPanel(painter, panel, rect);
-    };
-    statusMain->OnResize = [this] { statusMainResize(); };
-    statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
+    });
+    statusMain->OnResize([this] { statusMainResize(); });
+    statusMain->OnMouseMove([this] { status_->ShowWholeMessage(); });
+    hint_ = std::make_unique<HintLookout>(director_, preview_, *status_, analysisBudget_.Threads);
 
     TimerAni->setInterval(DefaultAnimationInterval);
 
@@ -281,18 +257,21 @@ void TfrmGame::BuildGame() {
     }
 
     game_ = std::move(session);
+    using Continued = KeptGameKeeper::Continued;
     const Continued continued = keptGameChecked_ || boardAsked
                                     ? Continued::No
-                                    : ContinueKeptGame(settings, columns, rows, random);
+                                    : keeper_.Continue(settings, columns, rows, random);
     keptGameChecked_ = true;
     if (continued != Continued::Yes) {
         director_.Start(settings, columns, rows, std::move(random));
     }
+    // The field draws the look of the game's own settings, which a saved look changes.
+    game_->Renderer.ReadSettings(CurrentGame()->Settings());
     // Laid out with the game in place: a window that is not at its configured size draws the
     // new game's stones at the size its space gives.
     PlaceParts(field, settings.AutoDrop);
 
-    UpdateStatusCounts();
+    ShowCounts();
     SetMessage(continued == Continued::Yes       ? TextId::GameContinued
                : continued == Continued::Refused ? TextId::KeptGameUnreadable
                                                  : TextId::GoAhead);
@@ -303,9 +282,8 @@ void TfrmGame::BuildGame() {
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
     ShowBoardNumber();
-    ReportStoreLocked();
+    notices_->Tell();
     PreloadSounds(settings);
-    ReportSaving();
 }
 
 bool TfrmGame::PictureOnItsWay() const {
@@ -358,7 +336,7 @@ void TfrmGame::Reset() {
     bttUndo->setEnabled(false);
     director_.End();
     game_.reset();
-    hintRunner_.Stop();
+    hint_->Stop();
     preview_.ClearHint();
     preview_.Refresh();
 }
@@ -406,18 +384,19 @@ void TfrmGame::EndForRestart() {
     terminate_();
 }
 
-void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
-    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
-                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
-        return;
+bool TfrmGame::ShowLook(const GameSettings&, const GameSettings&) {
+    if (!game_) {
+        return true;
     }
     try {
-        game_->Renderer.Restyle(now, *director_.Random());
+        game_->Renderer.Restyle(*director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
+        return false;
     }
     imgMain->RequestFullPaint();
     imgRamp->update();
+    return true;
 }
 
 void TfrmGame::bttUndoClick() {
@@ -629,47 +608,23 @@ void TfrmGame::SetFieldTooltips(bool on) {
 }
 
 void TfrmGame::SetMessage(int textId) {
-    messageId_ = textId;
-    messageText_.clear();
-    ShowMessageLine();
-}
-
-void TfrmGame::SetPreviewText(const QString& text) {
-    if (text == previewText_) {
-        return;
-    }
-    previewText_ = text;
-    if (messageId_ == 0) {
-        ShowMessageLine();
-    }
-}
-
-void TfrmGame::ShowMessageLine() {
-    // Any message of the game wins over the preview.
-    statusMain->SetPanelText(PanelMessage, messageId_ == 0          ? previewText_
-                                           : messageText_.isEmpty() ? Text(messageId_)
-                                                                    : messageText_);
-}
-
-void TfrmGame::ReportStoreLocked() {
-    // Once per run; a set-up says its own message first, and this one then replaces it.
-    if (!storeLocked_ || storeLockedShown_ || settingUpGame_ || statusMain == nullptr) {
-        return;
-    }
-    storeLockedShown_ = true;
-    SetMessage(TextId::StoreLocked);
-}
-
-void TfrmGame::ReportSaving() {
-    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
-        return;
-    }
-    SetMessage(std::exchange(savingMessage_, 0));
+    status_->SetMessage(textId);
 }
 
 bool TfrmGame::MessageShows(int textId) const {
-    // By its number: a message shown before a change of language keeps its old wording.
-    return messageId_ == textId;
+    return status_->MessageShows(textId);
+}
+
+const FieldGeometry* TfrmGame::InputField() const {
+    return settingUpGame_ ? nullptr : CurrentField();
+}
+
+void TfrmGame::ShowOverlay(FieldOverlay overlay) {
+    imgMain->SetOverlay(std::move(overlay));
+}
+
+void TfrmGame::ShowPreviewText(const QString& text) {
+    status_->SetPreviewText(text);
 }
 
 void TfrmGame::ShowSeconds(int seconds) {
@@ -751,36 +706,11 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
 }
 
 void TfrmGame::FindHint(const Board& board) {
-    hintBoard_ = SearchBoardOfGame(board);
-    SetMessage(TextId::HintSearching);
-    SearchLimits limits;
-    limits.Seconds = HintSeconds;
-    limits.Threads = analysisBudget_.Threads;
-    const GameSettings* settings = CurrentSettings();
-    hintRunner_.Start(hintBoard_, settings->LowScore ? Aim::LowScore : Aim::HighScore, limits);
+    hint_->Find(board, CurrentSettings()->LowScore);
 }
 
-void TfrmGame::HintFound(const SearchResult& result) {
-    const Game* game = CurrentGame();
-    // A move made meanwhile, or another game, leaves the hint for a board no longer shown.
-    if (game == nullptr || director_.Busy() || !game->GameRunning() ||
-        !(SearchBoardOfGame(game->GetBoard()) == hintBoard_)) {
-        if (MessageShows(TextId::HintSearching)) {
-            SetMessage(0);
-        }
-        return;
-    }
-    if (result.Line.empty()) {
-        SetMessage(TextId::HintNoMove);
-        return;
-    }
-    const LineMove& move = result.Line.front();
-    preview_.ShowHint(GameCellOf(game->GetBoard(), move));
-    messageId_ = game->Settings().LowScore ? TextId::HintMoveLow : TextId::HintMoveHigh;
-    messageText_ = game->Settings().LowScore
-                       ? Text(messageId_).arg(move.Stones).arg(result.StonesLeft)
-                       : Text(messageId_).arg(move.Stones).arg(move.Points).arg(result.Points);
-    ShowMessageLine();
+bool TfrmGame::HintSearching() const {
+    return hint_->Searching();
 }
 
 void TfrmGame::ShowAnalysisWindow() {
@@ -821,36 +751,15 @@ void TfrmGame::SetBusyCursor(bool busy) {
     }
 }
 
-void TfrmGame::UpdateStatusCounts() {
-    const Game* game = CurrentGame();
-    if (game == nullptr) {
-        return;
+void TfrmGame::ShowCounts() {
+    if (const Game* game = CurrentGame()) {
+        status_->ShowCounts(*game);
     }
-    const Board& board = game->GetBoard();
-    statusMain->SetPanelText(PanelTotal, QString::number(board.TotalStones));
-    statusMain->SetPanelText(PanelLeft, QString::number(board.StonesLeft));
-    statusMain->SetPanelText(
-        PanelGroupsOrScore,
-        QString::number(game->Settings().LowScore ? board.GroupStones : board.Score));
 }
 
 void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
-    const bool lowScore = settings == nullptr || settings->LowScore;
-    statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
-    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
-    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
-    statusMain->SetPanelToolTip(
-        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
-    int fixed = 0;
-    for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
-        fixed += statusMain->PanelWidth(panel);
-    }
-    statusMain->SetPanelWidth(PanelMessage, statusMain->width() - fixed);
-}
-
-void TfrmGame::statusMainMouseMove() {
-    statusMain->setToolTip(statusMain->PanelText(PanelMessage));
+    status_->FollowCountMode(settings == nullptr || settings->LowScore);
 }
 
 void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -858,10 +767,8 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != PanelArrow || !game_ || settings == nullptr) {
         return;
     }
-    const DensityPicture& arrow =
-        settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
-    painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
-                       arrow.For(painter.device()->devicePixelRatioF()));
+    StatusLine::PaintArrow(painter, rect,
+                           settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap);
 }
 
 void TfrmGame::changeEvent(QEvent* event) {
@@ -904,7 +811,7 @@ void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     director_.Closing();
     // With the ramp and the seconds of this moment.
-    KeepGameInStore(true);
+    keeper_.Keep(true);
     event->accept();
 }
 

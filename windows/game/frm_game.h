@@ -5,19 +5,19 @@
 #include "core/random_source.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
-#include "search/search_board.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
 #include "ui/windows_aside.h"
 #include "windows/analysis/frm_analysis.h"
-#include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 #include "windows/game/field_scale.h"
+#include "windows/game/kept_game_keeper.h"
+#include "windows/game/status_line.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -36,6 +36,7 @@ namespace tessalume {
 
 class FieldRenderer;
 class Game;
+class HintLookout;
 class StatsState;
 class TFieldBox;
 class TPaintBox;
@@ -44,17 +45,9 @@ class TfrmHints;
 class TfrmStats;
 class TFieldSurround;
 class TSpeedButton;
+class StoreNotices;
 class TStatusBar;
 struct GameSession;
-
-// The status bar's panels, left to right.
-enum StatusPanel {
-    PanelTotal = 0,
-    PanelLeft = 1,
-    PanelGroupsOrScore = 2,
-    PanelMessage = 3,
-    PanelArrow = 4,
-};
 
 // What the game window takes from outside: the source of chance of every new board and the clock
 // of the animations. The game draws from the clock and ticks with its animation timer; tests put
@@ -75,7 +68,7 @@ struct GameSources {
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
 // status bar. It shows what the mid end (GameDirector) tells it and hands the player's input to
 // it. Creating it sets up the first game; every new game runs the set-up again.
-class TfrmGame : public QWidget, private GameView {
+class TfrmGame : public QWidget, private GameView, private PreviewSurface {
     Q_OBJECT
 public:
     static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
@@ -111,26 +104,16 @@ public:
     void PlayBoard(BoardNumber number);
     // "Brett Nr. N" of the running game; empty without a numbered game.
     QString BoardNumberText() const;
-    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
-    // fortsetzen" is off: surely at the end of the program, after every move only when the store
-    // takes it at once (the next move writes it anew).
-    void KeepGameInStore(bool surely);
     void bttInfoClick();
     void bttCfgClick();
     void bttAboutClick();
     void bttHelpClick();
     void ProcStrings();
-    void UpdateStatusCounts();
-    void statusMainResize();
-    void statusMainMouseMove();
-    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     // The message line: the text of textId in the current language; 0 clears it.
     void SetMessage(int textId) override;
     // The message line shows the text of textId now.
     bool MessageShows(int textId) const override;
-    // The words of the group preview; the message line shows them while it has no message.
-    void SetPreviewText(const QString& text);
     bool Closing() const { return closing_; }
     // The beginner's tooltips of field and ramp.
     void SetFieldTooltips(bool on) override;
@@ -158,7 +141,7 @@ public:
     void ShowAnalysisWindow();
     TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
     // A hint is being looked for.
-    bool HintSearching() const { return hintRunner_.Running(); }
+    bool HintSearching() const;
     void ShowCurrentStats();
 
     // The key L: the desktop launcher.
@@ -247,7 +230,7 @@ private:
     void ShowField(bool shown) override;
     void RefreshRamp() override;
     void RepaintStatusNow() override;
-    void ShowCounts() override { UpdateStatusCounts(); }
+    void ShowCounts() override;
     void SetBusyCursor(bool busy) override;
     void SetUndoEnabled(bool enabled) override;
     void ShowCountDownWindow() override;
@@ -264,20 +247,18 @@ private:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult(bool bestListPlace) override;
     void FindHint(const Board& board) override;
-    // The hint's search has ended: its move is outlined while the field still shows its board.
-    void HintFound(const SearchResult& result);
     void SetUpNewGame() override;
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
-    void ShowLook(const GameSettings& before, const GameSettings& now) override;
-    void GameProgressed() override { KeepGameInStore(false); }
+    bool ShowLook(const GameSettings& before, const GameSettings& now) override;
+    void GameProgressed() override { keeper_.Keep(false); }
+    // PreviewSurface: the field as the preview reads and marks it.
+    const FieldGeometry* InputField() const override;
+    void ShowOverlay(FieldOverlay overlay) override;
+    void ShowPreviewText(const QString& text) override;
     void KeepAtSessionEnd();
     // The field's tooltip and the statistics window show the number of the board in play.
     void ShowBoardNumber();
-    // The first game of a run goes on with the game kept at the end of the last one.
-    enum class Continued { No, Yes, Refused };
-    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
-                               std::unique_ptr<RandomSource>& random);
 
     // The tool bar's buttons, left to right.
     std::array<TSpeedButton*, 6> ToolButtons() const {
@@ -289,6 +270,9 @@ private:
     void CreateParts();
     void BuildGame();
     void ReportStartFailure();
+    // The status bar's panels follow the count mode of the running game.
+    void statusMainResize();
+    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
     void LoadGlyphs(GameSession& session);
     // A new game's field: the window goes to its configured size unless the player has given it
     // another one, and the parts are laid out.
@@ -309,13 +293,6 @@ private:
     void imgMainPaint();
     void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
-    // The store stayed locked for an operation (what it did not take it takes later): the
-    // message line says so.
-    void ReportStoreLocked();
-    // The store could not take a write (a full disk), or took every write it had to keep since:
-    // the message line says so once each, as soon as no set-up holds the line.
-    void ReportSaving();
-    void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
     QTimer* TimerDrop = nullptr;
@@ -325,17 +302,16 @@ private:
     std::optional<BoardNumber> askedBoard_;
     // Only the first game of a run may go on with a kept one.
     bool keptGameChecked_ = false;
-    // The store may hold a kept game (at the start: one of the last run).
-    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
     GameDirector director_;
-    FieldPreview preview_{*this};
+    FieldPreview preview_{director_, *this};
     TSysComp sysComp_;
     // Keeps the folder's picture list for as long as the program runs.
     BackgroundPictures backgroundPictures_;
     std::unique_ptr<StatsState> stats_;
+    KeptGameKeeper keeper_;
     std::unique_ptr<TfrmStats> statsWindow_;
     // Made at the first paint of an auto-drop game and kept; closing it only hides it.
     std::unique_ptr<TfrmCountDown> countDownWindow_;
@@ -366,17 +342,6 @@ private:
     bool painted_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
-    bool storeLocked_ = false;
-    bool storeLockedShown_ = false;
-    // The message of ReportSaving still to be shown; 0 when none.
-    int savingMessage_ = 0;
-    // Tries the writes the store could not take again, while there are any.
-    QTimer* retryTimer_ = nullptr;
-    // The number of the message the line shows; 0 when it has none.
-    int messageId_ = 0;
-    // The message's words when they carry figures; empty: the text of messageId_.
-    QString messageText_;
-    QString previewText_;
 
     QWidget* panelTop = nullptr;
     TSpeedButton* bttNew = nullptr;
@@ -389,11 +354,12 @@ private:
     TPaintBox* imgRamp = nullptr;
     TFieldBox* imgMain = nullptr;
     TStatusBar* statusMain = nullptr;
+    // What the status bar says; made with it.
+    std::unique_ptr<StatusLine> status_;
+    std::unique_ptr<StoreNotices> notices_;
     AnalysisBudget analysisBudget_;
     std::unique_ptr<TfrmAnalysis> analysisWindow_;
-    // The board the hint is looked for on.
-    SearchBoard hintBoard_;
-    SearchRunner hintRunner_;
+    std::unique_ptr<HintLookout> hint_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };
