@@ -778,12 +778,51 @@ void TfrmGame::changeEvent(QEvent* event) {
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
             windowsAside_.PutAside(*this);
-            OnMinimize(*this);
+            PauseWhileMinimized();
         } else if (!isMinimized() && wasMinimized) {
-            OnMaximize(*this);
+            ResumeAfterBossKey();
             windowsAside_.BringBack();
         }
     }
+}
+
+void TfrmGame::BossKey() {
+    // Whatever fails here, the steps before keep their effect and the player hears nothing.
+    try {
+        disguise_.PutOn(*this);
+        if (Pausable() && !director_.GamePaused()) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmGame::PauseWhileMinimized() {
+    try {
+        const GameSettings* settings = CurrentSettings();
+        if (!director_.GamePaused() && settings != nullptr && settings->AutoDrop) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmGame::ResumeAfterBossKey() {
+    try {
+        if (disguise_.TakeOff(*this, QString::fromLatin1(Caption)) && director_.GamePaused()) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+bool TfrmGame::UndoEnabled() const {
+    return bttUndo->isEnabled();
+}
+
+bool TfrmGame::Pausable() const {
+    const GameSettings* settings = CurrentSettings();
+    return settings != nullptr && settings->AutoDrop && countDownWindow_ != nullptr;
 }
 
 void TfrmGame::paintEvent(QPaintEvent* event) {

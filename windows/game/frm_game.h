@@ -12,11 +12,13 @@
 #include "ui/windows_aside.h"
 #include "windows/analysis/frm_analysis.h"
 #include "windows/game/background_picture.h"
+#include "windows/game/boss_key.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 #include "windows/game/field_scale.h"
 #include "windows/game/kept_game_keeper.h"
+#include "windows/game/keyboard.h"
 #include "windows/game/status_line.h"
 
 #include <QCoreApplication>
@@ -68,7 +70,7 @@ struct GameSources {
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
 // status bar. It shows what the mid end (GameDirector) tells it and hands the player's input to
 // it. Creating it sets up the first game; every new game runs the set-up again.
-class TfrmGame : public QWidget, private GameView, private PreviewSurface {
+class TfrmGame : public QWidget, private GameView, private PreviewSurface, private KeyCommands {
     Q_OBJECT
 public:
     static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
@@ -88,26 +90,26 @@ public:
     void FormActivate();
     // Ends the running game and frees everything it created.
     void Reset();
-    void bttStartClick();
+    void bttStartClick() override;
     // The configuration dialog has stored these settings.
     void ConfigurationSaved(const GameSettings& saved);
     // Ends the program after message 312; by default the application's event loop ends.
     void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
-    void bttUndoClick();
+    void bttUndoClick() override;
     // Ctrl+Y, Ctrl+Shift+Z.
-    void RedoPressed();
+    void RedoPressed() override;
     // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
     // a number that is none is told and changes nothing.
-    void CopyBoardNumber();
-    void AskBoardNumber();
+    void CopyBoardNumber() override;
+    void AskBoardNumber() override;
     // A new game on the board of the number (also a double click on a best-list entry).
     void PlayBoard(BoardNumber number);
     // "Brett Nr. N" of the running game; empty without a numbered game.
     QString BoardNumberText() const;
-    void bttInfoClick();
-    void bttCfgClick();
-    void bttAboutClick();
-    void bttHelpClick();
+    void bttInfoClick() override;
+    void bttCfgClick() override;
+    void bttAboutClick() override;
+    void bttHelpClick() override;
     void ProcStrings();
 
     // The message line: the text of textId in the current language; 0 clears it.
@@ -121,7 +123,7 @@ public:
     bool ConfirmUndoAfterEnd() override;
 
     // Pauses or resumes a running auto-drop game (the count-down window's click, the keys).
-    void Suspend() { director_.Suspend(); }
+    void Suspend() override { director_.Suspend(); }
 
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
@@ -134,22 +136,26 @@ public:
     TfrmHints& HintsWindow();
     TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
     // The key H: the hints window with its instruction.
-    void ShowHintsWindow();
+    void ShowHintsWindow() override;
     // The key T: the move the search recommends, outlined, with its result on the message line.
-    void HintPressed() { director_.HintPressed(); }
+    void HintPressed() override { director_.HintPressed(); }
     // The key B: the analysis of the game of the moment, made at its first need and kept.
-    void ShowAnalysisWindow();
+    void ShowAnalysisWindow() override;
     TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
     // A hint is being looked for.
     bool HintSearching() const;
     void ShowCurrentStats();
 
     // The key L: the desktop launcher.
-    void AskForLauncher() { emit LauncherWanted(this, true); }
+    void AskForLauncher() override { emit LauncherWanted(this, true); }
     // The program's icon in all its sizes, which the window takes back after the boss key; made
     // at its first need (its large sizes cost more than the first frame may).
-    void SetProgramIcon(std::function<QIcon()> icon) { programIcon_ = std::move(icon); }
-    QIcon ProgramIcon() const { return programIcon_ ? programIcon_() : QIcon(); }
+    void SetProgramIcon(std::function<QIcon()> icon) { disguise_.SetProgramIcon(std::move(icon)); }
+    // Escape, and Ctrl+Q.
+    void BossKey() override;
+    void Quit() override { close(); }
+    bool UndoEnabled() const override;
+    bool Pausable() const override;
 
 signals:
     // Once a run, when the window's first paint has been flushed to the screen: what the first
@@ -173,8 +179,8 @@ public:
     void RefreshPreview() override { preview_.Refresh(); }
     // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
     // there would.
-    void MoveFieldCursor(int columns, int rows) { preview_.MoveCursor(columns, rows); }
-    void PlayCursorCell();
+    void MoveFieldCursor(int columns, int rows) override { preview_.MoveCursor(columns, rows); }
+    void PlayCursorCell() override;
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
     // The running game's picture is still being decoded; the field shows its fill colour.
@@ -188,7 +194,7 @@ public:
     // The client size at which the field is drawn at the settings' stone size.
     QSize ConfiguredClientSize() const;
     // Back to that size (a double click beside the field, the key 0), out of a maximised state.
-    void ReturnToConfiguredSize();
+    void ReturnToConfiguredSize() override;
     const GameSettings* CurrentSettings() const;
     StatsState& Stats() { return *stats_; }
     TSysComp& SysComp() { return sysComp_; }
@@ -200,8 +206,7 @@ public:
     // The store's layout marker was not the current one when this game's settings were read.
     bool VersionChanged() const { return versionChanged_; }
     // The boss key has been pressed in this run: every restore drops the disguise.
-    bool BossKeyActive() const { return bossKeyActive_; }
-    void SetBossKeyActive() { bossKeyActive_ = true; }
+    bool BossKeyActive() const { return disguise_.Active(); }
 
     // The window's parts, for the pieces of the window and its tests.
     QWidget* ToolBarPanel() const { return panelTop; }
@@ -265,6 +270,11 @@ private:
         return {bttNew, bttUndo, bttInfo, bttCfg, bttAbout, bttHelp};
     }
     void FocusWindowChanged(QWindow* now);
+    // Minimised, by the boss key or by its button: a running auto-drop game pauses. Restored
+    // after a boss key in this run: the disguise goes, and a paused game goes on; without one a
+    // paused game stays paused.
+    void PauseWhileMinimized();
+    void ResumeAfterBossKey();
     // The help topic and the hints in the language of LanguageOffset.
     void FollowLanguage();
     void CreateParts();
@@ -330,8 +340,7 @@ private:
     int helpContext_ = 0;
     bool settingUpGame_ = false;
     bool versionChanged_ = false;
-    bool bossKeyActive_ = false;
-    std::function<QIcon()> programIcon_;
+    BossKeyDisguise disguise_;
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;
