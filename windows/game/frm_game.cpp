@@ -10,7 +10,6 @@
 #include "settings/text_ids.h"
 #include "sound/play_wave.h"
 #include "stats/stats_sections.h"
-#include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
@@ -89,7 +88,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)), keeper_(sysComp_, director_, *stats_),
+      statistics_(sysComp_), keeper_(sysComp_, director_, statistics_.State()),
       analysisBudget_(sources.Analysis) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
@@ -120,7 +119,7 @@ TfrmGame::~TfrmGame() {
     Reset();
     countDownWindow_.reset();
     hintsWindow_.reset();
-    statsWindow_.reset();
+    statistics_.CloseWindow();
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
     }
@@ -250,11 +249,7 @@ void TfrmGame::BuildGame() {
     session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
     session->Picture = picture.Shown;
     session->PictureComing = picture.Coming;
-    stats_->LoadStatistics(settings, versionChanged_);
-    if (statsWindow_) {
-        // The window may still show the defaults of a start that failed.
-        statsWindow_->ApplyCountMode(settings, versionChanged_);
-    }
+    statistics_.FollowGame(settings, versionChanged_);
 
     game_ = std::move(session);
     using Continued = KeptGameKeeper::Continued;
@@ -361,18 +356,7 @@ void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
 
 void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
     PreloadSounds(saved);
-    TfrmStats* stats = statsWindow_.get();
-    if (effects.CountModeChanged && stats != nullptr) {
-        stats->ApplyCountMode(saved, versionChanged_);
-    }
-    if (effects.ConfigKeyChanged) {
-        stats_->BuildConfigKey(saved);
-        if (stats != nullptr) {
-            stats->ApplyCountMode();
-            stats->LoadBestList(versionChanged_);
-            stats->ShowCurrentStats();
-        }
-    }
+    statistics_.FollowSave(saved, effects, versionChanged_);
     // A count-down window is made at the first paint of the next auto-drop game.
     if (!saved.AutoDrop) {
         ReleaseCountDownWindow();
@@ -404,9 +388,9 @@ void TfrmGame::bttUndoClick() {
 }
 
 void TfrmGame::bttInfoClick() {
-    if (statsWindow_) {
-        statsWindow_->show();
-        statsWindow_->raise();
+    if (TfrmStats* stats = statistics_.Window()) {
+        stats->show();
+        stats->raise();
     }
 }
 
@@ -423,23 +407,21 @@ void TfrmGame::bttHelpClick() {
 }
 
 void TfrmGame::CreateStatsWindow() {
-    if (statsWindow_) {
+    if (statistics_.Window() != nullptr) {
         return;
     }
     const GameSettings* settings = CurrentSettings();
-    statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
-                                               versionChanged_);
-    connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
-    connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
+    TfrmStats& stats =
+        statistics_.MakeWindow(settings ? *settings : GameSettings{}, versionChanged_);
+    connect(&stats, &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
+    connect(&stats, &TfrmStats::CountModeWanted, this,
             [this](QWidget* from) { emit ConfigurationWanted(from, true); });
-    statsWindow_->OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
+    stats.OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
     ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {
-    if (statsWindow_) {
-        statsWindow_->ShowCurrentStats();
-    }
+    statistics_.ShowCurrent();
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
@@ -676,11 +658,7 @@ void TfrmGame::FailAndQuit(int textId) {
 }
 
 void TfrmGame::ReportMovePoints(int points) {
-    if (statsWindow_) {
-        statsWindow_->ReportMovePoints(points);
-    } else {
-        stats_->RaiseMaxPoints(points);
-    }
+    statistics_.ReportMovePoints(points);
 }
 
 void TfrmGame::RegisterGameResult(bool bestListPlace) {
@@ -688,17 +666,7 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
     if (game == nullptr) {
         return;
     }
-    const Board& board = game->GetBoard();
-    const GameResult result{board.StonesLeft, board.Score, board.TotalStones,
-                            game->Number().value_or(0)};
-    if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
-    } else {
-        // Only pieces of the game run without the statistics window; nobody is there to ask.
-        stats_->RegisterGameResult(
-            game->Settings(), versionChanged_, result,
-            [](const std::string&) { return std::nullopt; }, bestListPlace);
-    }
+    statistics_.Register(*game, versionChanged_, bestListPlace);
     // An open analysis goes on with the game just ended.
     if (analysisWindow_ && analysisWindow_->isVisible()) {
         ShowAnalysisWindow();

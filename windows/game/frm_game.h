@@ -19,6 +19,7 @@
 #include "windows/game/field_scale.h"
 #include "windows/game/kept_game_keeper.h"
 #include "windows/game/keyboard.h"
+#include "windows/game/run_statistics.h"
 #include "windows/game/status_line.h"
 
 #include <QCoreApplication>
@@ -128,7 +129,7 @@ public:
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
     void CreateStatsWindow();
-    TfrmStats* StatsWindow() const { return statsWindow_.get(); }
+    TfrmStats* StatsWindow() const { return statistics_.Window(); }
     TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
     // A game without auto-drop has no count-down window; the next auto-drop game makes one.
     void ReleaseCountDownWindow();
@@ -196,7 +197,7 @@ public:
     // Back to that size (a double click beside the field, the key 0), out of a maximised state.
     void ReturnToConfiguredSize() override;
     const GameSettings* CurrentSettings() const;
-    StatsState& Stats() { return *stats_; }
+    StatsState& Stats() { return statistics_.State(); }
     TSysComp& SysComp() { return sysComp_; }
     bool BusyCursor() const { return busyCursor_; }
     // The help topic of the help button: the manual in the current language.
@@ -320,9 +321,8 @@ private:
     TSysComp sysComp_;
     // Keeps the folder's picture list for as long as the program runs.
     BackgroundPictures backgroundPictures_;
-    std::unique_ptr<StatsState> stats_;
+    RunStatistics statistics_;
     KeptGameKeeper keeper_;
-    std::unique_ptr<TfrmStats> statsWindow_;
     // Made at the first paint of an auto-drop game and kept; closing it only hides it.
     std::unique_ptr<TfrmCountDown> countDownWindow_;
     std::unique_ptr<TfrmHints> hintsWindow_;

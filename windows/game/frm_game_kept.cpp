@@ -3,10 +3,8 @@
 #include "settings/kept_game_store.h"
 #include "settings/strings.h"
 #include "settings/text_ids.h"
-#include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "windows/game/frm_game.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,9 +55,7 @@ void TfrmGame::PlayBoard(BoardNumber number) {
 
 void TfrmGame::ShowBoardNumber() {
     SetFieldTooltips(fieldTooltips_);
-    if (statsWindow_) {
-        statsWindow_->ShowBoardNumber(BoardNumberText());
-    }
+    statistics_.ShowBoardNumber(BoardNumberText());
 }
 
 QString TfrmGame::BoardNumberText() const {
