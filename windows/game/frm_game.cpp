@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/frm_game.h"
 
-#include "pictures/colour_key.h"
-#include "resources/picture_names.h"
-#include "resources/resource_lookup.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
@@ -35,7 +32,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -46,32 +42,7 @@ namespace {
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
 
-struct ButtonPlace {
-    QRect Geometry;
-    const char* Glyph;
-    int HintId;
-};
-
-// The tool bar, left to right (TfrmGame::ToolButtons).
-constexpr int ButtonCount = 6;
-const std::array<ButtonPlace, ButtonCount> ToolBar{{
-    {QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
-    {QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
-    {QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
-    {QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
-    {QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
-    {QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
-}};
-
 constexpr int VersionTopic = 13;
-
-QImage ResourcePicture(const char* name) {
-    QImage picture = ResourceImage(QString::fromLatin1(name));
-    if (picture.isNull()) {
-        throw std::runtime_error(std::string("missing picture ") + name);
-    }
-    return picture;
-}
 
 } // namespace
 
@@ -126,21 +97,14 @@ TfrmGame::~TfrmGame() {
 }
 
 void TfrmGame::CreateParts() {
-    panelTop = new QWidget(this);
-    TSpeedButton** const buttonSlots[] = {&bttNew, &bttUndo,  &bttInfo,
-                                          &bttCfg, &bttAbout, &bttHelp};
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        *buttonSlots[i] = new TSpeedButton(panelTop);
-        (*buttonSlots[i])->setGeometry(ToolBar[i].Geometry);
-    }
-    bttUndo->setEnabled(false);
+    panelTop = new TGameToolBar(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
-    connect(bttNew, &QToolButton::clicked, this, &TfrmGame::bttStartClick);
-    connect(bttUndo, &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
-    connect(bttInfo, &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
-    connect(bttCfg, &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
-    connect(bttAbout, &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
-    connect(bttHelp, &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
+    connect(NewButton(), &QToolButton::clicked, this, &TfrmGame::bttStartClick);
+    connect(UndoButton(), &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
+    connect(InfoButton(), &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
+    connect(CfgButton(), &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
+    connect(AboutButton(), &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
+    connect(HelpButton(), &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
 
     panelBack = new QFrame(this);
     panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -233,7 +197,7 @@ void TfrmGame::BuildGame() {
     RepaintStatusNow();
 
     FollowLanguage();
-    LoadGlyphs(*session);
+    LoadGlyphs();
 
     const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
     if (picture.Shown.IsNull()) {
@@ -313,22 +277,15 @@ void TfrmGame::ReportStartFailure() {
     SetMessage(TextId::Error);
 }
 
-void TfrmGame::LoadGlyphs(GameSession& session) {
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph),
-                                   DoubleSizeImage(ToolBar[i].Glyph));
-    }
-    for (auto [arrow, name] : {std::pair{&session.ArrowUpBitmap, PictureName::ArrowUp},
-                               std::pair{&session.ArrowDownBitmap, PictureName::ArrowDown}}) {
-        *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
-                                TransparentByBottomLeft(DoubleSizeImage(name)));
-    }
+void TfrmGame::LoadGlyphs() {
+    panelTop->LoadGlyphs();
+    status_->LoadArrows();
 }
 
 void TfrmGame::Reset() {
     ShowCurrentStats();
     SetFieldTooltips(true);
-    bttUndo->setEnabled(false);
+    UndoButton()->setEnabled(false);
     director_.End();
     game_.reset();
     hint_->Stop();
@@ -567,13 +524,7 @@ void TfrmGame::FollowLanguage() {
 }
 
 void TfrmGame::ProcStrings() {
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
-    }
-    bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
-    // The keys of the analysis and the hint, beside the statistics they go with.
-    bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
-                        Text(TextId::AnalysisKeysHint));
+    panelTop->ProcStrings();
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
     statusMainResize();
@@ -642,7 +593,7 @@ void TfrmGame::ShowHintsWindow() {
 }
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
-    bttUndo->setEnabled(enabled);
+    UndoButton()->setEnabled(enabled);
 }
 
 bool TfrmGame::ConfirmUndoAfterEnd() {
@@ -735,8 +686,7 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != PanelArrow || !game_ || settings == nullptr) {
         return;
     }
-    StatusLine::PaintArrow(painter, rect,
-                           settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap);
+    status_->PaintArrow(painter, rect, settings->LowScore);
 }
 
 void TfrmGame::changeEvent(QEvent* event) {
@@ -785,7 +735,7 @@ void TfrmGame::ResumeAfterBossKey() {
 }
 
 bool TfrmGame::UndoEnabled() const {
-    return bttUndo->isEnabled();
+    return UndoButton()->isEnabled();
 }
 
 bool TfrmGame::Pausable() const {

@@ -21,6 +21,7 @@
 #include "windows/game/keyboard.h"
 #include "windows/game/run_statistics.h"
 #include "windows/game/status_line.h"
+#include "windows/game/tool_bar.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -211,12 +212,12 @@ public:
 
     // The window's parts, for the pieces of the window and its tests.
     QWidget* ToolBarPanel() const { return panelTop; }
-    TSpeedButton* NewButton() const { return bttNew; }
-    TSpeedButton* UndoButton() const { return bttUndo; }
-    TSpeedButton* InfoButton() const { return bttInfo; }
-    TSpeedButton* CfgButton() const { return bttCfg; }
-    TSpeedButton* AboutButton() const { return bttAbout; }
-    TSpeedButton* HelpButton() const { return bttHelp; }
+    TSpeedButton* NewButton() const { return panelTop->NewButton(); }
+    TSpeedButton* UndoButton() const { return panelTop->UndoButton(); }
+    TSpeedButton* InfoButton() const { return panelTop->InfoButton(); }
+    TSpeedButton* CfgButton() const { return panelTop->CfgButton(); }
+    TSpeedButton* AboutButton() const { return panelTop->AboutButton(); }
+    TSpeedButton* HelpButton() const { return panelTop->HelpButton(); }
     TPaintBox* RampBox() const { return imgRamp; }
     TFieldBox* FieldBox() const { return imgMain; }
     TStatusBar* StatusBar() const { return statusMain; }
@@ -266,10 +267,6 @@ private:
     // The field's tooltip and the statistics window show the number of the board in play.
     void ShowBoardNumber();
 
-    // The tool bar's buttons, left to right.
-    std::array<TSpeedButton*, 6> ToolButtons() const {
-        return {bttNew, bttUndo, bttInfo, bttCfg, bttAbout, bttHelp};
-    }
     void FocusWindowChanged(QWindow* now);
     // Minimised, by the boss key or by its button: a running auto-drop game pauses. Restored
     // after a boss key in this run: the disguise goes, and a paused game goes on; without one a
@@ -284,7 +281,8 @@ private:
     // The status bar's panels follow the count mode of the running game.
     void statusMainResize();
     void DrawPanel(QPainter& painter, int panel, const QRect& rect);
-    void LoadGlyphs(GameSession& session);
+    // The tool bar's and the status bar's pictures.
+    void LoadGlyphs();
     // A new game's field: the window goes to its configured size unless the player has given it
     // another one, and the parts are laid out.
     void PlaceParts(const FieldGeometry& field, bool ramp);
@@ -352,13 +350,7 @@ private:
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
 
-    QWidget* panelTop = nullptr;
-    TSpeedButton* bttNew = nullptr;
-    TSpeedButton* bttUndo = nullptr;
-    TSpeedButton* bttInfo = nullptr;
-    TSpeedButton* bttCfg = nullptr;
-    TSpeedButton* bttAbout = nullptr;
-    TSpeedButton* bttHelp = nullptr;
+    TGameToolBar* panelTop = nullptr;
     QFrame* panelBack = nullptr;
     TPaintBox* imgRamp = nullptr;
     TFieldBox* imgMain = nullptr;

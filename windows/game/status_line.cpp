@@ -2,9 +2,11 @@
 #include "windows/game/status_line.h"
 
 #include "core/game.h"
+#include "pictures/colour_key.h"
+#include "resources/picture_names.h"
+#include "resources/resource_lookup.h"
 #include "settings/strings.h"
 #include "settings/text_ids.h"
-#include "ui/density_picture.h"
 #include "windows/game/status_bar.h"
 
 #include <QPainter>
@@ -83,7 +85,16 @@ void StatusLine::ShowWholeMessage() {
     bar_.setToolTip(bar_.PanelText(PanelMessage));
 }
 
-void StatusLine::PaintArrow(QPainter& painter, const QRect& rect, const DensityPicture& arrow) {
+void StatusLine::LoadArrows() {
+    for (auto [arrow, name] : {std::pair{&arrowUp_, PictureName::ArrowUp},
+                               std::pair{&arrowDown_, PictureName::ArrowDown}}) {
+        *arrow = DensityPicture(TransparentByBottomLeft(RequiredImage(QString::fromLatin1(name))),
+                                TransparentByBottomLeft(DoubleSizeImage(name)));
+    }
+}
+
+void StatusLine::PaintArrow(QPainter& painter, const QRect& rect, bool lowScore) const {
+    const DensityPicture& arrow = lowScore ? arrowDown_ : arrowUp_;
     painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
                        arrow.For(painter.device()->devicePixelRatioF()));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/density_picture.h"
+
 #include <QString>
 
 class QPainter;
@@ -8,7 +10,6 @@ class QRect;
 
 namespace tessalume {
 
-class DensityPicture;
 class Game;
 class TStatusBar;
 
@@ -44,8 +45,11 @@ public:
     void FollowCountMode(bool lowScore);
     // The pointer over the bar: its tooltip is the message line.
     void ShowWholeMessage();
+    // The arrows of the count mode (up: High-Score, down: Low-Score); throws
+    // std::runtime_error when one is missing.
+    void LoadArrows();
     // The arrow of the count mode inside the rect of its panel.
-    static void PaintArrow(QPainter& painter, const QRect& rect, const DensityPicture& arrow);
+    void PaintArrow(QPainter& painter, const QRect& rect, bool lowScore) const;
 
 private:
     void ShowMessageLine();
@@ -56,6 +60,8 @@ private:
     // The message's words when they carry figures; empty: the text of messageId_.
     QString messageText_;
     QString previewText_;
+    DensityPicture arrowUp_;
+    DensityPicture arrowDown_;
 };
 
 } // namespace tessalume
