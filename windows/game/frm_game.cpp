@@ -11,7 +11,6 @@
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "ui/window_pos.h"
-#include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
@@ -60,7 +59,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
       statistics_(sysComp_), keeper_(sysComp_, director_, statistics_.State()),
-      analysisBudget_(sources.Analysis) {
+      tools_(sysComp_, *this, director_, sources.Analysis) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
@@ -72,7 +71,7 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
     setWindowTitle(QString::fromLatin1(Caption));
     setObjectName(QStringLiteral("frmGame"));
     move(WindowPosition);
-    CreateParts();
+    CreateParts(sources.Analysis.Threads);
     qApp->installEventFilter(this);
     KeepAtSessionEnd();
     // Called on the worker thread; the window takes the picture on its own.
@@ -88,15 +87,14 @@ TfrmGame::~TfrmGame() {
     closing_ = true;
     director_.Closing();
     Reset();
-    countDownWindow_.reset();
-    hintsWindow_.reset();
+    tools_.CloseAll();
     statistics_.CloseWindow();
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
     }
 }
 
-void TfrmGame::CreateParts() {
+void TfrmGame::CreateParts(int analysisThreads) {
     panelTop = new TGameToolBar(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
     connect(NewButton(), &QToolButton::clicked, this, &TfrmGame::bttStartClick);
@@ -139,7 +137,7 @@ void TfrmGame::CreateParts() {
     });
     statusMain->OnResize([this] { statusMainResize(); });
     statusMain->OnMouseMove([this] { status_->ShowWholeMessage(); });
-    hint_ = std::make_unique<HintLookout>(director_, preview_, *status_, analysisBudget_.Threads);
+    hint_ = std::make_unique<HintLookout>(director_, preview_, *status_, analysisThreads);
 
     TimerAni->setInterval(DefaultAnimationInterval);
 
@@ -316,7 +314,7 @@ void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEff
     statistics_.FollowSave(saved, effects, versionChanged_);
     // A count-down window is made at the first paint of the next auto-drop game.
     if (!saved.AutoDrop) {
-        ReleaseCountDownWindow();
+        tools_.ReleaseCountDown();
     }
 }
 
@@ -463,23 +461,15 @@ void TfrmGame::Notify(std::string_view text) {
 }
 
 bool TfrmGame::HintsShown() const {
-    return hintsWindow_ && hintsWindow_->isVisible();
+    return tools_.HintsShown();
 }
 
 void TfrmGame::ShowHints(int cell) {
-    TfrmHints& hints = HintsWindow();
-    if (!hints.isVisible()) {
-        hints.show();
-        activateWindow();
-        raise();
-    }
-    hints.ShowStoneInfo(*CurrentGame(), cell);
+    tools_.ShowHints(cell);
 }
 
 void TfrmGame::DescribeHint(int cell) {
-    if (HintsShown()) {
-        hintsWindow_->ShowStoneInfo(*CurrentGame(), cell);
-    }
+    tools_.DescribeHint(cell);
 }
 
 void TfrmGame::FormActivate() {
@@ -561,35 +551,15 @@ void TfrmGame::ShowPreviewText(const QString& text) {
 }
 
 void TfrmGame::ShowSeconds(int seconds) {
-    if (countDownWindow_) {
-        countDownWindow_->ShowSeconds(seconds);
-    }
-}
-
-void TfrmGame::ReleaseCountDownWindow() {
-    countDownWindow_.reset();
+    tools_.ShowSeconds(seconds);
 }
 
 void TfrmGame::ShowCountDownWindow() {
-    if (!countDownWindow_) {
-        countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
-        countDownWindow_->OnSuspend([this] { Suspend(); });
-    }
-    countDownWindow_->show();
-    activateWindow();
-    raise();
-}
-
-TfrmHints& TfrmGame::HintsWindow() {
-    if (!hintsWindow_) {
-        hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
-        hintsWindow_->FollowGame([this] { return CurrentGame(); });
-    }
-    return *hintsWindow_;
+    tools_.ShowCountDown([this] { Suspend(); });
 }
 
 void TfrmGame::ShowHintsWindow() {
-    HintsWindow().ShowHintsWindow();
+    tools_.Hints().ShowHintsWindow();
 }
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
@@ -618,10 +588,7 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
         return;
     }
     statistics_.Register(*game, versionChanged_, bestListPlace);
-    // An open analysis goes on with the game just ended.
-    if (analysisWindow_ && analysisWindow_->isVisible()) {
-        ShowAnalysisWindow();
-    }
+    tools_.FollowEndedGame();
 }
 
 void TfrmGame::FindHint(const Board& board) {
@@ -633,25 +600,7 @@ bool TfrmGame::HintSearching() const {
 }
 
 void TfrmGame::ShowAnalysisWindow() {
-    const Game* game = CurrentGame();
-    if (game == nullptr) {
-        return;
-    }
-    if (!analysisWindow_) {
-        analysisWindow_ = std::make_unique<TfrmAnalysis>(sysComp_, *this, analysisBudget_, this);
-    }
-    if (game->Settings().AutoDrop) {
-        analysisWindow_->ShowNotOffered();
-    } else {
-        analysisWindow_->Analyse(game->Settings(), *director_.StartingBoard(), game->GetBoard(),
-                                 !game->GameRunning());
-    }
-    if (!analysisWindow_->isVisible()) {
-        analysisWindow_->show();
-        // The game stays the window the keys go to.
-        activateWindow();
-        raise();
-    }
+    tools_.ShowAnalysis();
 }
 
 void TfrmGame::RepaintStatusNow() {
@@ -740,7 +689,7 @@ bool TfrmGame::UndoEnabled() const {
 
 bool TfrmGame::Pausable() const {
     const GameSettings* settings = CurrentSettings();
-    return settings != nullptr && settings->AutoDrop && countDownWindow_ != nullptr;
+    return settings != nullptr && settings->AutoDrop && tools_.CountDown() != nullptr;
 }
 
 void TfrmGame::paintEvent(QPaintEvent* event) {

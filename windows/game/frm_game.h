@@ -22,6 +22,7 @@
 #include "windows/game/run_statistics.h"
 #include "windows/game/status_line.h"
 #include "windows/game/tool_bar.h"
+#include "windows/game/tool_windows.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -131,19 +132,17 @@ public:
     // game window. The info button shows it; it records the results.
     void CreateStatsWindow();
     TfrmStats* StatsWindow() const { return statistics_.Window(); }
-    TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
-    // A game without auto-drop has no count-down window; the next auto-drop game makes one.
-    void ReleaseCountDownWindow();
+    TfrmCountDown* CountDownWindow() const { return tools_.CountDown(); }
     // The hints window, made at its first need and kept; closing it only hides it.
-    TfrmHints& HintsWindow();
-    TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
+    TfrmHints& HintsWindow() { return tools_.Hints(); }
+    TfrmHints* ExistingHintsWindow() const { return tools_.ExistingHints(); }
     // The key H: the hints window with its instruction.
     void ShowHintsWindow() override;
     // The key T: the move the search recommends, outlined, with its result on the message line.
     void HintPressed() override { director_.HintPressed(); }
     // The key B: the analysis of the game of the moment, made at its first need and kept.
     void ShowAnalysisWindow() override;
-    TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
+    TfrmAnalysis* ExistingAnalysisWindow() const { return tools_.ExistingAnalysis(); }
     // A hint is being looked for.
     bool HintSearching() const;
     void ShowCurrentStats();
@@ -275,7 +274,8 @@ private:
     void ResumeAfterBossKey();
     // The help topic and the hints in the language of LanguageOffset.
     void FollowLanguage();
-    void CreateParts();
+    // The search of the hint may use analysisThreads threads.
+    void CreateParts(int analysisThreads);
     void BuildGame();
     void ReportStartFailure();
     // The status bar's panels follow the count mode of the running game.
@@ -321,9 +321,8 @@ private:
     BackgroundPictures backgroundPictures_;
     RunStatistics statistics_;
     KeptGameKeeper keeper_;
-    // Made at the first paint of an auto-drop game and kept; closing it only hides it.
-    std::unique_ptr<TfrmCountDown> countDownWindow_;
-    std::unique_ptr<TfrmHints> hintsWindow_;
+    // The count-down, hints and analysis windows.
+    ToolWindows tools_;
     std::unique_ptr<GameSession> game_;
     // The program's other windows while this one is minimised.
     WindowsAside windowsAside_;
@@ -358,8 +357,6 @@ private:
     // What the status bar says; made with it.
     std::unique_ptr<StatusLine> status_;
     std::unique_ptr<StoreNotices> notices_;
-    AnalysisBudget analysisBudget_;
-    std::unique_ptr<TfrmAnalysis> analysisWindow_;
     std::unique_ptr<HintLookout> hint_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
