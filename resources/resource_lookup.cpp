@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace tessalume {
@@ -79,6 +80,14 @@ QImage ResourceImage(const QString& name) {
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(format.isEmpty());
     return reader.read();
+}
+
+QImage RequiredImage(const QString& name) {
+    QImage picture = ResourceImage(name);
+    if (picture.isNull()) {
+        throw std::runtime_error("missing picture " + name.toStdString());
+    }
+    return picture;
 }
 
 QImage ResourceImageAtScale(const QString& name, int scale) {

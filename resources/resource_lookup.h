@@ -15,6 +15,9 @@ namespace tessalume {
 QByteArray ResourceData(const QString& name);
 // A bitmap or icon resource, decoded as it is stored (no conversion).
 QImage ResourceImage(const QString& name);
+// The same for a picture the game cannot do without: throws std::runtime_error when it is not
+// there.
+QImage RequiredImage(const QString& name);
 // The same picture drawn scale times as large (2 for screens of more than one device pixel per
 // pixel; the stone pictures also 4, for large stones): the resource of the name followed by
 // "_2X" or "_4X", null where there is none. Scale 1 is the picture itself.
