@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/resource_lookup.h"
 
+#include "resources/packed_picture.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
+#include <QResource>
 #include <cstring>
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace {
 // Every resource is stored under its upper-case name in one of these folders; a name is looked
 // for in this order of folders, and within a folder in this order of extensions.
 constexpr const char* Folders[] = {":/pictures/", ":/sounds/", ":/strings/"};
-constexpr const char* Extensions[] = {"", ".bmp", ".png", ".jpg", ".wav", ".txt", ".ico"};
+constexpr const char* Extensions[] = {"", ".pix", ".jpg", ".wav", ".txt"};
 
 // Every resource the build compiled in, as the build listed them.
 constexpr const char* Paths[] = {
@@ -69,16 +70,14 @@ QByteArray ResourceData(const QString& name) {
 
 QImage ResourceImage(const QString& name) {
     const QString path = FindResource(name);
-    if (path.isEmpty()) {
+    if (!path.endsWith(QLatin1String(".pix"))) {
         return {};
     }
-    // Read as the format its extension names. Guessing would first ask every image plugin
-    // installed whether it reads the file, which loads them all: most of a millisecond at the
-    // start, for pictures that Qt's own readers take.
-    const QByteArray format = QFileInfo(path).suffix().toLatin1();
-    QImageReader reader(path, format);
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    return reader.read();
+    // Compiled in uncompressed: the picture is copied from where its bytes lie.
+    const QResource packed(path);
+    return packed.compressionAlgorithm() == QResource::NoCompression
+               ? UnpackPicture(QByteArrayView(packed.data(), packed.size()))
+               : UnpackPicture(packed.uncompressedData());
 }
 
 QImage ResourceImageAtScale(const QString& name, int scale) {
