@@ -5,6 +5,7 @@
 #include <QList>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace tessalume {
 
@@ -59,7 +60,10 @@ QByteArray PackPicture(const QImage& picture) {
     return packed;
 }
 
-QImage UnpackPicture(QByteArrayView packed) {
+namespace {
+
+// The header of packed when its numbers make a picture of exactly packed's length.
+std::optional<Header> CheckedHeader(QByteArrayView packed) {
     Header header;
     if (packed.size() < qsizetype(sizeof header)) {
         return {};
@@ -71,22 +75,57 @@ QImage UnpackPicture(QByteArrayView packed) {
         header.ColorCount < 0 || header.ColorCount > LargestTable) {
         return {};
     }
-    QImage picture(header.Width, header.Height, static_cast<QImage::Format>(header.Format));
-    const qsizetype tableBytes = header.ColorCount * qsizetype(sizeof(QRgb));
-    if (picture.isNull() || picture.bytesPerLine() != header.BytesPerLine ||
-        packed.size() != qsizetype(sizeof header) + tableBytes + picture.sizeInBytes()) {
+    const int depth =
+        QImage::toPixelFormat(static_cast<QImage::Format>(header.Format)).bitsPerPixel();
+    // QImage's own lines: whole 32-bit words.
+    const qsizetype line = (qsizetype(header.Width) * depth + 31) / 32 * 4;
+    if (header.BytesPerLine != line ||
+        packed.size() != qsizetype(sizeof header) + header.ColorCount * qsizetype(sizeof(QRgb)) +
+                             line * header.Height) {
         return {};
     }
-    const char* table = packed.data() + sizeof header;
+    return header;
+}
+
+// The picture of header over bits, which must outlive it; its colour table from table.
+QImage PictureOver(const Header& header, const char* table, const uchar* bits) {
+    QImage picture(bits, header.Width, header.Height, header.BytesPerLine,
+                   static_cast<QImage::Format>(header.Format));
     if (header.ColorCount > 0) {
         QList<QRgb> colours(header.ColorCount);
-        std::memcpy(colours.data(), table, tableBytes);
+        std::memcpy(colours.data(), table, std::size_t(header.ColorCount) * sizeof(QRgb));
         picture.setColorTable(std::move(colours));
     }
-    std::memcpy(picture.bits(), table + tableBytes, picture.sizeInBytes());
     picture.setDotsPerMeterX(header.DotsPerMeterX);
     picture.setDotsPerMeterY(header.DotsPerMeterY);
     return picture;
+}
+
+} // namespace
+
+QImage UnpackPicture(QByteArrayView packed) {
+    const std::optional<Header> header = CheckedHeader(packed);
+    if (!header) {
+        return {};
+    }
+    const char* table = packed.data() + sizeof(Header);
+    const auto* bits = reinterpret_cast<const uchar*>(table + header->ColorCount * sizeof(QRgb));
+    // copy() makes it the picture's own.
+    return PictureOver(*header, table, bits).copy();
+}
+
+QImage PictureInPlace(QByteArrayView packed) {
+    const std::optional<Header> header = CheckedHeader(packed);
+    if (!header) {
+        return {};
+    }
+    const char* table = packed.data() + sizeof(Header);
+    const auto* bits = reinterpret_cast<const uchar*>(table + header->ColorCount * sizeof(QRgb));
+    // QImage wants its lines on 32-bit words.
+    if (reinterpret_cast<quintptr>(bits) % 4 != 0) {
+        return UnpackPicture(packed);
+    }
+    return PictureOver(*header, table, bits);
 }
 
 } // namespace tessalume

@@ -17,5 +17,8 @@ namespace tessalume {
 QByteArray PackPicture(const QImage& picture);
 // The picture again; a null image when packed is not such a picture or is cut short.
 QImage UnpackPicture(QByteArrayView packed);
+// The same picture drawn from packed's bytes where they lie, which must outlive every copy of it
+// (compiled-in data): nothing is copied until the picture is changed, which copies it first.
+QImage PictureInPlace(QByteArrayView packed);
 
 } // namespace tessalume

@@ -97,10 +97,10 @@ QImage ResourceImage(const QString& name) {
     if (!path.endsWith(QLatin1String(".pix"))) {
         return {};
     }
-    // Compiled in uncompressed: the picture is copied from where its bytes lie.
+    // Compiled in uncompressed: the picture is drawn from where its bytes lie.
     const QResource packed(path);
     return packed.compressionAlgorithm() == QResource::NoCompression
-               ? UnpackPicture(QByteArrayView(packed.data(), packed.size()))
+               ? PictureInPlace(QByteArrayView(packed.data(), packed.size()))
                : UnpackPicture(packed.uncompressedData());
 }
 

@@ -59,6 +59,22 @@ TEST(PackedPictures, KeepAnIndexedPictureWhole) {
     EXPECT_EQ(unpacked, picture);
 }
 
+// Drawn in place, the picture reads the packed bytes themselves; a change to it changes a copy
+// and leaves them as they were.
+TEST(PackedPictures, InPlaceShareTheBytesUntilChanged) {
+    const QByteArray packed = PackPicture(Indexed());
+    const QByteArray before = packed;
+    QImage picture = PictureInPlace(packed);
+    ASSERT_EQ(picture, Indexed());
+    const auto* first = reinterpret_cast<const uchar*>(packed.constData());
+    EXPECT_GE(picture.constBits(), first);
+    EXPECT_LT(picture.constBits(), first + packed.size());
+    picture.setPixel(0, 0, 0);
+    EXPECT_EQ(picture.pixelIndex(0, 0), 0);
+    EXPECT_EQ(packed, before);
+    EXPECT_EQ(PictureInPlace(packed), Indexed());
+}
+
 // What the form cannot keep is refused when packing, not dropped.
 TEST(PackedPictures, RefuseWhatTheFormCannotKeep) {
     QImage withText = Indexed();
@@ -100,6 +116,7 @@ TEST_P(DamagedPacking, GivesANullImage) {
     ASSERT_FALSE(UnpackPicture(packed).isNull());
     GetParam().Damage(packed);
     EXPECT_TRUE(UnpackPicture(packed).isNull());
+    EXPECT_TRUE(PictureInPlace(packed).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(
