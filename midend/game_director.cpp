@@ -273,7 +273,10 @@ void GameDirector::PutInForce(const GameSettings& saved) {
     }
     if (effects.LookChanged) {
         game_->TakeLook(WithLook(running, saved));
-        view_.ShowLook(running, game_->Settings());
+        if (effects.FieldLookChanged && !view_.ShowLook(running, game_->Settings())) {
+            // The game's settings name the look its field still draws; the rest is taken.
+            game_->TakeLook(WithFieldLook(game_->Settings(), running));
+        }
     }
 }
 

@@ -75,8 +75,10 @@ public:
                                           const SaveEffects& effects) = 0;
     // A changed value only a new start reads: the program says so and ends.
     virtual void EndForRestart() = 0;
-    // The running game went on from before to now, which differ only in their look.
-    virtual void ShowLook(const GameSettings& before, const GameSettings& now) = 0;
+    // The running game went on from before to now, whose field draws another look: the field
+    // shows it, or answers false when it cannot make its pictures (a picture missing) and keeps
+    // drawing the look of before.
+    virtual bool ShowLook(const GameSettings& before, const GameSettings& now) = 0;
 
     // A new game is set up now: the window reads the store, makes the pictures and hands the
     // game to the mid end (GameDirector::Start).

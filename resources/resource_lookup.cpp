@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,14 @@ QImage ResourceImage(const QString& name) {
     return packed.compressionAlgorithm() == QResource::NoCompression
                ? PictureInPlace(QByteArrayView(packed.data(), packed.size()))
                : UnpackPicture(packed.uncompressedData());
+}
+
+QImage RequiredImage(const QString& name) {
+    QImage picture = ResourceImage(name);
+    if (picture.isNull()) {
+        throw std::runtime_error("missing picture " + name.toStdString());
+    }
+    return picture;
 }
 
 QImage ResourceImageAtScale(const QString& name, int scale) {

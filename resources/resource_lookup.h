@@ -16,6 +16,9 @@ QByteArray ResourceData(const QString& name);
 // A bitmap or icon resource, as its picture file decodes (no conversion); null for a name that
 // is no such picture (the built-in JPEG is raw data).
 QImage ResourceImage(const QString& name);
+// The same for a picture the game cannot do without: throws std::runtime_error when it is not
+// there.
+QImage RequiredImage(const QString& name);
 // The same picture drawn scale times as large (2 for screens of more than one device pixel per
 // pixel; the stone pictures also 4, for large stones): the resource of the name followed by
 // "_2X" or "_4X", null where there is none. Scale 1 is the picture itself.

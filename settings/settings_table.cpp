@@ -36,12 +36,12 @@ std::vector<SettingValue> BuildTable() {
         {ConfigSection, "Hintergrund-Verzeichnis", &S::BackFolder, E::Look, true},
         {ConfigSection, "JPEG-Position", &S::FolderPosition},
         {ConfigSection, "Klänge", &S::Sounds, E::Look, true},
-        {ConfigSection, "Texturiert", &S::Textured, E::Look, true},
-        {ConfigSection, "Voyeur", &S::Voyeur, E::Look, true},
-        {ConfigSection, "Rahmen zeichnen", &S::DrawRect, E::Look, true},
+        {ConfigSection, "Texturiert", &S::Textured, E::FieldLook, true},
+        {ConfigSection, "Voyeur", &S::Voyeur, E::FieldLook, true},
+        {ConfigSection, "Rahmen zeichnen", &S::DrawRect, E::FieldLook, true},
         {ConfigSection, "Actions", &S::Actions, E::ConfigKey, true},
         {ConfigSection, "Action-Häufigkeit", &S::ActionFrequency},
-        {ConfigSection, "Animationen", &S::Animations, E::Look, true},
+        {ConfigSection, "Animationen", &S::Animations, E::FieldLook, true},
         {ConfigSection, "Auto-Drop", &S::AutoDrop, E::ConfigKey, true},
         {ConfigSection, "Undo-Infos", &S::UndoInfos, E::EndProgram, true},
         {ConfigSection, "Low-Score", &S::LowScore, E::CountMode, true},
@@ -112,6 +112,9 @@ SaveEffects EffectsOfSave(const GameSettings& running, const GameSettings& saved
         case SaveEffect::Look:
             effects.LookChanged = true;
             break;
+        case SaveEffect::FieldLook:
+            effects.LookChanged = effects.FieldLookChanged = true;
+            break;
         case SaveEffect::NewGame:
             effects.NewGame = true;
             break;
@@ -132,11 +135,21 @@ SaveEffects EffectsOfSave(const GameSettings& running, const GameSettings& saved
 GameSettings WithLook(const GameSettings& running, const GameSettings& saved) {
     GameSettings adopted = running;
     for (const SettingValue& setting : GameSettingsTable()) {
-        if (setting.Effect == SaveEffect::Look) {
+        if (setting.Effect == SaveEffect::Look || setting.Effect == SaveEffect::FieldLook) {
             setting.Copy(saved, adopted);
         }
     }
     return adopted;
+}
+
+GameSettings WithFieldLook(const GameSettings& settings, const GameSettings& drawn) {
+    GameSettings kept = settings;
+    for (const SettingValue& setting : GameSettingsTable()) {
+        if (setting.Effect == SaveEffect::FieldLook) {
+            setting.Copy(drawn, kept);
+        }
+    }
+    return kept;
 }
 
 } // namespace tessalume

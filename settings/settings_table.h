@@ -30,7 +30,8 @@ using SettingField = std::variant<std::int32_t GameSettings::*, std::uint8_t Gam
 // What saving a changed value sets off in the running program.
 enum class SaveEffect : std::uint8_t {
     NextGame,   // only the next game reads it
-    Look,       // the running game takes it over and shows it
+    Look,       // the running game takes it over
+    FieldLook,  // the running game takes it over and its field is drawn anew with it
     NewGame,    // a new game starts with it
     ConfigKey,  // the statistics switch to the board's configuration, and a new game starts
     CountMode,  // the statistics count the other way, and a new game starts
@@ -79,14 +80,18 @@ const SettingValue& DialogSetting(std::string_view name);
 // the saved ones.
 struct SaveEffects {
     bool LookChanged = false;
+    // Among the look, what the field draws.
+    bool FieldLookChanged = false;
     bool NewGame = false;
     bool ConfigKeyChanged = false;
     bool CountModeChanged = false;
     bool EndProgram = false;
 };
 SaveEffects EffectsOfSave(const GameSettings& running, const GameSettings& saved);
-// The running game's settings with every value of effect Look taken from saved.
+// The running game's settings with every value of effect Look or FieldLook taken from saved.
 GameSettings WithLook(const GameSettings& running, const GameSettings& saved);
+// The settings with every value of effect FieldLook taken from drawn: the look a field keeps.
+GameSettings WithFieldLook(const GameSettings& settings, const GameSettings& drawn);
 
 // "Spieler zeigen" lies among the game's settings but belongs to the statistics window, which
 // reads it when it is made and writes it from its show/hide button.

@@ -35,6 +35,8 @@ public:
     int Drawn = 0;
     int Frames = 0;
     bool HintsOpen = false;
+    // The field cannot make the pictures of a new look.
+    bool LookRefused = false;
     std::function<void()> OnNewGame;
 
     void Draw(const Step&, const Board&) override { ++Drawn; }
@@ -75,8 +77,9 @@ public:
         }
     }
     void EndForRestart() override { Log.push_back("restart needed"); }
-    void ShowLook(const GameSettings& before, const GameSettings& now) override {
+    bool ShowLook(const GameSettings& before, const GameSettings& now) override {
         Log.push_back(before.Textured != now.Textured ? "look: texture" : "look");
+        return !LookRefused;
     }
     void SetUpNewGame() override {
         Log.push_back("new game");
@@ -284,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, Saving,
     ::testing::Values(
         SaveCase{"Nothing", [](GameSettings&) {}, {}},
-        SaveCase{"Sounds", [](GameSettings& s) { s.Sounds = !s.Sounds; }, {"look"}},
+        SaveCase{"Sounds", [](GameSettings& s) { s.Sounds = !s.Sounds; }, {}},
         SaveCase{"Frames", [](GameSettings& s) { s.DrawRect = !s.DrawRect; }, {"look"}},
         SaveCase{"Texture", [](GameSettings& s) { s.Textured = !s.Textured; }, {"look: texture"}},
         SaveCase{"BackgroundMode", [](GameSettings& s) { s.BackMode = bmGray; }, {}},
@@ -293,6 +296,26 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"CountMode", [](GameSettings& s) { s.LowScore = !s.LowScore; }, {"new game"}},
         SaveCase{"Undo", [](GameSettings& s) { s.UndoInfos = !s.UndoInfos; }, {"restart needed"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A look the field cannot make its pictures for leaves the field as it was, and the game's
+// settings say so; what the field does not draw is taken all the same.
+TEST(LookRefused, FieldAndSettingsKeepTheOldOne) {
+    Table t({"ABB", "ACC"}, Settings(false));
+    t.View.LookRefused = true;
+    const GameSettings running = t.Director.CurrentGame()->Settings();
+    GameSettings saved = running;
+    saved.Textured = !saved.Textured;
+    saved.DrawRect = !saved.DrawRect;
+    saved.Animations = !saved.Animations;
+    saved.Sounds = !saved.Sounds;
+    t.Director.Saved(saved);
+    EXPECT_EQ(t.View.Log, (std::vector<std::string>{"look: texture"}));
+    const GameSettings& now = t.Director.CurrentGame()->Settings();
+    EXPECT_EQ(now.Textured, running.Textured);
+    EXPECT_EQ(now.DrawRect, running.DrawRect);
+    EXPECT_EQ(now.Animations, running.Animations);
+    EXPECT_EQ(now.Sounds, saved.Sounds);
+}
 
 // A hint is looked for on the board the field shows; the game that used one ends counted but
 // without a place in the best list, and the message line says why, in place of the end's own.

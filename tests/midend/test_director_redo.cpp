@@ -46,7 +46,7 @@ public:
     void FindHint(const Board&) override {}
     void FollowSavedConfiguration(const GameSettings&, const SaveEffects&) override {}
     void EndForRestart() override {}
-    void ShowLook(const GameSettings&, const GameSettings&) override {}
+    bool ShowLook(const GameSettings&, const GameSettings&) override { return true; }
     void SetUpNewGame() override {}
     void GameProgressed() override { ++Progressed; }
 };

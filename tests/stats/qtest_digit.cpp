@@ -214,12 +214,12 @@ private slots:
         DigitOnScreen screen;
         screen.digit.SetDigits(5);
         int seen = 0;
-        screen.digit.OnClick = [&] { ++seen; };
+        screen.digit.OnClick([&] { ++seen; });
         QTest::mousePress(&screen.digit, Qt::MouseButton(button), {}, QPoint(10, 14));
         QTest::mouseRelease(&screen.digit, Qt::MouseButton(button), {}, releasedAt);
         QCOMPARE(seen, clicks);
         // Without anybody listening a click does nothing.
-        screen.digit.OnClick = nullptr;
+        screen.digit.OnClick(nullptr);
         QTest::mouseClick(&screen.digit, Qt::LeftButton, {}, QPoint(10, 14));
     }
 };

@@ -5,6 +5,7 @@
 // of both dialogs is saved there in each language.
 #include "app/window_hooks.h"
 #include "core/game.h"
+#include "core/random_source.h"
 #include "settings/language.h"
 #include "settings/settings_table.h"
 #include "settings/store.h"
@@ -79,6 +80,7 @@ private slots:
     void restoreThenAbortKeepsTheSettings();
     void storeThatCannotBeWrittenStartsNothing();
     void lookChangesKeepTheGameAndItsTexture();
+    void lookThatCannotBeMadeKeepsTheOldOne();
     void saveDuringAMoveWaitsForItsEnd_data();
     void saveDuringAMoveWaitsForItsEnd();
     void windowEstimateTurnsRedBeyondTheScreen_data();
@@ -348,6 +350,56 @@ void ConfigDialogTest::lookChangesKeepTheGameAndItsTexture() {
     cfg.bttAbortClick();
     QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->isChecked());
     QVERIFY(!cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->isChecked());
+}
+
+// Draws the boards as the clock's numbers do until it is told to name a texture tile that is
+// not there.
+class FailingTileRandom final : public RandomSource {
+public:
+    int Uniform(int n) override { return failing_ ? -1 : numbered_.Uniform(n); }
+    void Reseed() override { numbered_.Reseed(); }
+    void Fail() { failing_ = true; }
+
+private:
+    NumberedRandom numbered_;
+    bool failing_ = false;
+};
+
+// A look whose pictures cannot be made leaves the field as it was, and the running game's
+// settings say so; the sounds go all the same, and the store keeps what was saved.
+void ConfigDialogTest::lookThatCannotBeMadeKeepsTheOldOne() {
+    GameHome home({{"Fenster anpassen", false}, {"Texturiert", false}, {"Voyeur", false}});
+    FailingTileRandom* random = nullptr;
+    GameSources sources;
+    sources.NewRandom = [&random] {
+        auto made = std::make_unique<FailingTileRandom>();
+        random = made.get();
+        return made;
+    };
+    auto game = StartIn(home, GermanOffset, std::move(sources));
+    game->show();
+    const QImage before = game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(random != nullptr);
+    random->Fail();
+    TfrmCfg cfg(game->SysComp());
+    WireConfigDialog(cfg, *game);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkTextured"))->setChecked(true);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkDrawRect"))->setChecked(false);
+    cfg.findChild<QCheckBox*>(QStringLiteral("chkSounds"))->setChecked(false);
+    cfg.bttSaveClick();
+    QCOMPARE(Stored(*game, "Texturiert"), 1);
+    const GameSettings& now = *game->CurrentSettings();
+    QVERIFY(!now.Textured);
+    QVERIFY(now.DrawRect);
+    QVERIFY(!now.Sounds);
+    QVERIFY(game->CurrentRenderer()->TextureTile().isNull());
+    const QImage shownField =
+        game->FieldBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shownField, before);
+    QImage repainted(shownField.size(), QImage::Format_RGB32);
+    game->CurrentRenderer()->PaintAll(repainted, game->CurrentGame()->GetBoard(), {});
+    const QString fault = FirstDifference(shownField, repainted);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void ConfigDialogTest::saveDuringAMoveWaitsForItsEnd_data() {

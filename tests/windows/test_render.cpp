@@ -120,8 +120,8 @@ TEST_P(DrawnCells, Pixels) {
     const Board board = MakeBoard(c.Rows);
     FieldRenderer renderer;
     FixedRandom random(0);
-    renderer.Prepare(SettingsFor(c.Settings), board.ColumnCount, board.RowCount,
-                     Uniform(c.GroundColour), random);
+    const GameSettings settings = SettingsFor(c.Settings);
+    renderer.Prepare(settings, board.ColumnCount, board.RowCount, Uniform(c.GroundColour), random);
     QImage canvas = Canvas(renderer);
     if (c.Cell < 0) {
         renderer.PaintAll(canvas, board, c.Flags);
@@ -359,7 +359,8 @@ Stone ScratchStone(bool present, ColourValue colour, StoneKind kind = StoneKind:
 TEST(RampStones, ScratchStonesWithoutCellDrawNoGroundAndNoContour) {
     FieldRenderer renderer;
     FixedRandom random(0);
-    renderer.Prepare(SettingsFor(Textured), 1, 1, Uniform(Light), random);
+    const GameSettings settings = SettingsFor(Textured);
+    renderer.Prepare(settings, 1, 1, Uniform(Light), random);
 
     QImage canvas = Canvas(renderer);
     EXPECT_TRUE(renderer.DrawRampStone(canvas, ScratchStone(false, 0xFF), 0, 0).isEmpty());
@@ -401,7 +402,8 @@ TEST_P(SpecialStones, KeyColourLeftOutExactly) {
     board.Stones[0].Kind = c.Kind;
     FieldRenderer renderer;
     FixedRandom random(0);
-    renderer.Prepare(SettingsFor({true, true, true}), 2, 1, Uniform(Ground), random);
+    const GameSettings settings = SettingsFor({true, true, true});
+    renderer.Prepare(settings, 2, 1, Uniform(Ground), random);
     QImage canvas = Canvas(renderer);
     if (c.Flags.RampDrawing) {
         renderer.DrawRampStone(canvas, board.Stones[0], 0, 0);
@@ -754,11 +756,107 @@ TEST(OffScreenPictures, RefusesWhatCannotBeDrawn) {
     EXPECT_THROW(LoadStoneBitmap("NO_SUCH_PICTURE", Width, Height), std::runtime_error);
 }
 
+// The renderer draws the look of the settings it reads: after a change of them and a restyle
+// the field is drawn as a renderer made for the new look draws it, and the tile stays while its
+// source does.
+struct RestyleCase {
+    const char* Name;
+    void (*Change)(GameSettings&);
+    bool SameTile;
+};
+
+void PrintTo(const RestyleCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class Restyled : public testing::TestWithParam<RestyleCase> {};
+
+// Stones of several colours side by side and under each other, so contours and tints both show.
+Board MixedBoard() {
+    return MakeBoard({"RRB", "BRB", "RBB"});
+}
+
+GameSettings TiledLook() {
+    GameSettings settings = SettingsFor(Textured, true);
+    settings.Voyeur = false;
+    return settings;
+}
+
+TEST_P(Restyled, DrawsAsAFieldMadeForTheNewLook) {
+    const Board board = MixedBoard();
+    GameSettings settings = TiledLook();
+    FieldRenderer renderer;
+    FixedRandom random(1);
+    renderer.Prepare(settings, 3, 3, Uniform(Ground), random);
+    QImage before = Canvas(renderer);
+    renderer.PaintAll(before, board, {});
+    const qint64 tile = renderer.TextureTile().cacheKey();
+    GetParam().Change(settings);
+    renderer.Restyle(random);
+    QImage restyled = Canvas(renderer);
+    renderer.PaintAll(restyled, board, {});
+
+    FieldRenderer fresh;
+    FixedRandom same(1);
+    fresh.Prepare(settings, 3, 3, Uniform(Ground), same);
+    QImage expected = Canvas(fresh);
+    fresh.PaintAll(expected, board, {});
+    EXPECT_EQ(restyled, expected);
+    EXPECT_EQ(renderer.TextureTile().cacheKey() == tile, GetParam().SameTile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, Restyled,
+    testing::Values(RestyleCase{"ContoursOff", [](GameSettings& s) { s.DrawRect = false; }, true},
+                    RestyleCase{"Flat", [](GameSettings& s) { s.Textured = false; }, false},
+                    RestyleCase{"Voyeur", [](GameSettings& s) { s.Voyeur = true; }, false},
+                    RestyleCase{"AnimationsOff", [](GameSettings& s) { s.Animations = false; },
+                                true}),
+    [](const testing::TestParamInfo<RestyleCase>& info) { return info.param.Name; });
+
+// A restyle that cannot make the pictures of the new look (the random source names a tile that
+// is not there) throws and keeps every picture: with the settings put back, the field draws as
+// before, from the same tile.
+TEST(Restyle, FailureKeepsEveryPicture) {
+    struct FailureCase {
+        const char* Name;
+        Look From;
+        bool Voyeur;
+    };
+    const Board board = MixedBoard();
+    for (const FailureCase& c :
+         {FailureCase{"FlatToTiled", Flat, false}, FailureCase{"VoyeurToTiled", Textured, true}}) {
+        GameSettings settings = SettingsFor(c.From);
+        settings.Voyeur = c.Voyeur;
+        FieldRenderer renderer;
+        FixedRandom random(0);
+        renderer.Prepare(settings, 3, 3, Uniform(Ground), random);
+        QImage before = Canvas(renderer);
+        renderer.PaintAll(before, board, {});
+        const qint64 tile = renderer.TextureTile().cacheKey();
+
+        const GameSettings running = settings;
+        settings.Textured = true;
+        settings.Voyeur = false;
+        settings.DrawRect = false;
+        settings.Animations = true;
+        FixedRandom noTile(-1);
+        EXPECT_THROW(renderer.Restyle(noTile), std::runtime_error) << c.Name;
+        EXPECT_EQ(renderer.TextureTile().cacheKey(), tile) << c.Name;
+        settings = running;
+        QImage after = Canvas(renderer);
+        renderer.PaintAll(after, board, {});
+        EXPECT_EQ(after, before) << c.Name;
+        EXPECT_TRUE(renderer.DrawBreakFrame(after, 0, 0, 0).isEmpty()) << c.Name;
+    }
+}
+
 TEST(BreakFrames, DrawnWithFuchsiaLeftOut) {
     const Board board = MakeBoard({"R"});
     FieldRenderer renderer;
     FixedRandom random(0);
-    renderer.Prepare(SettingsFor(Flat, true), 1, 1, Uniform(Ground), random);
+    const GameSettings settings = SettingsFor(Flat, true);
+    renderer.Prepare(settings, 1, 1, Uniform(Ground), random);
     const QImage frame =
         ResourceImage(PictureName::BreakFrames[2]).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(frame.isNull());

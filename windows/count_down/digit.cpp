@@ -92,9 +92,8 @@ void TDigit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TDigit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-        OnClick)
-        OnClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && click_)
+        click_();
 }
 
 } // namespace tessalume

@@ -39,8 +39,8 @@ public:
     // its rightmost Digits characters.
     QString ShownText() const { return shown_; }
 
-    // A left click released on the figures.
-    std::function<void()> OnClick;
+    // A left click released on the figures; none: nobody listens.
+    void OnClick(std::function<void()> click) { click_ = std::move(click); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +52,7 @@ private:
     // The character of the shown text that the cell shows.
     QChar CellChar(int cell) const;
 
+    std::function<void()> click_;
     std::int32_t value_ = 0;
     int digits_ = MaxDigits;
     bool displayOn_ = true;

@@ -40,7 +40,7 @@ TfrmCountDown::TfrmCountDown(TSysComp& store, const QWidget& gameWindow, QWidget
     Figures->SetDisplayOn(false);
     Figures->move(Margin, Margin);
     Figures->SetDigits(FigureCount);
-    Figures->OnClick = [this] { ClickToSuspend(); };
+    Figures->OnClick([this] { ClickToSuspend(); });
 
     const QRect game = gameWindow.frameGeometry();
     setWindowPos(store_, *this,

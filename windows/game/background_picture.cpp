@@ -273,7 +273,7 @@ std::shared_future<ScaledPicture> BackgroundPictures::DecodeOnWorker(const QStri
     });
     std::promise<ScaledPicture> done;
     std::shared_future<ScaledPicture> picture = done.get_future().share();
-    std::thread thread([done = std::move(done), path, settings, cache = cache_, told = OnDecoded,
+    std::thread thread([done = std::move(done), path, settings, cache = cache_, told = onDecoded_,
                         gate = gate_, givenUp = givenUp_]() mutable {
         gate.wait();
         if (*givenUp) {

@@ -59,8 +59,9 @@ public:
     // the processor from the start of the program. Called once the first frame is out.
     void StartWorkers();
 
-    // Called on the worker thread whenever a picture it decoded is ready.
-    std::function<void()> OnDecoded;
+    // Called on the worker thread whenever a picture it decoded is ready; set before the first
+    // Load.
+    void OnDecoded(std::function<void()> decoded) { onDecoded_ = std::move(decoded); }
 
 private:
     // A picture file decoded for a field of given settings, or being decoded on a worker thread:
@@ -82,6 +83,7 @@ private:
         std::string Folder;
         QStringList Names;
     };
+    std::function<void()> onDecoded_;
     std::optional<FolderList> pictureList_;
     std::optional<Decoded> decoded_;
     // The file the last Load took its picture from; empty for the built-in and the gray one.

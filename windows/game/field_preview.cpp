@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/field_preview.h"
 
+#include "midend/game_director.h"
 #include "settings/strings.h"
 #include "settings/text_ids.h"
-#include "windows/game/field_box.h"
+#include "windows/game/field_geometry.h"
 #include "windows/game/field_overlay.h"
-#include "windows/game/frm_game.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ void FieldPreview::PointerMoved(int x, int y) {
     }
     pointer_ = at;
     const std::optional<int> cell =
-        LiveGame() != nullptr ? window_.CurrentField()->CellAt(x, y) : std::nullopt;
+        LiveGame() != nullptr ? surface_.InputField()->CellAt(x, y) : std::nullopt;
     if (!cursorShown_ && cell == pointerCell_) {
         return;
     }
@@ -85,14 +85,14 @@ std::optional<QPoint> FieldPreview::TakeCursorClick() {
         MoveCursor(0, 0);
         return std::nullopt;
     }
-    const FieldGeometry& field = *window_.CurrentField();
+    const FieldGeometry& field = *surface_.InputField();
     return QPoint((cursor_.Column - 1) * field.StoneWidth + field.StoneWidth / 2,
                   (cursor_.Row - 1) * field.StoneHeight + field.StoneHeight / 2);
 }
 
 const Game* FieldPreview::LiveGame() const {
-    const Game* game = window_.CurrentGame();
-    if (game == nullptr || window_.SettingUpGame() || window_.Director().GamePaused() ||
+    const Game* game = director_.CurrentGame();
+    if (game == nullptr || surface_.InputField() == nullptr || director_.GamePaused() ||
         !game->GameRunning()) {
         return nullptr;
     }
@@ -110,12 +110,12 @@ void FieldPreview::Refresh() {
     QString text;
     pointerCell_.reset();
     const Game* game = LiveGame();
-    if (game == nullptr || window_.Director().Busy()) {
+    if (game == nullptr || director_.Busy()) {
         hint_.reset();
     }
     if (game != nullptr) {
         const Board& board = game->GetBoard();
-        const FieldGeometry& field = *window_.CurrentField();
+        const FieldGeometry& field = *surface_.InputField();
         // A new game may have a smaller board.
         cursor_.Column = std::clamp(cursor_.Column, 1, board.ColumnCount);
         cursor_.Row = std::clamp(cursor_.Row, 1, board.RowCount);
@@ -125,7 +125,7 @@ void FieldPreview::Refresh() {
         }
         const std::optional<int> subject = hint_ ? hint_ : cursorShown_ ? cursorCell : pointerCell_;
         // The hint is outlined even without the setting "Vorschau": the player asked for it.
-        if ((on_ || hint_) && subject && !window_.Director().Busy()) {
+        if ((on_ || hint_) && subject && !director_.Busy()) {
             preview = game->PreviewClick(*subject);
             AddGroupOutline(field, preview.Cells, overlay);
             text = TextOf(preview, game->Settings().LowScore);
@@ -134,8 +134,8 @@ void FieldPreview::Refresh() {
             AddCellFrame(field, cursorCell, overlay);
         }
     }
-    window_.FieldBox()->SetOverlay(std::move(overlay));
-    window_.SetPreviewText(text);
+    surface_.ShowOverlay(std::move(overlay));
+    surface_.ShowPreviewText(text);
     shown_ = std::move(preview);
 }
 

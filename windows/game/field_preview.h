@@ -5,18 +5,38 @@
 #include "core/game.h"
 
 #include <QPoint>
+#include <QString>
 #include <optional>
 
 namespace tessalume {
 
-class TfrmGame;
+struct FieldOverlay;
+class GameDirector;
+struct FieldGeometry;
+
+// Where the preview shows, and the field it reads the cells of.
+class PreviewSurface {
+public:
+    // The field of the game that takes the player's input, as drawn; null while none does (no
+    // game, or one being set up).
+    virtual const FieldGeometry* InputField() const = 0;
+    // The outline and the cursor over the field.
+    virtual void ShowOverlay(FieldOverlay overlay) = 0;
+    // The words for the group, on the message line.
+    virtual void ShowPreviewText(const QString& text) = 0;
+
+protected:
+    ~PreviewSurface() = default;
+};
 
 // The group a click would take, outlined over the field and told on the message line, for the
 // cell under the pointer or under the keyboard cursor; and that cursor. The outline shows only
 // while the game runs and no move is being shown; the cursor only while the game runs.
 class FieldPreview {
 public:
-    explicit FieldPreview(TfrmGame& window) : window_(window) {}
+    // Both must outlive it.
+    FieldPreview(const GameDirector& director, PreviewSurface& surface)
+        : director_(director), surface_(surface) {}
 
     // The setting "Vorschau": without it there is no outline and no text, the cursor stays.
     void SetOn(bool on);
@@ -50,7 +70,8 @@ private:
     // The game whose field takes keys and shows the preview; null when none runs.
     const Game* LiveGame() const;
 
-    TfrmGame& window_;
+    const GameDirector& director_;
+    PreviewSurface& surface_;
     bool on_ = true;
     std::optional<QPoint> pointer_;
     std::optional<int> pointerCell_;

@@ -135,7 +135,9 @@ QImage ChooseTextureTile(const GameSettings& settings, const QImage& background,
         return background;
     }
     const int n = random.Uniform(static_cast<int>(PictureName::Tiles.size()));
-    const QImage tile = ResourceImage(PictureName::Tiles[n]);
+    const QImage tile = n >= 0 && n < static_cast<int>(PictureName::Tiles.size())
+                            ? ResourceImage(PictureName::Tiles[static_cast<std::size_t>(n)])
+                            : QImage();
     if (tile.isNull()) {
         throw std::runtime_error("missing texture tile");
     }
@@ -263,10 +265,8 @@ void FieldRenderer::Prepare(const GameSettings& settings, int columnCount, int r
 
     columnCount_ = columnCount;
     rowCount_ = rowCount;
-    fitWindow_ = settings.FitWindow;
-    actions_ = settings.Actions;
-    textured_ = settings.Textured;
-    drawRect_ = settings.DrawRect;
+    settings_ = &settings;
+    backgroundStretched_ = settings.FitWindow;
     textureTile_ = std::move(textureTile);
     tileIsBackground_ = settings.Textured && settings.Voyeur;
     tintedTiles_.clear();
@@ -279,14 +279,16 @@ void FieldRenderer::Rescale(int stoneWidth, int stoneHeight, const ScaledPicture
         return;
     }
     const FieldGeometry field{columnCount_, rowCount_, stoneWidth, stoneHeight};
-    TakeSized(BuildSized(field, picture, fitWindow_, actions_, !breakFrames_[0].isNull()));
+    // The special stones and the break frames are made again if they were made.
+    TakeSized(BuildSized(field, picture, backgroundStretched_, !specialStones_[0].isNull(),
+                         !breakFrames_[0].isNull()));
     if (tileIsBackground_) {
         textureTile_ = background_;
     }
 }
 
 FieldRenderer::SizedPictures FieldRenderer::BuildSized(const FieldGeometry& field,
-                                                       const ScaledPicture& picture, bool fitWindow,
+                                                       const ScaledPicture& picture, bool stretched,
                                                        bool actions, bool animations) {
     if (picture.IsNull()) {
         throw std::runtime_error("no background picture");
@@ -301,7 +303,7 @@ FieldRenderer::SizedPictures FieldRenderer::BuildSized(const FieldGeometry& fiel
     sized.StoneHeight = field.StoneHeight;
     sized.StoneBitmap = NewImage(field.StoneWidth, field.StoneHeight, QImage::Format_BGR888);
 
-    sized.Background = BackgroundFor(picture, {width, height}, fitWindow, true);
+    sized.Background = BackgroundFor(picture, {width, height}, stretched, true);
 
     if (actions) {
         for (std::size_t k = 0; k < sized.SpecialStones.size(); ++k) {
@@ -334,23 +336,23 @@ void FieldRenderer::ShowPicture(const ScaledPicture& picture) {
     if (picture.IsNull() || background_.isNull()) {
         return;
     }
-    background_ = BackgroundFor(picture, background_.size(), fitWindow_, true);
+    background_ = BackgroundFor(picture, background_.size(), backgroundStretched_, true);
     if (tileIsBackground_) {
         textureTile_ = background_;
     }
 }
 
-void FieldRenderer::Restyle(const GameSettings& look, RandomSource& random) {
+void FieldRenderer::Restyle(RandomSource& random) {
+    const GameSettings& look = *settings_;
     // The tile stays as long as its source does, so the stones keep their grain.
     const bool tileIsBackground = look.Textured && look.Voyeur;
-    const bool newTile = look.Textured != textured_ || tileIsBackground != tileIsBackground_;
+    const bool newTile =
+        look.Textured == textureTile_.isNull() || tileIsBackground != tileIsBackground_;
     QImage textureTile = newTile ? ChooseTextureTile(look, background_, random) : textureTile_;
     BreakFrames breakFrames = breakFrames_;
     if (look.Animations && breakFrames[0].isNull()) {
         breakFrames = LoadBreakFrames(stoneWidth_, stoneHeight_);
     }
-    textured_ = look.Textured;
-    drawRect_ = look.DrawRect;
     if (newTile) {
         textureTile_ = std::move(textureTile);
         tileIsBackground_ = tileIsBackground;
@@ -405,7 +407,8 @@ QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int index, int
         return CopyGround(canvas, x, y, stoneWidth_, stoneHeight_);
     }
 
-    if (actions_ && stone.Kind != StoneKind::Normal) {
+    const GameSettings& look = *settings_;
+    if (look.Actions && stone.Kind != StoneKind::Normal) {
         QRect changed;
         if (!flags.RampDrawing) {
             changed = CopyGround(canvas, x, y, stoneWidth_, stoneHeight_);
@@ -417,9 +420,9 @@ QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int index, int
         return changed;
     }
 
-    if (textured_) {
+    if (look.Textured) {
         QRect changed = DrawTinted(canvas, x, y, ToRgb(brush));
-        if (drawRect_ && index != -1 && !flags.RampDrawing && !flags.StoneDropping) {
+        if (look.DrawRect && index != -1 && !flags.RampDrawing && !flags.StoneDropping) {
             changed |= DrawContour(canvas, board, index, flags);
         }
         return changed;
@@ -427,7 +430,7 @@ QRect FieldRenderer::DrawCell(QImage& canvas, const Stone& stone, int index, int
 
     const QRect cell(x, y, stoneWidth_, stoneHeight_);
     QRect changed = FillRect(canvas, cell, ToRgb(brush));
-    if (!drawRect_) {
+    if (!look.DrawRect) {
         DrawContourLine(canvas, Qt::Horizontal, cell.topLeft(), cell.width());
         DrawContourLine(canvas, Qt::Horizontal, cell.bottomLeft(), cell.width());
         DrawContourLine(canvas, Qt::Vertical, cell.topLeft(), cell.height());

@@ -29,18 +29,25 @@ public:
     // settings' stone size, with picture as the background (stretched over the field with
     // FitWindow, else centred); its pixel (1, 1) fills what it leaves free. The texture tile is
     // chosen through random and kept at its own size. Throws std::runtime_error when the picture
-    // is null, a resource is missing or the field is too big.
+    // is null, a resource is missing or the field is too big. The drawing reads the settings
+    // from then on (see ReadSettings).
     void Prepare(const GameSettings& settings, int columnCount, int rowCount,
                  const ScaledPicture& picture, RandomSource& random);
+    void Prepare(GameSettings&&, int, int, const ScaledPicture&, RandomSource&) = delete;
+    // The settings every drawing reads its look from (Textured, DrawRect, Actions): the game's
+    // own, which must outlive the drawing.
+    void ReadSettings(const GameSettings& settings) { settings_ = &settings; }
+    void ReadSettings(GameSettings&&) = delete;
 
     // The picture of the game, decoded after the field was prepared on its placeholder: it takes
     // the background's place (and the texture's, with Voyeur). Nothing with a null picture.
     void ShowPicture(const ScaledPicture& picture);
 
-    // A saved configuration changed the look of the running game (Textured, Voyeur, DrawRect,
-    // Animations); the background and the stones' size stay. Throws as Prepare does, keeping the
-    // previous look.
-    void Restyle(const GameSettings& look, RandomSource& random);
+    // The settings it reads took another look (Textured, Voyeur, Animations): the texture tile
+    // and the break frames follow them; the background and the stones' size stay. Throws as
+    // Prepare does, keeping every picture: the settings must then go back to the look the
+    // pictures were made for.
+    void Restyle(RandomSource& random);
 
     // The same game drawn with stones of another size (a window that grew or shrank): the
     // background, the special stones and the break frames are made anew for that size from
@@ -74,7 +81,8 @@ public:
 
     const QImage& BackgroundBitmap() const { return background_; }
     // What textured stones are tinted from, repeated over the field from its top-left corner:
-    // the chosen tile, or with Voyeur the background itself; null unless Textured was on.
+    // the chosen tile, or with Voyeur the background itself; null unless it was made for
+    // Textured.
     const QImage& TextureTile() const { return textureTile_; }
     const QImage& StoneBitmap() const { return stoneBitmap_; }
 
@@ -89,7 +97,7 @@ private:
         std::array<QImage, PictureName::BreakFrames.size()> BreakFrames;
     };
     static SizedPictures BuildSized(const FieldGeometry& field, const ScaledPicture& picture,
-                                    bool fitWindow, bool actions, bool animations);
+                                    bool stretched, bool actions, bool animations);
     void TakeSized(SizedPictures sized);
     // index is -1 for a ramp stone.
     QRect DrawCell(QImage& canvas, const Stone& stone, int index, int x, int y, const Board& board,
@@ -107,10 +115,10 @@ private:
     int rowCount_ = 0;
     int stoneWidth_ = 0;
     int stoneHeight_ = 0;
-    bool fitWindow_ = false;
-    bool actions_ = false;
-    bool textured_ = false;
-    bool drawRect_ = true;
+    const GameSettings* settings_ = nullptr;
+    // How the background was made: stretched over the field (FitWindow at the game's start;
+    // the running game's value names the next game's).
+    bool backgroundStretched_ = false;
     QImage background_;
     QImage textureTile_;
     // The background is the texture (Voyeur): it is as large as the field, so it is not kept

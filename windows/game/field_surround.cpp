@@ -30,8 +30,8 @@ void TFieldSurround::paintEvent(QPaintEvent* event) {
 }
 
 void TFieldSurround::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnDoubleClick) {
-        OnDoubleClick();
+    if (event->button() == Qt::LeftButton && doubleClick_) {
+        doubleClick_();
     }
 }
 

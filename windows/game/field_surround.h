@@ -18,7 +18,8 @@ public:
     void SetPicture(QImage picture);
     const QImage& Picture() const { return picture_; }
 
-    std::function<void()> OnDoubleClick;
+    // A left double click on it.
+    void OnDoubleClick(std::function<void()> doubleClick) { doubleClick_ = std::move(doubleClick); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +27,7 @@ protected:
 
 private:
     QImage picture_;
+    std::function<void()> doubleClick_;
 };
 
 } // namespace tessalume

@@ -1,30 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/game/frm_game.h"
 
-#include "pictures/colour_key.h"
-#include "resources/picture_names.h"
-#include "resources/resource_lookup.h"
-#include "search/game_board.h"
 #include "settings/language.h"
 #include "settings/load_game_settings.h"
 #include "settings/strings.h"
 #include "settings/text_ids.h"
 #include "sound/play_wave.h"
 #include "stats/stats_sections.h"
-#include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "ui/window_pos.h"
-#include "windows/count_down/frm_count_down.h"
 #include "windows/game/background_picture.h"
 #include "windows/game/device_pixels.h"
 #include "windows/game/field_box.h"
 #include "windows/game/field_surround.h"
 #include "windows/game/frame_pixels.h"
 #include "windows/game/game_session.h"
+#include "windows/game/hint_lookout.h"
 #include "windows/game/keyboard.h"
 #include "windows/game/status_bar.h"
+#include "windows/game/store_notices.h"
 #include "windows/hints/frm_hints.h"
 #include "windows/stats/frm_stats.h"
 
@@ -35,7 +31,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
-#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -45,42 +40,8 @@ namespace {
 
 constexpr QPoint WindowPosition(10, 10);
 constexpr int DefaultAnimationInterval = 50;
-// How often writes the store could not take (a full disk) are tried again.
-constexpr int RetryInterval = 5000;
 
-struct ButtonPlace {
-    QRect Geometry;
-    const char* Glyph;
-    int HintId;
-};
-
-// The tool bar, left to right (TfrmGame::ToolButtons).
-constexpr int ButtonCount = 6;
-const std::array<ButtonPlace, ButtonCount> ToolBar{{
-    {QRect(4, 2, 27, 27), PictureName::NewGame, TextId::HintNewGame},
-    {QRect(36, 2, 25, 27), PictureName::Undo, TextId::HintUndo},
-    {QRect(64, 2, 27, 27), PictureName::Info, TextId::HintStats},
-    {QRect(94, 2, 27, 27), PictureName::Config, TextId::HintCfg},
-    {QRect(124, 2, 27, 27), PictureName::About, TextId::HintAbout},
-    {QRect(154, 2, 27, 27), PictureName::Help, TextId::HintHelp},
-}};
-
-constexpr int CountPanelWidth = 27;
-constexpr int ScorePanelWidth = 33;
-constexpr int ArrowPanelWidth = 15;
-// The arrow sits at the panel's left edge, one pixel below its top.
-constexpr int ArrowDrop = 1;
 constexpr int VersionTopic = 13;
-// The hint's search, well inside the second the player waits for it.
-constexpr double HintSeconds = 0.7;
-
-QImage ResourcePicture(const char* name) {
-    QImage picture = ResourceImage(QString::fromLatin1(name));
-    if (picture.isNull()) {
-        throw std::runtime_error(std::string("missing picture ") + name);
-    }
-    return picture;
-}
 
 } // namespace
 
@@ -97,40 +58,27 @@ TfrmGame::TfrmGame(std::filesystem::path storeFile, QWidget* parent, GameSources
       secondTicker_(sources.SecondTicks ? std::move(sources.SecondTicks)
                                         : std::make_unique<TimerTicker>(*TimerCD)),
       director_(*this, *ticker_, *secondTicker_, *dropTicker_), sysComp_(std::move(storeFile)),
-      stats_(std::make_unique<StatsState>(sysComp_)), analysisBudget_(sources.Analysis) {
-    connect(&hintRunner_, &SearchRunner::Finished, this, &TfrmGame::HintFound);
+      statistics_(sysComp_), keeper_(sysComp_, director_, statistics_.State()),
+      tools_(sysComp_, *this, director_, sources.Analysis) {
     if (!newRandom_) {
         newRandom_ = [] { return std::make_unique<ClockRandom>(); };
     }
-    sysComp_.OnLocked = [this] {
-        storeLocked_ = true;
-        ReportStoreLocked();
-    };
-    retryTimer_ = new QTimer(this);
-    retryTimer_->setInterval(RetryInterval);
-    connect(retryTimer_, &QTimer::timeout, this, [this] { sysComp_.RetryKeptWrites(); });
-    sysComp_.OnNotSaved = [this] {
-        retryTimer_->start();
-        savingMessage_ = TextId::NotSavedYet;
-        ReportSaving();
-    };
-    sysComp_.OnSaved = [this] {
-        retryTimer_->stop();
-        savingMessage_ = TextId::SavedNow;
-        ReportSaving();
-    };
+    // The notices wait for the status bar and for every set-up to end.
+    notices_ = std::make_unique<StoreNotices>(
+        sysComp_, [this] { return !settingUpGame_ && status_ != nullptr; },
+        [this](int textId) { SetMessage(textId); });
     sysComp_.SetProgRoot(TessalumeRoot);
     setWindowTitle(QString::fromLatin1(Caption));
     setObjectName(QStringLiteral("frmGame"));
     move(WindowPosition);
-    CreateParts();
+    CreateParts(sources.Analysis.Threads);
     qApp->installEventFilter(this);
     KeepAtSessionEnd();
     // Called on the worker thread; the window takes the picture on its own.
-    backgroundPictures_.OnDecoded = [this] {
+    backgroundPictures_.OnDecoded([this] {
         QMetaObject::invokeMethod(
             this, [this] { PictureArrived(); }, Qt::QueuedConnection);
-    };
+    });
     FormCreate();
     RestoreWindowPos();
 }
@@ -139,37 +87,29 @@ TfrmGame::~TfrmGame() {
     closing_ = true;
     director_.Closing();
     Reset();
-    countDownWindow_.reset();
-    hintsWindow_.reset();
-    statsWindow_.reset();
+    tools_.CloseAll();
+    statistics_.CloseWindow();
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
     }
 }
 
-void TfrmGame::CreateParts() {
-    panelTop = new QWidget(this);
-    TSpeedButton** const buttonSlots[] = {&bttNew, &bttUndo,  &bttInfo,
-                                          &bttCfg, &bttAbout, &bttHelp};
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        *buttonSlots[i] = new TSpeedButton(panelTop);
-        (*buttonSlots[i])->setGeometry(ToolBar[i].Geometry);
-    }
-    bttUndo->setEnabled(false);
+void TfrmGame::CreateParts(int analysisThreads) {
+    panelTop = new TGameToolBar(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmGame::FocusWindowChanged);
-    connect(bttNew, &QToolButton::clicked, this, &TfrmGame::bttStartClick);
-    connect(bttUndo, &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
-    connect(bttInfo, &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
-    connect(bttCfg, &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
-    connect(bttAbout, &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
-    connect(bttHelp, &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
+    connect(NewButton(), &QToolButton::clicked, this, &TfrmGame::bttStartClick);
+    connect(UndoButton(), &QToolButton::clicked, this, &TfrmGame::bttUndoClick);
+    connect(InfoButton(), &QToolButton::clicked, this, &TfrmGame::bttInfoClick);
+    connect(CfgButton(), &QToolButton::clicked, this, &TfrmGame::bttCfgClick);
+    connect(AboutButton(), &QToolButton::clicked, this, &TfrmGame::bttAboutClick);
+    connect(HelpButton(), &QToolButton::clicked, this, &TfrmGame::bttHelpClick);
 
     panelBack = new QFrame(this);
     panelBack->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panelBack->setLineWidth(BevelWidth);
 
     surround_ = new TFieldSurround(panelBack);
-    surround_->OnDoubleClick = [this] { ReturnToConfiguredSize(); };
+    surround_->OnDoubleClick([this] { ReturnToConfiguredSize(); });
 
     imgRamp = new TPaintBox(panelBack);
     imgRamp->SetPaintHandler([this](QPainter& painter) { imgRampPaint(painter); });
@@ -191,16 +131,13 @@ void TfrmGame::CreateParts() {
     imgMain->SetPointerLeaveHandler([this] { preview_.PointerLeft(); });
 
     statusMain = new TStatusBar(this);
-    statusMain->SetOwnerDrawn(PanelArrow, true);
-    statusMain->SetPanelWidth(PanelTotal, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelLeft, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelGroupsOrScore, CountPanelWidth);
-    statusMain->SetPanelWidth(PanelArrow, ArrowPanelWidth);
-    statusMain->DrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
+    status_ = std::make_unique<StatusLine>(*statusMain);
+    statusMain->OnDrawPanel([this](QPainter& painter, int panel, const QRect& rect) {
         DrawPanel(painter, panel, rect);
-    };
-    statusMain->OnResize = [this] { statusMainResize(); };
-    statusMain->OnMouseMove = [this] { statusMainMouseMove(); };
+    });
+    statusMain->OnResize([this] { statusMainResize(); });
+    statusMain->OnMouseMove([this] { status_->ShowWholeMessage(); });
+    hint_ = std::make_unique<HintLookout>(director_, preview_, *status_, analysisThreads);
 
     TimerAni->setInterval(DefaultAnimationInterval);
 
@@ -258,7 +195,7 @@ void TfrmGame::BuildGame() {
     RepaintStatusNow();
 
     FollowLanguage();
-    LoadGlyphs(*session);
+    LoadGlyphs();
 
     const BackgroundLoad picture = backgroundPictures_.Load(settings, sysComp_);
     if (picture.Shown.IsNull()) {
@@ -274,25 +211,24 @@ void TfrmGame::BuildGame() {
     session->Renderer.Prepare(settings, columns, rows, picture.Shown, *random);
     session->Picture = picture.Shown;
     session->PictureComing = picture.Coming;
-    stats_->LoadStatistics(settings, versionChanged_);
-    if (statsWindow_) {
-        // The window may still show the defaults of a start that failed.
-        statsWindow_->ApplyCountMode(settings, versionChanged_);
-    }
+    statistics_.FollowGame(settings, versionChanged_);
 
     game_ = std::move(session);
+    using Continued = KeptGameKeeper::Continued;
     const Continued continued = keptGameChecked_ || boardAsked
                                     ? Continued::No
-                                    : ContinueKeptGame(settings, columns, rows, random);
+                                    : keeper_.Continue(settings, columns, rows, random);
     keptGameChecked_ = true;
     if (continued != Continued::Yes) {
         director_.Start(settings, columns, rows, std::move(random));
     }
+    // The field draws the look of the game's own settings, which a saved look changes.
+    game_->Renderer.ReadSettings(CurrentGame()->Settings());
     // Laid out with the game in place: a window that is not at its configured size draws the
     // new game's stones at the size its space gives.
     PlaceParts(field, settings.AutoDrop);
 
-    UpdateStatusCounts();
+    ShowCounts();
     SetMessage(continued == Continued::Yes       ? TextId::GameContinued
                : continued == Continued::Refused ? TextId::KeptGameUnreadable
                                                  : TextId::GoAhead);
@@ -303,9 +239,8 @@ void TfrmGame::BuildGame() {
     settingUpGame_ = false;
     preview_.SetOn(settings.Preview);
     ShowBoardNumber();
-    ReportStoreLocked();
+    notices_->Tell();
     PreloadSounds(settings);
-    ReportSaving();
 }
 
 bool TfrmGame::PictureOnItsWay() const {
@@ -340,25 +275,18 @@ void TfrmGame::ReportStartFailure() {
     SetMessage(TextId::Error);
 }
 
-void TfrmGame::LoadGlyphs(GameSession& session) {
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        ToolButtons()[i]->SetGlyph(ResourcePicture(ToolBar[i].Glyph),
-                                   DoubleSizeImage(ToolBar[i].Glyph));
-    }
-    for (auto [arrow, name] : {std::pair{&session.ArrowUpBitmap, PictureName::ArrowUp},
-                               std::pair{&session.ArrowDownBitmap, PictureName::ArrowDown}}) {
-        *arrow = DensityPicture(TransparentByBottomLeft(ResourcePicture(name)),
-                                TransparentByBottomLeft(DoubleSizeImage(name)));
-    }
+void TfrmGame::LoadGlyphs() {
+    panelTop->LoadGlyphs();
+    status_->LoadArrows();
 }
 
 void TfrmGame::Reset() {
     ShowCurrentStats();
     SetFieldTooltips(true);
-    bttUndo->setEnabled(false);
+    UndoButton()->setEnabled(false);
     director_.End();
     game_.reset();
-    hintRunner_.Stop();
+    hint_->Stop();
     preview_.ClearHint();
     preview_.Refresh();
 }
@@ -383,21 +311,10 @@ void TfrmGame::ConfigurationSaved(const GameSettings& saved) {
 
 void TfrmGame::FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) {
     PreloadSounds(saved);
-    TfrmStats* stats = statsWindow_.get();
-    if (effects.CountModeChanged && stats != nullptr) {
-        stats->ApplyCountMode(saved, versionChanged_);
-    }
-    if (effects.ConfigKeyChanged) {
-        stats_->BuildConfigKey(saved);
-        if (stats != nullptr) {
-            stats->ApplyCountMode();
-            stats->LoadBestList(versionChanged_);
-            stats->ShowCurrentStats();
-        }
-    }
+    statistics_.FollowSave(saved, effects, versionChanged_);
     // A count-down window is made at the first paint of the next auto-drop game.
     if (!saved.AutoDrop) {
-        ReleaseCountDownWindow();
+        tools_.ReleaseCountDown();
     }
 }
 
@@ -406,18 +323,19 @@ void TfrmGame::EndForRestart() {
     terminate_();
 }
 
-void TfrmGame::ShowLook(const GameSettings& before, const GameSettings& now) {
-    if (!game_ || (now.Textured == before.Textured && now.Voyeur == before.Voyeur &&
-                   now.DrawRect == before.DrawRect && now.Animations == before.Animations)) {
-        return;
+bool TfrmGame::ShowLook(const GameSettings&, const GameSettings&) {
+    if (!game_) {
+        return true;
     }
     try {
-        game_->Renderer.Restyle(now, *director_.Random());
+        game_->Renderer.Restyle(*director_.Random());
     } catch (const std::exception&) {
         // A missing picture keeps the look the game had; the next game reports it.
+        return false;
     }
     imgMain->RequestFullPaint();
     imgRamp->update();
+    return true;
 }
 
 void TfrmGame::bttUndoClick() {
@@ -425,9 +343,9 @@ void TfrmGame::bttUndoClick() {
 }
 
 void TfrmGame::bttInfoClick() {
-    if (statsWindow_) {
-        statsWindow_->show();
-        statsWindow_->raise();
+    if (TfrmStats* stats = statistics_.Window()) {
+        stats->show();
+        stats->raise();
     }
 }
 
@@ -444,23 +362,21 @@ void TfrmGame::bttHelpClick() {
 }
 
 void TfrmGame::CreateStatsWindow() {
-    if (statsWindow_) {
+    if (statistics_.Window() != nullptr) {
         return;
     }
     const GameSettings* settings = CurrentSettings();
-    statsWindow_ = std::make_unique<TfrmStats>(*stats_, settings ? *settings : GameSettings{},
-                                               versionChanged_);
-    connect(statsWindow_.get(), &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
-    connect(statsWindow_.get(), &TfrmStats::CountModeWanted, this,
+    TfrmStats& stats =
+        statistics_.MakeWindow(settings ? *settings : GameSettings{}, versionChanged_);
+    connect(&stats, &TfrmStats::AboutWanted, this, &TfrmGame::AboutWanted);
+    connect(&stats, &TfrmStats::CountModeWanted, this,
             [this](QWidget* from) { emit ConfigurationWanted(from, true); });
-    statsWindow_->OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
+    stats.OnPlayBoard([this](BoardNumber number) { PlayBoard(number); });
     ShowBoardNumber();
 }
 
 void TfrmGame::ShowCurrentStats() {
-    if (statsWindow_) {
-        statsWindow_->ShowCurrentStats();
-    }
+    statistics_.ShowCurrent();
 }
 
 void TfrmGame::imgMainMouseUp(Qt::MouseButton button, int x, int y) {
@@ -545,23 +461,15 @@ void TfrmGame::Notify(std::string_view text) {
 }
 
 bool TfrmGame::HintsShown() const {
-    return hintsWindow_ && hintsWindow_->isVisible();
+    return tools_.HintsShown();
 }
 
 void TfrmGame::ShowHints(int cell) {
-    TfrmHints& hints = HintsWindow();
-    if (!hints.isVisible()) {
-        hints.show();
-        activateWindow();
-        raise();
-    }
-    hints.ShowStoneInfo(*CurrentGame(), cell);
+    tools_.ShowHints(cell);
 }
 
 void TfrmGame::DescribeHint(int cell) {
-    if (HintsShown()) {
-        hintsWindow_->ShowStoneInfo(*CurrentGame(), cell);
-    }
+    tools_.DescribeHint(cell);
 }
 
 void TfrmGame::FormActivate() {
@@ -606,13 +514,7 @@ void TfrmGame::FollowLanguage() {
 }
 
 void TfrmGame::ProcStrings() {
-    for (std::size_t i = 0; i < ToolBar.size(); ++i) {
-        ToolButtons()[i]->setToolTip(Text(ToolBar[i].HintId));
-    }
-    bttUndo->setToolTip(bttUndo->toolTip() + QLatin1Char('\n') + Text(TextId::RedoKeysHint));
-    // The keys of the analysis and the hint, beside the statistics they go with.
-    bttInfo->setToolTip(Text(TextId::HintStats) + QLatin1Char('\n') +
-                        Text(TextId::AnalysisKeysHint));
+    panelTop->ProcStrings();
     // A change of language must not bring back the field's tooltips once the game is under way.
     SetFieldTooltips(fieldTooltips_);
     statusMainResize();
@@ -629,83 +531,39 @@ void TfrmGame::SetFieldTooltips(bool on) {
 }
 
 void TfrmGame::SetMessage(int textId) {
-    messageId_ = textId;
-    messageText_.clear();
-    ShowMessageLine();
-}
-
-void TfrmGame::SetPreviewText(const QString& text) {
-    if (text == previewText_) {
-        return;
-    }
-    previewText_ = text;
-    if (messageId_ == 0) {
-        ShowMessageLine();
-    }
-}
-
-void TfrmGame::ShowMessageLine() {
-    // Any message of the game wins over the preview.
-    statusMain->SetPanelText(PanelMessage, messageId_ == 0          ? previewText_
-                                           : messageText_.isEmpty() ? Text(messageId_)
-                                                                    : messageText_);
-}
-
-void TfrmGame::ReportStoreLocked() {
-    // Once per run; a set-up says its own message first, and this one then replaces it.
-    if (!storeLocked_ || storeLockedShown_ || settingUpGame_ || statusMain == nullptr) {
-        return;
-    }
-    storeLockedShown_ = true;
-    SetMessage(TextId::StoreLocked);
-}
-
-void TfrmGame::ReportSaving() {
-    if (savingMessage_ == 0 || SettingUpGame() || statusMain == nullptr) {
-        return;
-    }
-    SetMessage(std::exchange(savingMessage_, 0));
+    status_->SetMessage(textId);
 }
 
 bool TfrmGame::MessageShows(int textId) const {
-    // By its number: a message shown before a change of language keeps its old wording.
-    return messageId_ == textId;
+    return status_->MessageShows(textId);
+}
+
+const FieldGeometry* TfrmGame::InputField() const {
+    return settingUpGame_ ? nullptr : CurrentField();
+}
+
+void TfrmGame::ShowOverlay(FieldOverlay overlay) {
+    imgMain->SetOverlay(std::move(overlay));
+}
+
+void TfrmGame::ShowPreviewText(const QString& text) {
+    status_->SetPreviewText(text);
 }
 
 void TfrmGame::ShowSeconds(int seconds) {
-    if (countDownWindow_) {
-        countDownWindow_->ShowSeconds(seconds);
-    }
-}
-
-void TfrmGame::ReleaseCountDownWindow() {
-    countDownWindow_.reset();
+    tools_.ShowSeconds(seconds);
 }
 
 void TfrmGame::ShowCountDownWindow() {
-    if (!countDownWindow_) {
-        countDownWindow_ = std::make_unique<TfrmCountDown>(sysComp_, *this, this);
-        countDownWindow_->OnSuspend([this] { Suspend(); });
-    }
-    countDownWindow_->show();
-    activateWindow();
-    raise();
-}
-
-TfrmHints& TfrmGame::HintsWindow() {
-    if (!hintsWindow_) {
-        hintsWindow_ = std::make_unique<TfrmHints>(sysComp_, *this, this);
-        hintsWindow_->FollowGame([this] { return CurrentGame(); });
-    }
-    return *hintsWindow_;
+    tools_.ShowCountDown([this] { Suspend(); });
 }
 
 void TfrmGame::ShowHintsWindow() {
-    HintsWindow().ShowHintsWindow();
+    tools_.Hints().ShowHintsWindow();
 }
 
 void TfrmGame::SetUndoEnabled(bool enabled) {
-    bttUndo->setEnabled(enabled);
+    UndoButton()->setEnabled(enabled);
 }
 
 bool TfrmGame::ConfirmUndoAfterEnd() {
@@ -721,11 +579,7 @@ void TfrmGame::FailAndQuit(int textId) {
 }
 
 void TfrmGame::ReportMovePoints(int points) {
-    if (statsWindow_) {
-        statsWindow_->ReportMovePoints(points);
-    } else {
-        stats_->RaiseMaxPoints(points);
-    }
+    statistics_.ReportMovePoints(points);
 }
 
 void TfrmGame::RegisterGameResult(bool bestListPlace) {
@@ -733,76 +587,20 @@ void TfrmGame::RegisterGameResult(bool bestListPlace) {
     if (game == nullptr) {
         return;
     }
-    const Board& board = game->GetBoard();
-    const GameResult result{board.StonesLeft, board.Score, board.TotalStones,
-                            game->Number().value_or(0)};
-    if (statsWindow_) {
-        statsWindow_->RegisterGameResult(game->Settings(), versionChanged_, result, bestListPlace);
-    } else {
-        // Only pieces of the game run without the statistics window; nobody is there to ask.
-        stats_->RegisterGameResult(
-            game->Settings(), versionChanged_, result,
-            [](const std::string&) { return std::nullopt; }, bestListPlace);
-    }
-    // An open analysis goes on with the game just ended.
-    if (analysisWindow_ && analysisWindow_->isVisible()) {
-        ShowAnalysisWindow();
-    }
+    statistics_.Register(*game, versionChanged_, bestListPlace);
+    tools_.FollowEndedGame();
 }
 
 void TfrmGame::FindHint(const Board& board) {
-    hintBoard_ = SearchBoardOfGame(board);
-    SetMessage(TextId::HintSearching);
-    SearchLimits limits;
-    limits.Seconds = HintSeconds;
-    limits.Threads = analysisBudget_.Threads;
-    const GameSettings* settings = CurrentSettings();
-    hintRunner_.Start(hintBoard_, settings->LowScore ? Aim::LowScore : Aim::HighScore, limits);
+    hint_->Find(board, CurrentSettings()->LowScore);
 }
 
-void TfrmGame::HintFound(const SearchResult& result) {
-    const Game* game = CurrentGame();
-    // A move made meanwhile, or another game, leaves the hint for a board no longer shown.
-    if (game == nullptr || director_.Busy() || !game->GameRunning() ||
-        !(SearchBoardOfGame(game->GetBoard()) == hintBoard_)) {
-        if (MessageShows(TextId::HintSearching)) {
-            SetMessage(0);
-        }
-        return;
-    }
-    if (result.Line.empty()) {
-        SetMessage(TextId::HintNoMove);
-        return;
-    }
-    const LineMove& move = result.Line.front();
-    preview_.ShowHint(GameCellOf(game->GetBoard(), move));
-    messageId_ = game->Settings().LowScore ? TextId::HintMoveLow : TextId::HintMoveHigh;
-    messageText_ = game->Settings().LowScore
-                       ? Text(messageId_).arg(move.Stones).arg(result.StonesLeft)
-                       : Text(messageId_).arg(move.Stones).arg(move.Points).arg(result.Points);
-    ShowMessageLine();
+bool TfrmGame::HintSearching() const {
+    return hint_->Searching();
 }
 
 void TfrmGame::ShowAnalysisWindow() {
-    const Game* game = CurrentGame();
-    if (game == nullptr) {
-        return;
-    }
-    if (!analysisWindow_) {
-        analysisWindow_ = std::make_unique<TfrmAnalysis>(sysComp_, *this, analysisBudget_, this);
-    }
-    if (game->Settings().AutoDrop) {
-        analysisWindow_->ShowNotOffered();
-    } else {
-        analysisWindow_->Analyse(game->Settings(), *director_.StartingBoard(), game->GetBoard(),
-                                 !game->GameRunning());
-    }
-    if (!analysisWindow_->isVisible()) {
-        analysisWindow_->show();
-        // The game stays the window the keys go to.
-        activateWindow();
-        raise();
-    }
+    tools_.ShowAnalysis();
 }
 
 void TfrmGame::RepaintStatusNow() {
@@ -821,36 +619,15 @@ void TfrmGame::SetBusyCursor(bool busy) {
     }
 }
 
-void TfrmGame::UpdateStatusCounts() {
-    const Game* game = CurrentGame();
-    if (game == nullptr) {
-        return;
+void TfrmGame::ShowCounts() {
+    if (const Game* game = CurrentGame()) {
+        status_->ShowCounts(*game);
     }
-    const Board& board = game->GetBoard();
-    statusMain->SetPanelText(PanelTotal, QString::number(board.TotalStones));
-    statusMain->SetPanelText(PanelLeft, QString::number(board.StonesLeft));
-    statusMain->SetPanelText(
-        PanelGroupsOrScore,
-        QString::number(game->Settings().LowScore ? board.GroupStones : board.Score));
 }
 
 void TfrmGame::statusMainResize() {
     const GameSettings* settings = CurrentSettings();
-    const bool lowScore = settings == nullptr || settings->LowScore;
-    statusMain->SetPanelWidth(PanelGroupsOrScore, lowScore ? CountPanelWidth : ScorePanelWidth);
-    statusMain->SetPanelToolTip(PanelTotal, Text(TextId::StatusTotalHint));
-    statusMain->SetPanelToolTip(PanelLeft, Text(TextId::StatusLeftHint));
-    statusMain->SetPanelToolTip(
-        PanelGroupsOrScore, Text(lowScore ? TextId::StatusGroupsHint : TextId::StatusPointsHint));
-    int fixed = 0;
-    for (int panel : {PanelTotal, PanelLeft, PanelGroupsOrScore, PanelArrow}) {
-        fixed += statusMain->PanelWidth(panel);
-    }
-    statusMain->SetPanelWidth(PanelMessage, statusMain->width() - fixed);
-}
-
-void TfrmGame::statusMainMouseMove() {
-    statusMain->setToolTip(statusMain->PanelText(PanelMessage));
+    status_->FollowCountMode(settings == nullptr || settings->LowScore);
 }
 
 void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
@@ -858,10 +635,7 @@ void TfrmGame::DrawPanel(QPainter& painter, int panel, const QRect& rect) {
     if (panel != PanelArrow || !game_ || settings == nullptr) {
         return;
     }
-    const DensityPicture& arrow =
-        settings->LowScore ? game_->ArrowDownBitmap : game_->ArrowUpBitmap;
-    painter.drawPixmap(QRect(QPoint(rect.left(), rect.top() + ArrowDrop), arrow.Size()),
-                       arrow.For(painter.device()->devicePixelRatioF()));
+    status_->PaintArrow(painter, rect, settings->LowScore);
 }
 
 void TfrmGame::changeEvent(QEvent* event) {
@@ -871,12 +645,51 @@ void TfrmGame::changeEvent(QEvent* event) {
             static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
         if (isMinimized() && !wasMinimized) {
             windowsAside_.PutAside(*this);
-            OnMinimize(*this);
+            PauseWhileMinimized();
         } else if (!isMinimized() && wasMinimized) {
-            OnMaximize(*this);
+            ResumeAfterBossKey();
             windowsAside_.BringBack();
         }
     }
+}
+
+void TfrmGame::BossKey() {
+    // Whatever fails here, the steps before keep their effect and the player hears nothing.
+    try {
+        disguise_.PutOn(*this);
+        if (Pausable() && !director_.GamePaused()) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmGame::PauseWhileMinimized() {
+    try {
+        const GameSettings* settings = CurrentSettings();
+        if (!director_.GamePaused() && settings != nullptr && settings->AutoDrop) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmGame::ResumeAfterBossKey() {
+    try {
+        if (disguise_.TakeOff(*this, QString::fromLatin1(Caption)) && director_.GamePaused()) {
+            Suspend();
+        }
+    } catch (...) {
+    }
+}
+
+bool TfrmGame::UndoEnabled() const {
+    return UndoButton()->isEnabled();
+}
+
+bool TfrmGame::Pausable() const {
+    const GameSettings* settings = CurrentSettings();
+    return settings != nullptr && settings->AutoDrop && tools_.CountDown() != nullptr;
 }
 
 void TfrmGame::paintEvent(QPaintEvent* event) {
@@ -904,7 +717,7 @@ void TfrmGame::closeEvent(QCloseEvent* event) {
     closing_ = true;
     director_.Closing();
     // With the ramp and the seconds of this moment.
-    KeepGameInStore(true);
+    keeper_.Keep(true);
     event->accept();
 }
 

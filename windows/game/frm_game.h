@@ -5,19 +5,24 @@
 #include "core/random_source.h"
 #include "midend/game_director.h"
 #include "midend/game_view.h"
-#include "search/search_board.h"
 #include "settings/language_switch.h"
 #include "settings/store.h"
 #include "ui/game_window_layout.h"
 #include "ui/ticker.h"
 #include "ui/windows_aside.h"
 #include "windows/analysis/frm_analysis.h"
-#include "windows/analysis/search_runner.h"
 #include "windows/game/background_picture.h"
+#include "windows/game/boss_key.h"
 #include "windows/game/drawn_area.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_preview.h"
 #include "windows/game/field_scale.h"
+#include "windows/game/kept_game_keeper.h"
+#include "windows/game/keyboard.h"
+#include "windows/game/run_statistics.h"
+#include "windows/game/status_line.h"
+#include "windows/game/tool_bar.h"
+#include "windows/game/tool_windows.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -36,6 +41,7 @@ namespace tessalume {
 
 class FieldRenderer;
 class Game;
+class HintLookout;
 class StatsState;
 class TFieldBox;
 class TPaintBox;
@@ -44,17 +50,9 @@ class TfrmHints;
 class TfrmStats;
 class TFieldSurround;
 class TSpeedButton;
+class StoreNotices;
 class TStatusBar;
 struct GameSession;
-
-// The status bar's panels, left to right.
-enum StatusPanel {
-    PanelTotal = 0,
-    PanelLeft = 1,
-    PanelGroupsOrScore = 2,
-    PanelMessage = 3,
-    PanelArrow = 4,
-};
 
 // What the game window takes from outside: the source of chance of every new board and the clock
 // of the animations. The game draws from the clock and ticks with its animation timer; tests put
@@ -75,7 +73,7 @@ struct GameSources {
 // The program's main window: the tool bar, the ramp of an auto-drop game, the field and the
 // status bar. It shows what the mid end (GameDirector) tells it and hands the player's input to
 // it. Creating it sets up the first game; every new game runs the set-up again.
-class TfrmGame : public QWidget, private GameView {
+class TfrmGame : public QWidget, private GameView, private PreviewSurface, private KeyCommands {
     Q_OBJECT
 public:
     static constexpr int ToolBarHeight = GameWindowLayout::ToolBarHeight;
@@ -95,42 +93,32 @@ public:
     void FormActivate();
     // Ends the running game and frees everything it created.
     void Reset();
-    void bttStartClick();
+    void bttStartClick() override;
     // The configuration dialog has stored these settings.
     void ConfigurationSaved(const GameSettings& saved);
     // Ends the program after message 312; by default the application's event loop ends.
     void SetTerminate(std::function<void()> terminate) { terminate_ = std::move(terminate); }
-    void bttUndoClick();
+    void bttUndoClick() override;
     // Ctrl+Y, Ctrl+Shift+Z.
-    void RedoPressed();
+    void RedoPressed() override;
     // Ctrl+C: the board number to the clipboard. Ctrl+G: asks for a number and plays its board;
     // a number that is none is told and changes nothing.
-    void CopyBoardNumber();
-    void AskBoardNumber();
+    void CopyBoardNumber() override;
+    void AskBoardNumber() override;
     // A new game on the board of the number (also a double click on a best-list entry).
     void PlayBoard(BoardNumber number);
     // "Brett Nr. N" of the running game; empty without a numbered game.
     QString BoardNumberText() const;
-    // The game in progress into the store, or out of it when it cannot be continued or "Spiel
-    // fortsetzen" is off: surely at the end of the program, after every move only when the store
-    // takes it at once (the next move writes it anew).
-    void KeepGameInStore(bool surely);
-    void bttInfoClick();
-    void bttCfgClick();
-    void bttAboutClick();
-    void bttHelpClick();
+    void bttInfoClick() override;
+    void bttCfgClick() override;
+    void bttAboutClick() override;
+    void bttHelpClick() override;
     void ProcStrings();
-    void UpdateStatusCounts();
-    void statusMainResize();
-    void statusMainMouseMove();
-    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
 
     // The message line: the text of textId in the current language; 0 clears it.
     void SetMessage(int textId) override;
     // The message line shows the text of textId now.
     bool MessageShows(int textId) const override;
-    // The words of the group preview; the message line shows them while it has no message.
-    void SetPreviewText(const QString& text);
     bool Closing() const { return closing_; }
     // The beginner's tooltips of field and ramp.
     void SetFieldTooltips(bool on) override;
@@ -138,35 +126,37 @@ public:
     bool ConfirmUndoAfterEnd() override;
 
     // Pauses or resumes a running auto-drop game (the count-down window's click, the keys).
-    void Suspend() { director_.Suspend(); }
+    void Suspend() override { director_.Suspend(); }
 
     // The statistics window (hidden), made once after the window itself; it lives as long as the
     // game window. The info button shows it; it records the results.
     void CreateStatsWindow();
-    TfrmStats* StatsWindow() const { return statsWindow_.get(); }
-    TfrmCountDown* CountDownWindow() const { return countDownWindow_.get(); }
-    // A game without auto-drop has no count-down window; the next auto-drop game makes one.
-    void ReleaseCountDownWindow();
+    TfrmStats* StatsWindow() const { return statistics_.Window(); }
+    TfrmCountDown* CountDownWindow() const { return tools_.CountDown(); }
     // The hints window, made at its first need and kept; closing it only hides it.
-    TfrmHints& HintsWindow();
-    TfrmHints* ExistingHintsWindow() const { return hintsWindow_.get(); }
+    TfrmHints& HintsWindow() { return tools_.Hints(); }
+    TfrmHints* ExistingHintsWindow() const { return tools_.ExistingHints(); }
     // The key H: the hints window with its instruction.
-    void ShowHintsWindow();
+    void ShowHintsWindow() override;
     // The key T: the move the search recommends, outlined, with its result on the message line.
-    void HintPressed() { director_.HintPressed(); }
+    void HintPressed() override { director_.HintPressed(); }
     // The key B: the analysis of the game of the moment, made at its first need and kept.
-    void ShowAnalysisWindow();
-    TfrmAnalysis* ExistingAnalysisWindow() const { return analysisWindow_.get(); }
+    void ShowAnalysisWindow() override;
+    TfrmAnalysis* ExistingAnalysisWindow() const { return tools_.ExistingAnalysis(); }
     // A hint is being looked for.
-    bool HintSearching() const { return hintRunner_.Running(); }
+    bool HintSearching() const;
     void ShowCurrentStats();
 
     // The key L: the desktop launcher.
-    void AskForLauncher() { emit LauncherWanted(this, true); }
+    void AskForLauncher() override { emit LauncherWanted(this, true); }
     // The program's icon in all its sizes, which the window takes back after the boss key; made
     // at its first need (its large sizes cost more than the first frame may).
-    void SetProgramIcon(std::function<QIcon()> icon) { programIcon_ = std::move(icon); }
-    QIcon ProgramIcon() const { return programIcon_ ? programIcon_() : QIcon(); }
+    void SetProgramIcon(std::function<QIcon()> icon) { disguise_.SetProgramIcon(std::move(icon)); }
+    // Escape, and Ctrl+Q.
+    void BossKey() override;
+    void Quit() override { close(); }
+    bool UndoEnabled() const override;
+    bool Pausable() const override;
 
 signals:
     // Once a run, when the window's first paint has been flushed to the screen: what the first
@@ -190,8 +180,8 @@ public:
     void RefreshPreview() override { preview_.Refresh(); }
     // The arrow keys move the keyboard cursor; Space and Enter play its cell as a left click
     // there would.
-    void MoveFieldCursor(int columns, int rows) { preview_.MoveCursor(columns, rows); }
-    void PlayCursorCell();
+    void MoveFieldCursor(int columns, int rows) override { preview_.MoveCursor(columns, rows); }
+    void PlayCursorCell() override;
     // The off-screen pictures of the running game; null when there is none.
     FieldRenderer* CurrentRenderer();
     // The running game's picture is still being decoded; the field shows its fill colour.
@@ -205,9 +195,9 @@ public:
     // The client size at which the field is drawn at the settings' stone size.
     QSize ConfiguredClientSize() const;
     // Back to that size (a double click beside the field, the key 0), out of a maximised state.
-    void ReturnToConfiguredSize();
+    void ReturnToConfiguredSize() override;
     const GameSettings* CurrentSettings() const;
-    StatsState& Stats() { return *stats_; }
+    StatsState& Stats() { return statistics_.State(); }
     TSysComp& SysComp() { return sysComp_; }
     bool BusyCursor() const { return busyCursor_; }
     // The help topic of the help button: the manual in the current language.
@@ -217,17 +207,16 @@ public:
     // The store's layout marker was not the current one when this game's settings were read.
     bool VersionChanged() const { return versionChanged_; }
     // The boss key has been pressed in this run: every restore drops the disguise.
-    bool BossKeyActive() const { return bossKeyActive_; }
-    void SetBossKeyActive() { bossKeyActive_ = true; }
+    bool BossKeyActive() const { return disguise_.Active(); }
 
     // The window's parts, for the pieces of the window and its tests.
     QWidget* ToolBarPanel() const { return panelTop; }
-    TSpeedButton* NewButton() const { return bttNew; }
-    TSpeedButton* UndoButton() const { return bttUndo; }
-    TSpeedButton* InfoButton() const { return bttInfo; }
-    TSpeedButton* CfgButton() const { return bttCfg; }
-    TSpeedButton* AboutButton() const { return bttAbout; }
-    TSpeedButton* HelpButton() const { return bttHelp; }
+    TSpeedButton* NewButton() const { return panelTop->NewButton(); }
+    TSpeedButton* UndoButton() const { return panelTop->UndoButton(); }
+    TSpeedButton* InfoButton() const { return panelTop->InfoButton(); }
+    TSpeedButton* CfgButton() const { return panelTop->CfgButton(); }
+    TSpeedButton* AboutButton() const { return panelTop->AboutButton(); }
+    TSpeedButton* HelpButton() const { return panelTop->HelpButton(); }
     TPaintBox* RampBox() const { return imgRamp; }
     TFieldBox* FieldBox() const { return imgMain; }
     TStatusBar* StatusBar() const { return statusMain; }
@@ -247,7 +236,7 @@ private:
     void ShowField(bool shown) override;
     void RefreshRamp() override;
     void RepaintStatusNow() override;
-    void ShowCounts() override { UpdateStatusCounts(); }
+    void ShowCounts() override;
     void SetBusyCursor(bool busy) override;
     void SetUndoEnabled(bool enabled) override;
     void ShowCountDownWindow() override;
@@ -264,32 +253,36 @@ private:
     // Records the game that has just ended in the statistics and the best list.
     void RegisterGameResult(bool bestListPlace) override;
     void FindHint(const Board& board) override;
-    // The hint's search has ended: its move is outlined while the field still shows its board.
-    void HintFound(const SearchResult& result);
     void SetUpNewGame() override;
     void FollowSavedConfiguration(const GameSettings& saved, const SaveEffects& effects) override;
     void EndForRestart() override;
-    void ShowLook(const GameSettings& before, const GameSettings& now) override;
-    void GameProgressed() override { KeepGameInStore(false); }
+    bool ShowLook(const GameSettings& before, const GameSettings& now) override;
+    void GameProgressed() override { keeper_.Keep(false); }
+    // PreviewSurface: the field as the preview reads and marks it.
+    const FieldGeometry* InputField() const override;
+    void ShowOverlay(FieldOverlay overlay) override;
+    void ShowPreviewText(const QString& text) override;
     void KeepAtSessionEnd();
     // The field's tooltip and the statistics window show the number of the board in play.
     void ShowBoardNumber();
-    // The first game of a run goes on with the game kept at the end of the last one.
-    enum class Continued { No, Yes, Refused };
-    Continued ContinueKeptGame(const GameSettings& settings, int columns, int rows,
-                               std::unique_ptr<RandomSource>& random);
 
-    // The tool bar's buttons, left to right.
-    std::array<TSpeedButton*, 6> ToolButtons() const {
-        return {bttNew, bttUndo, bttInfo, bttCfg, bttAbout, bttHelp};
-    }
     void FocusWindowChanged(QWindow* now);
+    // Minimised, by the boss key or by its button: a running auto-drop game pauses. Restored
+    // after a boss key in this run: the disguise goes, and a paused game goes on; without one a
+    // paused game stays paused.
+    void PauseWhileMinimized();
+    void ResumeAfterBossKey();
     // The help topic and the hints in the language of LanguageOffset.
     void FollowLanguage();
-    void CreateParts();
+    // The search of the hint may use analysisThreads threads.
+    void CreateParts(int analysisThreads);
     void BuildGame();
     void ReportStartFailure();
-    void LoadGlyphs(GameSession& session);
+    // The status bar's panels follow the count mode of the running game.
+    void statusMainResize();
+    void DrawPanel(QPainter& painter, int panel, const QRect& rect);
+    // The tool bar's and the status bar's pictures.
+    void LoadGlyphs();
     // A new game's field: the window goes to its configured size unless the player has given it
     // another one, and the parts are laid out.
     void PlaceParts(const FieldGeometry& field, bool ramp);
@@ -309,13 +302,6 @@ private:
     void imgMainPaint();
     void imgRampPaint(QPainter& painter);
     void imgMainMouseUp(Qt::MouseButton button, int x, int y);
-    // The store stayed locked for an operation (what it did not take it takes later): the
-    // message line says so.
-    void ReportStoreLocked();
-    // The store could not take a write (a full disk), or took every write it had to keep since:
-    // the message line says so once each, as soon as no set-up holds the line.
-    void ReportSaving();
-    void ShowMessageLine();
 
     QTimer* TimerAni = nullptr;
     QTimer* TimerDrop = nullptr;
@@ -325,21 +311,18 @@ private:
     std::optional<BoardNumber> askedBoard_;
     // Only the first game of a run may go on with a kept one.
     bool keptGameChecked_ = false;
-    // The store may hold a kept game (at the start: one of the last run).
-    bool keptInStore_ = true;
     std::unique_ptr<Ticker> ticker_;
     std::unique_ptr<Ticker> dropTicker_;
     std::unique_ptr<Ticker> secondTicker_;
     GameDirector director_;
-    FieldPreview preview_{*this};
+    FieldPreview preview_{director_, *this};
     TSysComp sysComp_;
     // Keeps the folder's picture list for as long as the program runs.
     BackgroundPictures backgroundPictures_;
-    std::unique_ptr<StatsState> stats_;
-    std::unique_ptr<TfrmStats> statsWindow_;
-    // Made at the first paint of an auto-drop game and kept; closing it only hides it.
-    std::unique_ptr<TfrmCountDown> countDownWindow_;
-    std::unique_ptr<TfrmHints> hintsWindow_;
+    RunStatistics statistics_;
+    KeptGameKeeper keeper_;
+    // The count-down, hints and analysis windows.
+    ToolWindows tools_;
     std::unique_ptr<GameSession> game_;
     // The program's other windows while this one is minimised.
     WindowsAside windowsAside_;
@@ -354,8 +337,7 @@ private:
     int helpContext_ = 0;
     bool settingUpGame_ = false;
     bool versionChanged_ = false;
-    bool bossKeyActive_ = false;
-    std::function<QIcon()> programIcon_;
+    BossKeyDisguise disguise_;
     bool busyCursor_ = false;
     bool closing_ = false;
     bool aboutFirstStartMarked_ = false;
@@ -366,34 +348,16 @@ private:
     bool painted_ = false;
     // The beginner's tooltips of field and ramp: on with a fresh game, off after its first click.
     bool fieldTooltips_ = true;
-    bool storeLocked_ = false;
-    bool storeLockedShown_ = false;
-    // The message of ReportSaving still to be shown; 0 when none.
-    int savingMessage_ = 0;
-    // Tries the writes the store could not take again, while there are any.
-    QTimer* retryTimer_ = nullptr;
-    // The number of the message the line shows; 0 when it has none.
-    int messageId_ = 0;
-    // The message's words when they carry figures; empty: the text of messageId_.
-    QString messageText_;
-    QString previewText_;
 
-    QWidget* panelTop = nullptr;
-    TSpeedButton* bttNew = nullptr;
-    TSpeedButton* bttUndo = nullptr;
-    TSpeedButton* bttInfo = nullptr;
-    TSpeedButton* bttCfg = nullptr;
-    TSpeedButton* bttAbout = nullptr;
-    TSpeedButton* bttHelp = nullptr;
+    TGameToolBar* panelTop = nullptr;
     QFrame* panelBack = nullptr;
     TPaintBox* imgRamp = nullptr;
     TFieldBox* imgMain = nullptr;
     TStatusBar* statusMain = nullptr;
-    AnalysisBudget analysisBudget_;
-    std::unique_ptr<TfrmAnalysis> analysisWindow_;
-    // The board the hint is looked for on.
-    SearchBoard hintBoard_;
-    SearchRunner hintRunner_;
+    // What the status bar says; made with it.
+    std::unique_ptr<StatusLine> status_;
+    std::unique_ptr<StoreNotices> notices_;
+    std::unique_ptr<HintLookout> hint_;
     // Last, so that it leaves the language refresh before anything it touches goes.
     TextRefresh textRefresh_{TextRefreshOrder::GameWindow, [this] { FollowLanguage(); }};
 };

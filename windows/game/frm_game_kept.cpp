@@ -3,10 +3,8 @@
 #include "settings/kept_game_store.h"
 #include "settings/strings.h"
 #include "settings/text_ids.h"
-#include "stats/stats_state.h"
 #include "ui/message_boxes.h"
 #include "windows/game/frm_game.h"
-#include "windows/stats/frm_stats.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,50 +12,10 @@
 
 namespace tessalume {
 
-void TfrmGame::KeepGameInStore(bool surely) {
-    const GameSettings* settings = CurrentSettings();
-    std::optional<KeptGame> kept;
-    if (settings != nullptr && settings->ResumeGame) {
-        kept = director_.Kept(stats_->Key);
-    }
-    // A board nobody has played on yet is not worth a write: a new one is as good.
-    if (kept && kept->Played.empty() && kept->Redo.empty()) {
-        kept.reset();
-    }
-    if (kept) {
-        SaveKeptGame(sysComp_, *kept, surely);
-        keptInStore_ = true;
-    } else if (keptInStore_) {
-        DiscardKeptGame(sysComp_, surely);
-        // A discard the store dropped is tried again the next time.
-        keptInStore_ = !surely && sysComp_.SectionExists(KeptGameSection);
-    }
-}
-
 void TfrmGame::KeepAtSessionEnd() {
     // Logging out ends the program without a close: the session manager asks first.
     connect(qApp, &QGuiApplication::commitDataRequest, this,
-            [this](QSessionManager&) { KeepGameInStore(true); });
-}
-
-TfrmGame::Continued TfrmGame::ContinueKeptGame(const GameSettings& settings, int columns, int rows,
-                                               std::unique_ptr<RandomSource>& random) {
-    if (!settings.ResumeGame) {
-        return Continued::No;
-    }
-    const StoredKeptGame stored = ReadKeptGame(sysComp_);
-    if (stored.Found == StoredKeptGame::State::None) {
-        keptInStore_ = false;
-        return Continued::No;
-    }
-    if (stored.Found == StoredKeptGame::State::Read) {
-        ContinuedGame continued = ContinueGame(stored.Game, settings, stats_->Key, columns, rows);
-        if (continued.Fault == KeptGameFault::None) {
-            director_.StartKept(std::move(continued), std::move(random));
-            return Continued::Yes;
-        }
-    }
-    return Continued::Refused;
+            [this](QSessionManager&) { keeper_.Keep(true); });
 }
 
 void TfrmGame::RedoPressed() {
@@ -97,9 +55,7 @@ void TfrmGame::PlayBoard(BoardNumber number) {
 
 void TfrmGame::ShowBoardNumber() {
     SetFieldTooltips(fieldTooltips_);
-    if (statsWindow_) {
-        statsWindow_->ShowBoardNumber(BoardNumberText());
-    }
+    statistics_.ShowBoardNumber(BoardNumberText());
 }
 
 QString TfrmGame::BoardNumberText() const {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/density_picture.h"
 #include "windows/game/field_geometry.h"
 #include "windows/game/field_renderer.h"
 #include "windows/game/ramp.h"
@@ -11,8 +10,8 @@
 namespace tessalume {
 
 // What the window makes for one game: where its cells lie as drawn, the off-screen pictures of
-// its field and the picture they are made from, the status-bar arrows and the ramp's picture. The
-// game itself lives in the mid end.
+// its field and the picture they are made from, and the ramp's picture. The game itself lives in
+// the mid end.
 struct GameSession {
     FieldGeometry Field;
     FieldRenderer Renderer;
@@ -24,8 +23,6 @@ struct GameSession {
     ScaledPicture Picture;
     // The same picture decoded again, less reduced, for a larger field; null until one needs it.
     ScaledPicture LargerPicture;
-    DensityPicture ArrowUpBitmap;
-    DensityPicture ArrowDownBitmap;
     Ramp RampView;
 };
 

@@ -116,8 +116,8 @@ void TStatusBar::paintEvent(QPaintEvent*) {
         painter.save();
         painter.setClipRect(inner);
         if (panels_[i].OwnerDrawn) {
-            if (DrawPanel) {
-                DrawPanel(painter, i, inner);
+            if (drawPanel_) {
+                drawPanel_(painter, i, inner);
             }
         } else {
             painter.setPen(palette().color(QPalette::WindowText));
@@ -130,14 +130,14 @@ void TStatusBar::paintEvent(QPaintEvent*) {
 
 void TStatusBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (OnResize) {
-        OnResize();
+    if (resized_) {
+        resized_();
     }
 }
 
 void TStatusBar::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) {
-        OnMouseMove();
+    if (mouseMoved_) {
+        mouseMoved_();
     }
     QWidget::mouseMoveEvent(event);
 }

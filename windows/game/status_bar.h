@@ -35,12 +35,13 @@ public:
     void SetPanelToolTip(int panel, const QString& text);
     // The tooltip shown at a point of the bar.
     QString ToolTipAt(QPoint point) const;
-    // Panels drawn by the owner get no text; DrawPanel paints them inside PanelRect.
+    // Panels drawn by the owner get no text; the painter of OnDrawPanel paints them inside
+    // PanelRect.
     void SetOwnerDrawn(int panel, bool ownerDrawn);
-
-    std::function<void(QPainter&, int panel, const QRect& rect)> DrawPanel;
-    std::function<void()> OnResize;
-    std::function<void()> OnMouseMove;
+    using PanelPainter = std::function<void(QPainter&, int panel, const QRect& rect)>;
+    void OnDrawPanel(PanelPainter paint) { drawPanel_ = std::move(paint); }
+    void OnResize(std::function<void()> resized) { resized_ = std::move(resized); }
+    void OnMouseMove(std::function<void()> moved) { mouseMoved_ = std::move(moved); }
 
 protected:
     bool event(QEvent* event) override;
@@ -56,6 +57,9 @@ private:
         bool OwnerDrawn = false;
     };
     std::array<Panel, PanelCount> panels_;
+    PanelPainter drawPanel_;
+    std::function<void()> resized_;
+    std::function<void()> mouseMoved_;
 };
 
 } // namespace tessalume
