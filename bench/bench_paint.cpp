@@ -8,6 +8,7 @@
 // at least.
 
 #include "app/window_hooks.h"
+#include "bench/offscreen_screen.h"
 #include "core/game.h"
 #include "pictures/jpeg_loader.h"
 #include "resources/picture_names.h"
@@ -627,9 +628,7 @@ BENCHMARK_CAPTURE(PeakMemory, textured_100x100_of_50x50, "100x100", HundredTextu
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    const LargeOffscreenScreen screen;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (argc == 4 && std::strcmp(argv[1], FirstMoveChild) == 0) {
