@@ -6,11 +6,12 @@
 // with TESSALUME_EXIT_AFTER_FIRST_PAINT set, on a store that exists, as on every start but the
 // very first: with the defaults (the built-in picture), a camera's photo of 6000 x 4000 at its
 // first start (the picture cache emptied before each) and cached, a folder of 300 such photos,
-// a large progressive photo at its first start, and 40 x 40 cells of 50 x 50; each case is held
-// against the reference, and that ratio against the same with the built-in picture. Then the peak
-// resident memory of the game left running for a moment, sounds on and off. The benchmark and its
-// children keep to the one processor it starts on: spread over the processors of a busy machine,
-// the two programs' times wander apart by several milliseconds from one run to the next.
+// a large progressive photo at its first start and cached, and 40 x 40 cells of 50 x 50; each case
+// is held against the reference, and that ratio against the same with the built-in picture. Then
+// the peak resident memory of the game left running for a moment, sounds on and off: with the
+// defaults, the photo and the progressive photo at their first start, and 40 x 40. The benchmark
+// and its children keep to the one processor it starts on: spread over the processors of a busy
+// machine, the two programs' times wander apart by several milliseconds from one run to the next.
 //
 // Then the game alone on the largest board (40 x 40), started with and without a kept game of 400
 // moves to go on with: the kept game is read and replayed before the first paint.
@@ -258,7 +259,8 @@ bool WriteFile(const std::filesystem::path& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A camera's photograph, baseline, and a large progressive one with fine grain over it.
+// A camera's photograph, baseline, and a large progressive one with coarse grain over it at the
+// finest quality, which makes it more than 24 MiB.
 bool WritePhotos(const std::filesystem::path& home) {
     const QImage photo = pictures::PhotoLike(6000, 4000, 20261224);
     if (!WriteFile(home / "photo.jpg", pictures::WriteImageJpeg(photo))) {
@@ -270,12 +272,12 @@ bool WritePhotos(const std::filesystem::path& home) {
         uchar* row = grain.scanLine(y);
         for (int x = 0; x < 3 * grain.width(); ++x) {
             noise = noise * 1664525U + 1013904223U;
-            row[x] = uchar(std::clamp(int(row[x]) + int(noise >> 27) - 16, 0, 255));
+            row[x] = uchar(std::clamp(int(row[x]) + int(noise >> 26) - 32, 0, 255));
         }
     }
     pictures::JpegCoding progressive;
     progressive.Progressive = true;
-    progressive.Quality = 97;
+    progressive.Quality = 100;
     if (!WriteFile(home / "progressive.jpg", pictures::WriteImageJpeg(grain, progressive))) {
         return false;
     }
@@ -393,6 +395,8 @@ int main(int argc, char** argv) {
         {"progressive photo, first start",
          {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", progressive}},
          true},
+        {"progressive photo, cached",
+         {{"Hintergrund-Modus", bmPicture}, {"Hintergrund-Bildchen", progressive}}},
         {"40 x 40 of 50 x 50 stones",
          {{"Anzahl Spalten", 40}, {"Anzahl Zeilen", 40}, {"Stein Breite", 50}, {"Stein Höhe", 50}}},
     };
@@ -450,7 +454,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(Settle.count()));
     std::printf("%-10s %-28s %-6s %5s %9s %9s %9s\n", "platform", "case", "sounds", "runs", "min",
                 "median", "max");
-    for (const Case& c : {cases[0], cases[1], cases.back()}) {
+    for (const Case& c : {cases[0], cases[1], cases[4], cases.back()}) {
         for (const int sounds : {1, 0}) {
             Case withSounds = c;
             withSounds.Config.emplace_back("Klänge", sounds);

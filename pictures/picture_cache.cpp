@@ -10,13 +10,15 @@
 #include <QStandardPaths>
 #include <array>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace tessalume {
 
 namespace {
 
-constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '3', '\n'};
+// The form of the entries; one of an earlier form does not match and is written anew.
+constexpr std::array<char, 8> Magic{'T', 'S', 'L', 'P', 'I', 'C', '4', '\n'};
 
 // What the entry was made from and what it holds; the key and the pixels follow it.
 struct Header {
@@ -32,30 +34,47 @@ struct Header {
     quint64 Checksum;
 };
 
-// Fletcher's sums over 8-byte words: any word changed, and most words swapped, change it. Cheap
-// next to reading the entry; not meant against tampering.
+// Fletcher's sums over 8-byte words in eight interleaved lanes, two to a vector register: any
+// word changed, and most words swapped, change it. A fraction of the cost of reading the entry;
+// not meant against tampering.
 class Checksum {
 public:
     void Add(const uchar* bytes, qint64 count) {
+        // Kept in registers: the bytes could alias the members, which would be stored each step.
+        Step sum = sum_;
+        Step sumOfSums = sumOfSums_;
         qint64 i = 0;
-        for (; i + 8 <= count; i += 8) {
-            quint64 word;
-            std::memcpy(&word, bytes + i, sizeof word);
-            Mix(word);
+        for (; i + qint64(sizeof(Step)) <= count; i += qint64(sizeof(Step))) {
+            for (std::size_t v = 0; v < Vectors; ++v) {
+                Pair word;
+                std::memcpy(&word, bytes + i + v * sizeof(Pair), sizeof word);
+                sum[v] += word;
+                sumOfSums[v] += sum[v];
+            }
         }
         for (; i < count; ++i) {
-            Mix(bytes[i]);
+            sum[0][0] += bytes[i];
+            sumOfSums[0][0] += sum[0][0];
         }
+        sum_ = sum;
+        sumOfSums_ = sumOfSums;
     }
-    quint64 Value() const { return sum_ ^ (sumOfSums_ << 1); }
+    quint64 Value() const {
+        quint64 value = 0;
+        for (std::size_t v = 0; v < Vectors; ++v) {
+            for (int lane = 0; lane < 2; ++lane) {
+                value = (value << 7 | value >> 57) ^ sum_[v][lane] ^ (sumOfSums_[v][lane] << 1);
+            }
+        }
+        return value;
+    }
 
 private:
-    void Mix(quint64 word) {
-        sum_ += word;
-        sumOfSums_ += sum_;
-    }
-    quint64 sum_ = 0;
-    quint64 sumOfSums_ = 0;
+    using Pair = quint64 __attribute__((vector_size(16)));
+    static constexpr std::size_t Vectors = 4;
+    using Step = std::array<Pair, Vectors>;
+    Step sum_{};
+    Step sumOfSums_{};
 };
 
 struct FileStamp {
@@ -87,6 +106,35 @@ bool Plausible(const Header& h, const FileStamp& stamp, qint64 keyBytes) {
            qint64(h.HeldWidth) * h.HeldHeight <= MaxJpegPixels;
 }
 
+struct Mapping {
+    void* Memory;
+    std::size_t Bytes;
+};
+
+void Unmap(void* mapping) {
+    const auto* m = static_cast<Mapping*>(mapping);
+    munmap(m->Memory, m->Bytes);
+    delete m;
+}
+
+// An RGB32 image whose memory is mapped in one go with its pages present, before the entry is
+// read into it: a picture of the field's size is some hundred pages, and taking each at its
+// first touch costs the start more than reading them. Null when it cannot be had.
+QImage PrefaultedImage(qint32 width, qint32 height) {
+    const auto bytes = std::size_t(PixelBytes(width, height));
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED) {
+        return {};
+    }
+    QImage image(static_cast<uchar*>(memory), width, height, qsizetype(width) * 4,
+                 QImage::Format_RGB32, Unmap, new Mapping{memory, bytes});
+    if (image.isNull()) {
+        munmap(memory, bytes);
+    }
+    return image;
+}
+
 } // namespace
 
 PictureCache::PictureCache(QString folder) : folder_(std::move(folder)) {}
@@ -113,7 +161,7 @@ std::optional<ScaledPicture> PictureCache::Find(const QString& path,
         entry.read(key.size()) != key) {
         return {};
     }
-    QImage pixels(header.HeldWidth, header.HeldHeight, QImage::Format_RGB32);
+    QImage pixels = PrefaultedImage(header.HeldWidth, header.HeldHeight);
     if (pixels.isNull()) {
         return {};
     }

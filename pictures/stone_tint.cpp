@@ -6,8 +6,9 @@
 
 namespace tessalume {
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__) && __has_include(<sys/platform/x86.h>)
 #include <immintrin.h>
+#include <sys/platform/x86.h>
 #define TESSALUME_SHUFFLE 1
 #endif
 
@@ -63,7 +64,9 @@ __attribute__((target("ssse3"))) int TintShuffled(const QRgb* texture, uchar* st
     return i;
 }
 
-const bool HasShuffle = __builtin_cpu_supports("ssse3");
+// The C library asked the processor at its own start; asking again (the compiler's own check
+// runs cpuid from a constructor) costs every start tens of microseconds in a virtual machine.
+const bool HasShuffle = CPU_FEATURE_ACTIVE(SSSE3);
 
 #endif
 

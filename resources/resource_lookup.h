@@ -13,7 +13,8 @@ namespace tessalume {
 
 // The raw bytes of a resource (pictures, sounds, the string tables).
 QByteArray ResourceData(const QString& name);
-// A bitmap or icon resource, decoded as it is stored (no conversion).
+// A bitmap or icon resource, as its picture file decodes (no conversion); null for a name that
+// is no such picture (the built-in JPEG is raw data).
 QImage ResourceImage(const QString& name);
 // The same for a picture the game cannot do without: throws std::runtime_error when it is not
 // there.

@@ -42,21 +42,9 @@ QString Unescape(QByteArrayView text) {
     return QString::fromUtf8(result);
 }
 
-// A block is read and parsed at its first use: a game in one language never reads the others.
-const QHash<int, QString>& Table(int block) {
-    static std::array<std::optional<QHash<int, QString>>, StringBlockCount> tables;
-    std::optional<QHash<int, QString>>& table = tables.at(block);
-    if (!table) {
-        table = ParseStringBlock(ResourceData(StringBlockName(block)), block);
-    }
-    return *table;
-}
-
-} // namespace
-
-QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
-    QHash<int, QString> entries;
-    const QByteArrayView text(content);
+// The lines of a block by id, each text still as written (UTF-8 with its escapes).
+QHash<int, QByteArrayView> BlockLines(QByteArrayView text, int block) {
+    QHash<int, QByteArrayView> lines;
     for (qsizetype start = 0; start <= text.size();) {
         qsizetype end = text.indexOf('\n', start);
         if (end < 0) {
@@ -76,9 +64,38 @@ QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
         if (!isNumber || id < block * StringBlockSize || id >= (block + 1) * StringBlockSize) {
             continue;
         }
-        if (!entries.contains(id)) {
-            entries.insert(id, Unescape(line.sliced(tab + 1)));
+        if (!lines.contains(id)) {
+            lines.insert(id, line.sliced(tab + 1));
         }
+    }
+    return lines;
+}
+
+// A block is read and indexed at its first use, and a text decoded when it is asked for: a game
+// in one language never reads the others, and a start shows few of its texts.
+struct Block {
+    QByteArray Content;
+    QHash<int, QByteArrayView> Lines;
+};
+
+const Block& Table(int block) {
+    static std::array<std::optional<Block>, StringBlockCount> tables;
+    std::optional<Block>& table = tables.at(block);
+    if (!table) {
+        table.emplace();
+        table->Content = ResourceData(StringBlockName(block));
+        table->Lines = BlockLines(table->Content, block);
+    }
+    return *table;
+}
+
+} // namespace
+
+QHash<int, QString> ParseStringBlock(const QByteArray& content, int block) {
+    QHash<int, QString> entries;
+    const QHash<int, QByteArrayView> lines = BlockLines(content, block);
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        entries.insert(line.key(), Unescape(line.value()));
     }
     return entries;
 }
@@ -91,7 +108,9 @@ QString LoadStr(int id) {
     if (id < 0 || id >= StringBlockCount * StringBlockSize) {
         return {};
     }
-    return Table(id / StringBlockSize).value(id);
+    const QHash<int, QByteArrayView>& lines = Table(id / StringBlockSize).Lines;
+    const auto line = lines.find(id);
+    return line == lines.end() ? QString() : Unescape(*line);
 }
 
 QString Text(int n) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <functional>
 
 namespace tessalume {
 
@@ -14,6 +15,9 @@ class DensityPicture {
 public:
     DensityPicture() = default;
     DensityPicture(QImage plain, QImage doubleSize);
+    // The larger drawing made by makeDoubleSize only when a screen of more device pixels first
+    // asks for it: on most screens it never is.
+    DensityPicture(QImage plain, std::function<QImage()> makeDoubleSize);
 
     bool IsNull() const { return plain_.isNull(); }
     // In pixels of the layout, whatever the screen.
@@ -23,7 +27,8 @@ public:
 
 private:
     QImage plain_;
-    QImage doubleSize_;
+    mutable std::function<QImage()> makeDoubleSize_;
+    mutable QImage doubleSize_;
     mutable qreal ratio_ = 0;
     mutable QPixmap pixmap_;
 };

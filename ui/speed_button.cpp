@@ -26,15 +26,19 @@ void TSpeedButton::SetGlyph(const QImage& picture, const QImage& doubleSize) {
         return;
     }
     const QImage keyed = TransparentByBottomLeft(picture);
-    const QImage keyedDouble = TransparentByBottomLeft(doubleSize);
     const int width = keyed.width() / GlyphCount;
-    const int doubleWidth = keyedDouble.width() / GlyphCount;
     for (int i = 0; i < GlyphCount; ++i) {
-        glyphs_[i] =
-            DensityPicture(keyed.copy(i * width, 0, width, keyed.height()),
-                           keyedDouble.isNull() ? QImage()
-                                                : keyedDouble.copy(i * doubleWidth, 0, doubleWidth,
-                                                                   keyedDouble.height()));
+        QImage plain = keyed.copy(i * width, 0, width, keyed.height());
+        if (doubleSize.isNull()) {
+            glyphs_[i] = DensityPicture(std::move(plain), QImage());
+            continue;
+        }
+        // Keyed and cut only on a screen that shows it.
+        glyphs_[i] = DensityPicture(std::move(plain), [doubleSize, i] {
+            const QImage keyedDouble = TransparentByBottomLeft(doubleSize);
+            const int doubleWidth = keyedDouble.width() / GlyphCount;
+            return keyedDouble.copy(i * doubleWidth, 0, doubleWidth, keyedDouble.height());
+        });
     }
     update();
 }

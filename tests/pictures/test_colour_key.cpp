@@ -80,6 +80,41 @@ INSTANTIATE_TEST_SUITE_P(
                 {0xFF102030, Clear, 0xFF405060}}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
+// Over lines of several pixels and every format the game's pictures come in, keying gives what
+// converting to ARGB32 and clearing the bottom-left colour gives, the device pixel ratio kept.
+TEST(ColourKey, MatchesTheConversionInEveryFormat) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888,
+          QImage::Format_ARGB32_Premultiplied, QImage::Format_Indexed8}) {
+        QImage picture(5, 3, format);
+        if (format == QImage::Format_Indexed8) {
+            picture.setColorTable({Magenta, 0xFF102030, 0x80405060});
+            for (int i = 0; i < 15; ++i) {
+                picture.setPixel(i % 5, i / 5, uint(i % 3));
+            }
+        } else {
+            for (int i = 0; i < 15; ++i) {
+                picture.setPixel(i % 5, i / 5, i % 3 == 0 ? Magenta : 0xFF000000 | uint(i * 4111));
+            }
+        }
+        picture.setPixel(0, 2, format == QImage::Format_Indexed8 ? 0 : Magenta);
+        picture.setDevicePixelRatio(2);
+        QImage expected = picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = expected.pixel(0, 2);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                if (expected.pixel(x, y) == key) {
+                    expected.setPixel(x, y, Clear);
+                }
+            }
+        }
+        const QImage keyed = TransparentByBottomLeft(picture);
+        EXPECT_EQ(keyed, expected) << "format " << format;
+        EXPECT_EQ(keyed.format(), QImage::Format_ARGB32) << "format " << format;
+        EXPECT_EQ(keyed.devicePixelRatio(), 2.0) << "format " << format;
+    }
+}
+
 TEST(ColourKey, NullPictureGivesNullImage) {
     EXPECT_TRUE(TransparentByBottomLeft(QImage()).isNull());
     EXPECT_TRUE(TransparentByKey(QImage(), Magenta).isNull());

@@ -73,6 +73,27 @@ private slots:
         QCOMPARE(shown.toImage().pixel(3, 3), expected);
     }
 
+    // A double drawing made on demand is made once, when a denser screen first asks, and then
+    // shown as a given one is.
+    void densityPictureMakesItsDoubleDrawingOnlyWhenAsked() {
+        QImage plain(16, 8, QImage::Format_RGB32);
+        plain.fill(0xFF102030);
+        QImage doubleSize(32, 16, QImage::Format_RGB32);
+        doubleSize.fill(0xFFA0B0C0);
+        int made = 0;
+        const DensityPicture picture(plain, [&] {
+            ++made;
+            return doubleSize;
+        });
+        QCOMPARE(picture.For(1.0).toImage().pixel(3, 3), plain.pixel(0, 0));
+        QCOMPARE(made, 0);
+        const QPixmap& shown = picture.For(2.0);
+        QCOMPARE(shown.size(), QSize(32, 16));
+        QCOMPARE(shown.toImage().pixel(3, 3), doubleSize.pixel(0, 0));
+        QCOMPARE(picture.For(1.5).size(), QSize(24, 12));
+        QCOMPARE(made, 1);
+    }
+
     void speedButtonDrawsTheDoubleGlyphPixelForPixel() {
         TSpeedButton button;
         button.resize(27, 27);

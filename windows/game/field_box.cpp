@@ -25,7 +25,11 @@ TFieldBox::TFieldBox(QWidget* parent) : QWidget(parent) {
 }
 
 void TFieldBox::SetFieldSize(QSize size, qreal ratio) {
-    canvas_ = QImage(size, QImage::Format_RGB32);
+    // A new game on a field of the same size keeps the canvas: a fresh one of a large field costs
+    // its pages again.
+    if (canvas_.size() != size) {
+        canvas_ = QImage(size, QImage::Format_RGB32);
+    }
     canvas_.fill(Qt::white);
     ratio_ = ratio;
     setFixedSize(ToLayoutSize(size, ratio));
