@@ -14,9 +14,8 @@ BeamSearch::BeamSearch(const SearchBoard& root, Aim aim, WorkerPool& pool)
 std::size_t BeamSearch::MaxWidth(std::size_t memoryBytes) const {
     // A bound per board of the beam: it and its successor, a child per stone at most (every move
     // takes one), and a link per depth.
-    const std::size_t cells = root_.Cells().size();
     const std::size_t stones = static_cast<std::size_t>(root_.StonesLeft()) + 1;
-    const std::size_t node = sizeof(Node) + cells + sizeof(std::int32_t) * root_.Columns();
+    const std::size_t node = sizeof(Node) + root_.HeldBytes();
     // The set that keeps the beam's boards distinct holds a hash and a few pointers per board.
     constexpr std::size_t seenEntry = 64;
     const std::size_t perBoard = 2 * node + stones * (sizeof(Child) + sizeof(Link)) +

@@ -70,6 +70,11 @@ public:
     CellCode AtCell(int cell) const { return cells_[static_cast<std::size_t>(cell)]; }
     int Height(int column) const { return heights_[static_cast<std::size_t>(column)]; }
     const std::vector<CellCode>& Cells() const { return cells_; }
+    // What the board holds beyond its own size: cells, heights and masks.
+    std::size_t HeldBytes() const {
+        return cells_.size() + heights_.size() * sizeof(std::int32_t) +
+               masks_.size() * sizeof(std::uint64_t);
+    }
 
     // Every move, one per group (named by its lowest cell) and one per bomb or rocket, in cell
     // order.
