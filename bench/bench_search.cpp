@@ -3,6 +3,8 @@
 // small boards it proves, and its memory on the largest field. The long runs take their sizes
 // from the command line (before Google Benchmark's own flags):
 //   --boards=N        boards of 10 x 16 in the share runs (default 10; 100 for the full run)
+//   --first-board=K   the first of them (default 0), so that a long run can be split in parts
+//   --threads=N       threads of each search (default 0: every core)
 //   --short=S         seconds of the short search (default 1)
 //   --long=S          seconds of the long search (default 10; 60 for the full run)
 //   --small-boards=N  boards of 5 x 5 to prove (default 100)
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -25,6 +28,8 @@ namespace {
 
 struct Sizes {
     int Boards = 10;
+    int FirstBoard = 0;
+    int Threads = 0;
     double ShortSeconds = 1;
     double LongSeconds = 10;
     int SmallBoards = 100;
@@ -47,6 +52,11 @@ SearchResult Analyse(const SearchBoard& board, Aim aim, double seconds, int thre
     limits.Threads = threads;
     Search search;
     return search.Run(board, aim, limits);
+}
+
+// Board b of the share runs, counted from the first one asked for.
+SearchBoard ShareBoard(int b) {
+    return RandomBoard(10, 16, 5, 1000 + static_cast<std::uint32_t>(sizes.FirstBoard + b));
 }
 
 void Spread(benchmark::State& state, const std::string& name, std::vector<double> values) {
@@ -84,13 +94,20 @@ void BM_HighScoreShare(benchmark::State& state) {
     std::vector<double> shares;
     for (auto _ : state) {
         for (int b = 0; b < sizes.Boards; ++b) {
-            const SearchBoard board = RandomBoard(10, 16, 5, 1000 + static_cast<std::uint32_t>(b));
-            const double quick = Analyse(board, Aim::HighScore, sizes.ShortSeconds).Points;
-            const double slow = Analyse(board, Aim::HighScore, sizes.LongSeconds).Points;
+            const SearchBoard board = ShareBoard(b);
+            const double quick =
+                Analyse(board, Aim::HighScore, sizes.ShortSeconds, sizes.Threads).Points;
+            const double slow =
+                Analyse(board, Aim::HighScore, sizes.LongSeconds, sizes.Threads).Points;
             shares.push_back(100.0 * quick / std::max(1.0, slow));
+            // Each board on its own line, so that the parts of a split run can be put together.
+            std::fprintf(stderr, "high-score board %d: short %.0f long %.0f share %.2f %%\n",
+                         sizes.FirstBoard + b, quick, slow, shares.back());
         }
     }
     state.counters["boards"] = sizes.Boards;
+    state.counters["first_board"] = sizes.FirstBoard;
+    state.counters["threads"] = sizes.Threads;
     state.counters["short_s"] = sizes.ShortSeconds;
     state.counters["long_s"] = sizes.LongSeconds;
     Spread(state, "share_pct", shares);
@@ -110,16 +127,20 @@ void BM_LowScoreCleared(benchmark::State& state) {
     std::vector<double> slowLeft;
     for (auto _ : state) {
         for (int b = 0; b < sizes.Boards; ++b) {
-            const SearchBoard board = RandomBoard(10, 16, 5, 1000 + static_cast<std::uint32_t>(b));
-            const SearchResult a = Analyse(board, Aim::LowScore, sizes.ShortSeconds);
-            const SearchResult c = Analyse(board, Aim::LowScore, sizes.LongSeconds);
+            const SearchBoard board = ShareBoard(b);
+            const SearchResult a = Analyse(board, Aim::LowScore, sizes.ShortSeconds, sizes.Threads);
+            const SearchResult c = Analyse(board, Aim::LowScore, sizes.LongSeconds, sizes.Threads);
             quick += a.StonesLeft == 0 ? 1 : 0;
             slow += c.StonesLeft == 0 ? 1 : 0;
             quickLeft.push_back(a.StonesLeft);
             slowLeft.push_back(c.StonesLeft);
+            std::fprintf(stderr, "low-score board %d: short %d left long %d left\n",
+                         sizes.FirstBoard + b, a.StonesLeft, c.StonesLeft);
         }
     }
     state.counters["boards"] = sizes.Boards;
+    state.counters["first_board"] = sizes.FirstBoard;
+    state.counters["threads"] = sizes.Threads;
     state.counters["cleared_short"] = quick;
     state.counters["cleared_long"] = slow;
     Spread(state, "left_short", quickLeft);
@@ -194,6 +215,10 @@ int main(int argc, char** argv) {
         double value = 0;
         if (ReadSize(argv[i], "--boards=", value)) {
             sizes.Boards = static_cast<int>(value);
+        } else if (ReadSize(argv[i], "--first-board=", value)) {
+            sizes.FirstBoard = static_cast<int>(value);
+        } else if (ReadSize(argv[i], "--threads=", value)) {
+            sizes.Threads = static_cast<int>(value);
         } else if (ReadSize(argv[i], "--short=", value)) {
             sizes.ShortSeconds = value;
         } else if (ReadSize(argv[i], "--long=", value)) {

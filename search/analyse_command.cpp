@@ -40,8 +40,8 @@ constexpr const char* Usage =
     "  X        a bomb\n"
     "  R V W    a rocket to the right, down, to the left\n"
     "  S        a rock\n"
-    "Every row has the same number of cells; no stone stands above an empty cell. Empty lines\n"
-    "and lines beginning with # are skipped.\n";
+    "Every row has the same number of cells; no stone stands above an empty cell; a board has\n"
+    "at most 64 rows. Empty lines and lines beginning with # are skipped.\n";
 
 struct Request {
     std::string File;

@@ -14,9 +14,8 @@ BeamSearch::BeamSearch(const SearchBoard& root, Aim aim, WorkerPool& pool)
 std::size_t BeamSearch::MaxWidth(std::size_t memoryBytes) const {
     // A bound per board of the beam: it and its successor, a child per stone at most (every move
     // takes one), and a link per depth.
-    const std::size_t cells = root_.Cells().size();
     const std::size_t stones = static_cast<std::size_t>(root_.StonesLeft()) + 1;
-    const std::size_t node = sizeof(Node) + cells + sizeof(std::int32_t) * root_.Columns();
+    const std::size_t node = sizeof(Node) + root_.HeldBytes();
     // The set that keeps the beam's boards distinct holds a hash and a few pointers per board.
     constexpr std::size_t seenEntry = 64;
     const std::size_t perBoard = 2 * node + stones * (sizeof(Child) + sizeof(Link)) +
@@ -60,7 +59,7 @@ void BeamSearch::Widen(int index, Scratch& scratch) {
             left = CountColours(scratch.Child);
         }
         const std::int64_t promise = MovePoints(move.Stones) + ColourPotential(left);
-        children.push_back({promise, 0, index, move.Cell, move.Stones});
+        children.push_back({promise, 0, index, move.Cell, move.Stones, 0});
     }
     if (aim_ == Aim::HighScore && children.size() > ChildrenJudged) {
         // Stable, so that moves of equal promise keep their cell order.
@@ -111,6 +110,14 @@ void BeamSearch::Judge(int index, Scratch& scratch) {
     }
 }
 
+void BeamSearch::Grow(int index, Scratch& scratch) {
+    const Child& child = distinct_[static_cast<std::size_t>(index)];
+    Node& node = next_[static_cast<std::size_t>(index)];
+    node = beam_[static_cast<std::size_t>(child.Parent)];
+    node.Board.Play(child.Cell, scratch.Rollout.Board);
+    node.Points += MovePoints(child.Stones);
+}
+
 std::vector<std::int32_t> BeamSearch::PathTo(int index) const {
     std::vector<std::int32_t> path;
     for (auto depth = links_.rbegin(); depth != links_.rend(); ++depth) {
@@ -143,7 +150,6 @@ bool BeamSearch::Run(std::size_t width, std::uint64_t seed, const SearchControl&
     stopped_ = false;
     beam_.assign(1, Node{root_, 0});
     links_.clear();
-    std::vector<Node> next;
     std::unordered_set<std::uint64_t> seen;
     const auto runTasks = [this](std::size_t count, auto task) {
         pool_.Run(static_cast<int>(count), [this, task](int index, int worker) {
@@ -165,6 +171,7 @@ bool BeamSearch::Run(std::size_t width, std::uint64_t seed, const SearchControl&
             for (const Child& child : children) {
                 if (seen.insert(child.Hash).second) {
                     distinct_.push_back(child);
+                    distinct_.back().Order = static_cast<std::int32_t>(distinct_.size());
                 }
             }
         }
@@ -185,22 +192,20 @@ bool BeamSearch::Run(std::size_t width, std::uint64_t seed, const SearchControl&
         }
         afterDepth(better);
 
-        // Children met in board order, so ties fall the same way on every run.
-        std::stable_sort(distinct_.begin(), distinct_.end(),
-                         [](const Child& a, const Child& b) { return a.Value > b.Value; });
-        next.clear();
+        // The best children make the next depth; between equals the one met first, so ties fall
+        // the same way on every run.
+        const std::size_t kept = std::min(width, distinct_.size());
+        std::partial_sort(distinct_.begin(), distinct_.begin() + static_cast<std::ptrdiff_t>(kept),
+                          distinct_.end(), [](const Child& a, const Child& b) {
+                              return a.Value > b.Value || (a.Value == b.Value && a.Order < b.Order);
+                          });
+        next_.resize(kept);
+        runTasks(kept, &BeamSearch::Grow);
         std::vector<Link>& links = links_.emplace_back();
-        for (const Child& child : distinct_) {
-            if (next.size() == width) {
-                break;
-            }
-            const Node& parent = beam_[static_cast<std::size_t>(child.Parent)];
-            Node& node = next.emplace_back(parent);
-            node.Board.Play(child.Cell, scratch_[0].Rollout.Board);
-            node.Points += MovePoints(child.Stones);
-            links.push_back({child.Parent, child.Cell});
+        for (std::size_t i = 0; i < kept; ++i) {
+            links.push_back({distinct_[i].Parent, distinct_[i].Cell});
         }
-        beam_.swap(next);
+        beam_.swap(next_);
     }
     return true;
 }

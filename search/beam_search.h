@@ -48,6 +48,8 @@ private:
         std::int32_t Parent = 0;
         std::int32_t Cell = 0;
         std::int32_t Stones = 0;
+        // Where it was met among the children of its depth, which breaks ties.
+        std::int32_t Order = 0;
     };
     // The best line a task found: the board of the beam, the child, the moves played out after
     // it.
@@ -58,7 +60,9 @@ private:
         std::int32_t Cell = -1; // -1: the board itself has no move
         std::vector<std::int32_t> PlayedOut;
     };
-    struct Scratch {
+    // A thread's own, on cache lines of its own: the vectors' ends change with every move, and
+    // a line shared with another thread's would be handed back and forth.
+    struct alignas(64) Scratch {
         RolloutScratch Rollout;
         SearchBoard Child;
         std::vector<SearchMove> Moves;
@@ -69,6 +73,8 @@ private:
     void Widen(int index, Scratch& scratch);
     // Plays out the children of run index of distinct_.
     void Judge(int index, Scratch& scratch);
+    // Makes board index of the next depth from the child of distinct_ it comes from.
+    void Grow(int index, Scratch& scratch);
     // The cells from the root to board index of the current depth.
     std::vector<std::int32_t> PathTo(int index) const;
     // Takes the line when it is better than best.
@@ -81,6 +87,7 @@ private:
     const SearchControl* control_ = nullptr;
     std::vector<Scratch> scratch_;
     std::vector<Node> beam_;
+    std::vector<Node> next_;
     std::vector<std::vector<Child>> children_;
     std::vector<TaskLine> ends_;
     std::vector<Child> distinct_;

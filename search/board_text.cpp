@@ -65,6 +65,10 @@ ParsedBoard ParseBoardText(std::string_view text) {
     if (rows.empty()) {
         return Failed(1, 1, "the file holds no row of the board");
     }
+    if (rows.size() > static_cast<std::size_t>(MaxSearchRows)) {
+        return Failed(rows[static_cast<std::size_t>(MaxSearchRows)].Line, 1,
+                      "the board has more than " + std::to_string(MaxSearchRows) + " rows");
+    }
     const std::size_t columns = rows.front().Text.size();
     if (static_cast<long long>(columns) * static_cast<long long>(rows.size()) > MaxBoardTextCells) {
         return Failed(rows.front().Line, 1,

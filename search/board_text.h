@@ -12,7 +12,7 @@ namespace tessalume {
 // A board written as rows of letters, top row first: A to O the colours in the order of the
 // colour table, '.' an empty cell, X a bomb, R, V and W rockets to the right, down and to the
 // left, S a rock. Empty lines and lines that begin with '#' are skipped; every row has the same
-// number of cells, and no stone stands above an empty cell.
+// number of cells, no stone stands above an empty cell, and there are at most MaxSearchRows rows.
 struct BoardTextError {
     int Line = 0;   // counted from 1
     int Column = 0; // the character of the line, counted from 1

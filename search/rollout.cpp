@@ -38,36 +38,47 @@ std::int64_t PlayOut(SearchBoard& board, std::uint64_t seed, RolloutScratch& scr
                      const SearchControl* control) {
     const CellCode kept = MostFrequentColour(board);
     std::int64_t points = 0;
-    for (int moves = 1;; ++moves) {
+    // Counted in positions only at the end: callers on other threads keep their counts side by
+    // side, and a write per move to a shared cache line cost more than the move.
+    for (int moves = 0;; ++moves) {
         // The clock costs more than a move of a small board.
-        if (control != nullptr && moves % 16 == 0 && control->OutOfTime()) {
+        if (control != nullptr && moves % 16 == 15 && control->OutOfTime()) {
+            positions += static_cast<std::uint64_t>(moves);
             return points;
         }
         board.Moves(scratch.Moves, scratch.Board);
         if (scratch.Moves.empty()) {
+            positions += static_cast<std::uint64_t>(moves);
             return points;
         }
         // Rank: other colours before the kept one before bombs and rockets, then size, then the
-        // seed's order.
+        // seed's order, which is drawn only between moves equal in the rest.
         const SearchMove* chosen = nullptr;
         int chosenClass = 0;
         std::uint64_t chosenTie = 0;
+        bool tieDrawn = false;
         for (const SearchMove& move : scratch.Moves) {
             const CellCode code = board.AtCell(move.Cell);
             const int moveClass = IsFiring(code) ? 0 : code == kept ? 1 : 2;
-            const std::uint64_t tie = Mix(seed ^ static_cast<std::uint64_t>(move.Cell));
             if (chosen == nullptr || moveClass > chosenClass ||
-                (moveClass == chosenClass &&
-                 (move.Stones > chosen->Stones ||
-                  (move.Stones == chosen->Stones && tie > chosenTie)))) {
+                (moveClass == chosenClass && move.Stones > chosen->Stones)) {
                 chosen = &move;
                 chosenClass = moveClass;
-                chosenTie = tie;
+                tieDrawn = false;
+            } else if (moveClass == chosenClass && move.Stones == chosen->Stones) {
+                if (!tieDrawn) {
+                    chosenTie = Mix(seed ^ static_cast<std::uint64_t>(chosen->Cell));
+                    tieDrawn = true;
+                }
+                const std::uint64_t tie = Mix(seed ^ static_cast<std::uint64_t>(move.Cell));
+                if (tie > chosenTie) {
+                    chosen = &move;
+                    chosenTie = tie;
+                }
             }
         }
         const std::int32_t cell = chosen->Cell;
         points += MovePoints(board.Play(cell, scratch.Board));
-        ++positions;
         if (line != nullptr) {
             line->push_back(cell);
         }

@@ -2,6 +2,7 @@
 #include "search/search_board.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tessalume {
@@ -20,68 +21,112 @@ SearchBoard::SearchBoard(int columns, int rows, std::vector<CellCode> cells)
             used_ = c + 1;
         }
     }
+    for (const CellCode code : cells_) {
+        if (IsColour(code)) {
+            stride_ = std::max<std::int32_t>(stride_, code + 1);
+        }
+    }
+    masks_.assign(static_cast<std::size_t>(columns_ * stride_), 0);
+    for (int c = 0; c < used_; ++c) {
+        MaskColumn(c, 0);
+    }
+}
+
+void SearchBoard::MaskColumn(int column, int from) {
+    std::uint64_t* own = &masks_[static_cast<std::size_t>(column * stride_)];
+    const std::uint64_t below = (std::uint64_t{1} << from) - 1;
+    for (int code = 0; code < stride_; ++code) {
+        own[code] &= below;
+    }
+    const CellCode* cells = &cells_[static_cast<std::size_t>(column * rows_)];
+    for (int r = from; r < heights_[static_cast<std::size_t>(column)]; ++r) {
+        const CellCode code = cells[r];
+        if (code <= cell_code::MaxColour) {
+            own[code] |= std::uint64_t{1} << r;
+        } else if (code != cell_code::Rock) {
+            own[0] |= std::uint64_t{1} << r;
+        }
+    }
 }
 
 namespace {
 
-// Starts a new round of marks; the marks of every earlier round then read as unmarked.
-std::uint32_t NextMark(BoardScratch& scratch, std::size_t cells) {
-    if (scratch.Label.size() < cells) {
-        scratch.Label.assign(cells, 0);
-        scratch.Generation = 0;
+using Mask = std::uint64_t;
+
+// Without a population-count instruction on the oldest processors the package is built for, this
+// is quicker than the library's call.
+int StoneCount(Mask x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// Grows the group in taken (its stones so far, in columns first to last, those of the columns in
+// stack not yet grown) by every stone of the masks (the one of column c at masks[c * stride])
+// edge-connected to it, and counts it.
+int Flood(const Mask* masks, std::size_t stride, int columns, Mask* taken,
+          std::vector<std::int32_t>& stack, int& first, int& last) {
+    while (!stack.empty()) {
+        const int c = stack.back();
+        stack.pop_back();
+        const Mask own = masks[static_cast<std::size_t>(c) * stride];
+        Mask group = taken[c];
+        for (Mask grown = group | (((group << 1) | (group >> 1)) & own); grown != group;
+             grown = group | (((group << 1) | (group >> 1)) & own)) {
+            group = grown;
+        }
+        taken[c] = group;
+        if (c > 0) {
+            const Mask left =
+                group & masks[static_cast<std::size_t>(c - 1) * stride] & ~taken[c - 1];
+            if (left != 0) {
+                taken[c - 1] |= left;
+                first = std::min(first, c - 1);
+                stack.push_back(c - 1);
+            }
+        }
+        if (c + 1 < columns) {
+            const Mask right =
+                group & masks[static_cast<std::size_t>(c + 1) * stride] & ~taken[c + 1];
+            if (right != 0) {
+                taken[c + 1] |= right;
+                last = std::max(last, c + 1);
+                stack.push_back(c + 1);
+            }
+        }
     }
-    if (++scratch.Generation == 0) {
-        std::fill(scratch.Label.begin(), scratch.Label.end(), 0);
-        scratch.Generation = 1;
+    int stones = 0;
+    for (int c = first; c <= last; ++c) {
+        stones += StoneCount(taken[c]);
     }
-    return scratch.Generation;
+    return stones;
+}
+
+// Makes sure scratch.Taken covers every column; it is all clear between moves.
+Mask* TakenOf(BoardScratch& scratch, int columns) {
+    if (scratch.Taken.size() < static_cast<std::size_t>(columns)) {
+        scratch.Taken.assign(static_cast<std::size_t>(columns), 0);
+    }
+    return scratch.Taken.data();
+}
+
+void Clear(Mask* taken, int first, int last) {
+    std::fill(taken + first, taken + last + 1, Mask{0});
 }
 
 } // namespace
 
-// Marks the group of cell with mark and lists it in scratch.Taken.
-void SearchBoard::Flood(int cell, BoardScratch& scratch, std::uint32_t mark) const {
-    const CellCode colour = AtCell(cell);
-    scratch.Taken.clear();
-    scratch.Stack.clear();
-    scratch.Stack.push_back(cell);
-    scratch.Label[static_cast<std::size_t>(cell)] = mark;
-    const auto visit = [&](int other) {
-        if (cells_[static_cast<std::size_t>(other)] == colour &&
-            scratch.Label[static_cast<std::size_t>(other)] != mark) {
-            scratch.Label[static_cast<std::size_t>(other)] = mark;
-            scratch.Stack.push_back(other);
-        }
-    };
-    while (!scratch.Stack.empty()) {
-        const int at = scratch.Stack.back();
-        scratch.Stack.pop_back();
-        scratch.Taken.push_back(at);
-        const int column = at / rows_;
-        const int row = at % rows_;
-        if (row + 1 < rows_) {
-            visit(at + 1);
-        }
-        if (row > 0) {
-            visit(at - 1);
-        }
-        if (column > 0) {
-            visit(at - rows_);
-        }
-        if (column + 1 < columns_) {
-            visit(at + rows_);
-        }
-    }
-}
-
-// The cells a bomb or rocket at cell reaches that hold a stone, rocks included.
-void SearchBoard::Reach(int cell, BoardScratch& scratch) const {
-    scratch.Taken.clear();
+int SearchBoard::Reach(int cell, Mask* taken, int& first, int& last) const {
     const int column = cell / rows_;
     const int row = cell % rows_;
+    int stones = 0;
     const auto add = [&](int c, int r) {
         if (c >= 0 && c < columns_ && r >= 0 && r < rows_ && At(c, r) != cell_code::Empty) {
-            scratch.Taken.push_back(c * rows_ + r);
+            taken[c] |= Mask{1} << r;
+            ++stones;
+            first = std::min(first, c);
+            last = std::max(last, c);
         }
     };
     switch (AtCell(cell)) {
@@ -110,130 +155,113 @@ void SearchBoard::Reach(int cell, BoardScratch& scratch) const {
     default:
         break;
     }
+    return stones;
 }
 
-namespace {
-
-int Root(std::vector<std::int32_t>& parent, int cell) {
-    while (parent[static_cast<std::size_t>(cell)] != cell) {
-        // Halves the path on the way up.
-        const int up = parent[static_cast<std::size_t>(cell)];
-        parent[static_cast<std::size_t>(cell)] = parent[static_cast<std::size_t>(up)];
-        cell = up;
-    }
-    return cell;
-}
-
-void Join(std::vector<std::int32_t>& parent, std::vector<std::int32_t>& size, int a, int b) {
-    a = Root(parent, a);
-    b = Root(parent, b);
-    if (a == b) {
-        return;
-    }
-    if (size[static_cast<std::size_t>(a)] < size[static_cast<std::size_t>(b)]) {
-        std::swap(a, b);
-    }
-    parent[static_cast<std::size_t>(b)] = a;
-    size[static_cast<std::size_t>(a)] += size[static_cast<std::size_t>(b)];
-}
-
-} // namespace
-
-// The groups are joined in one sweep (each stone with the one below it and the one to its left),
-// then each is named by the first of its stones the cell order meets.
+// The stones with a neighbour of their colour first; a group is grown from the first of these
+// the cell order meets, which names it.
 void SearchBoard::Moves(std::vector<SearchMove>& moves, BoardScratch& scratch) const {
     moves.clear();
-    if (scratch.Parent.size() < cells_.size()) {
-        scratch.Parent.assign(cells_.size(), 0);
-        scratch.Size.assign(cells_.size(), 0);
-    }
-    std::vector<std::int32_t>& parent = scratch.Parent;
-    std::vector<std::int32_t>& size = scratch.Size;
+    const std::size_t stride = static_cast<std::size_t>(stride_);
+    scratch.Pending.resize(static_cast<std::size_t>(used_));
+    Mask* const pending = scratch.Pending.data();
+    Mask* const taken = TakenOf(scratch, columns_);
+    const Mask* const masks = masks_.data();
     for (int c = 0; c < used_; ++c) {
-        const int height = heights_[static_cast<std::size_t>(c)];
-        const int left = c > 0 ? heights_[static_cast<std::size_t>(c) - 1] : 0;
-        for (int r = 0; r < height; ++r) {
-            const int cell = c * rows_ + r;
-            const CellCode code = cells_[static_cast<std::size_t>(cell)];
-            if (!IsColour(code)) {
-                continue;
+        const Mask* own = masks + static_cast<std::size_t>(c) * stride;
+        const Mask* left = c > 0 ? own - stride : nullptr;
+        const Mask* right = c + 1 < used_ ? own + stride : nullptr;
+        Mask paired = 0;
+        for (std::size_t code = 1; code < stride; ++code) {
+            Mask near = (own[code] << 1) | (own[code] >> 1);
+            if (left != nullptr) {
+                near |= left[code];
             }
-            parent[static_cast<std::size_t>(cell)] = cell;
-            size[static_cast<std::size_t>(cell)] = 1;
-            if (r > 0 && cells_[static_cast<std::size_t>(cell) - 1] == code) {
-                Join(parent, size, cell, cell - 1);
+            if (right != nullptr) {
+                near |= right[code];
             }
-            if (r < left && cells_[static_cast<std::size_t>(cell - rows_)] == code) {
-                Join(parent, size, cell, cell - rows_);
-            }
+            paired |= own[code] & near;
         }
+        pending[c] = paired;
     }
-    const std::uint32_t mark = NextMark(scratch, cells_.size());
     for (int c = 0; c < used_; ++c) {
-        const int height = heights_[static_cast<std::size_t>(c)];
-        for (int r = 0; r < height; ++r) {
-            const int cell = c * rows_ + r;
-            const CellCode code = cells_[static_cast<std::size_t>(cell)];
-            if (IsColour(code)) {
-                const int root = Root(parent, cell);
-                if (scratch.Label[static_cast<std::size_t>(root)] == mark) {
-                    continue;
+        Mask firing = masks[static_cast<std::size_t>(c) * stride];
+        for (Mask next = pending[c] | firing; next != 0; next = pending[c] | firing) {
+            const Mask lowest = next & (~next + 1);
+            const int cell = c * rows_ + std::countr_zero(next);
+            int first = c;
+            int last = c;
+            int stones = 0;
+            if ((firing & lowest) != 0) {
+                firing &= ~lowest;
+                stones = Reach(cell, taken, first, last);
+            } else {
+                taken[c] = lowest;
+                scratch.Stack.assign(1, c);
+                stones =
+                    Flood(masks + AtCell(cell), stride, used_, taken, scratch.Stack, first, last);
+                for (int g = first; g <= last; ++g) {
+                    pending[g] &= ~taken[g];
                 }
-                scratch.Label[static_cast<std::size_t>(root)] = mark;
-                const int stones = size[static_cast<std::size_t>(root)];
-                if (stones >= 2) {
-                    moves.push_back({cell, stones});
-                }
-            } else if (IsFiring(code)) {
-                Reach(cell, scratch);
-                moves.push_back({cell, static_cast<std::int32_t>(scratch.Taken.size())});
             }
+            Clear(taken, first, last);
+            moves.push_back({cell, stones});
         }
     }
 }
 
-void SearchBoard::CellsTaken(int cell, BoardScratch& scratch) const {
-    scratch.Taken.clear();
+int SearchBoard::Take(int cell, BoardScratch& scratch, int& first, int& last) const {
+    Mask* const taken = TakenOf(scratch, columns_);
     if (cell < 0 || cell >= static_cast<int>(cells_.size())) {
-        return;
+        return 0;
     }
     const CellCode code = AtCell(cell);
+    first = cell / rows_;
+    last = first;
     if (IsFiring(code)) {
-        Reach(cell, scratch);
-    } else if (IsColour(code)) {
-        Flood(cell, scratch, NextMark(scratch, cells_.size()));
-        if (scratch.Taken.size() < 2) {
-            scratch.Taken.clear();
-        }
+        return Reach(cell, taken, first, last);
     }
+    if (!IsColour(code)) {
+        return 0;
+    }
+    taken[first] = Mask{1} << (cell % rows_);
+    scratch.Stack.assign(1, first);
+    const int stones = Flood(masks_.data() + code, static_cast<std::size_t>(stride_), used_, taken,
+                             scratch.Stack, first, last);
+    if (stones < 2) {
+        Clear(taken, first, last);
+        return 0;
+    }
+    return stones;
 }
 
 int SearchBoard::Play(int cell, BoardScratch& scratch) {
-    CellsTaken(cell, scratch);
-    if (scratch.Taken.empty()) {
+    int first = 0;
+    int last = 0;
+    const int count = Take(cell, scratch, first, last);
+    if (count == 0) {
         return 0;
     }
-    int first = columns_;
-    int last = -1;
-    for (const int taken : scratch.Taken) {
-        cells_[static_cast<std::size_t>(taken)] = cell_code::Empty;
-        first = std::min(first, taken / rows_);
-        last = std::max(last, taken / rows_);
-    }
-    const int count = static_cast<int>(scratch.Taken.size());
     stones_ -= count;
     // The stones above the taken ones fall: each touched column is packed to the bottom again.
+    Mask* const taken = scratch.Taken.data();
     for (int c = first; c <= last; ++c) {
+        const Mask gone = taken[c];
+        if (gone == 0) {
+            continue;
+        }
+        taken[c] = 0;
         CellCode* column = &cells_[static_cast<std::size_t>(c * rows_)];
         const int height = heights_[static_cast<std::size_t>(c)];
-        int to = 0;
-        for (int r = 0; r < height; ++r) {
-            if (column[r] != cell_code::Empty) {
+        int to = std::countr_zero(gone);
+        for (int r = to; r < height; ++r) {
+            if (((gone >> r) & 1) == 0) {
                 column[to++] = column[r];
             }
         }
         std::fill(column + to, column + height, cell_code::Empty);
         heights_[static_cast<std::size_t>(c)] = to;
+        MaskColumn(c, std::countr_zero(gone));
     }
     // Any empty column left of a filled one closes up, also one that was empty before the move.
     int to = 0;
@@ -247,6 +275,9 @@ int SearchBoard::Play(int cell, BoardScratch& scratch) {
             CellCode* source = &cells_[static_cast<std::size_t>(c * rows_)];
             std::memcpy(target, source, static_cast<std::size_t>(rows_));
             std::memset(source, cell_code::Empty, static_cast<std::size_t>(rows_));
+            std::uint64_t* masks = masks_.data();
+            std::copy_n(masks + c * stride_, stride_, masks + to * stride_);
+            std::fill_n(masks + c * stride_, stride_, Mask{0});
             heights_[static_cast<std::size_t>(to)] = height;
             heights_[static_cast<std::size_t>(c)] = 0;
         }

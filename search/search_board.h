@@ -35,15 +35,18 @@ struct SearchMove {
     std::int32_t Stones = 0;
 };
 
-// The labels and stacks the move generator works in, kept by each thread so that a move costs no
+// The most rows a search's board holds: a column is one 64-bit word of stones.
+inline constexpr int MaxSearchRows = 64;
+
+// The column bitmasks the move generator works in, kept by each thread so that a move costs no
 // allocation.
 struct BoardScratch {
-    std::vector<std::int32_t> Parent;
-    std::vector<std::int32_t> Size;
-    std::vector<std::uint32_t> Label;
+    // Per column: the stones not yet counted into a move.
+    std::vector<std::uint64_t> Pending;
+    // Per column: the stones a move takes.
+    std::vector<std::uint64_t> Taken;
+    // The columns of a group still to be grown.
     std::vector<std::int32_t> Stack;
-    std::vector<std::int32_t> Taken;
-    std::uint32_t Generation = 0;
 };
 
 // A field for the search: columns of stones packed to the bottom, stored column by column from
@@ -54,7 +57,8 @@ struct BoardScratch {
 class SearchBoard {
 public:
     SearchBoard() = default;
-    // cells column by column, bottom first; every column packed to the bottom.
+    // cells column by column, bottom first; every column packed to the bottom; at most
+    // MaxSearchRows rows.
     SearchBoard(int columns, int rows, std::vector<CellCode> cells);
 
     int Columns() const { return columns_; }
@@ -66,12 +70,15 @@ public:
     CellCode AtCell(int cell) const { return cells_[static_cast<std::size_t>(cell)]; }
     int Height(int column) const { return heights_[static_cast<std::size_t>(column)]; }
     const std::vector<CellCode>& Cells() const { return cells_; }
+    // What the board holds beyond its own size: cells, heights and masks.
+    std::size_t HeldBytes() const {
+        return cells_.size() + heights_.size() * sizeof(std::int32_t) +
+               masks_.size() * sizeof(std::uint64_t);
+    }
 
     // Every move, one per group (named by its lowest cell) and one per bomb or rocket, in cell
     // order.
     void Moves(std::vector<SearchMove>& moves, BoardScratch& scratch) const;
-    // The cells the move at cell would take, into scratch.Taken; none when it is no move.
-    void CellsTaken(int cell, BoardScratch& scratch) const;
     // Makes the move at cell; returns the stones taken (0: no move, the board stays).
     int Play(int cell, BoardScratch& scratch);
     // Equal boards hash alike; different ones rarely.
@@ -79,8 +86,13 @@ public:
     bool operator==(const SearchBoard&) const = default;
 
 private:
-    void Flood(int cell, BoardScratch& scratch, std::uint32_t mark) const;
-    void Reach(int cell, BoardScratch& scratch) const;
+    // The stones the move at cell takes, per column into scratch.Taken, from column first to
+    // last; returns how many (0 when it is no move, and then scratch.Taken is left clear).
+    int Take(int cell, BoardScratch& scratch, int& first, int& last) const;
+    // The stones a bomb or rocket at cell reaches, rocks included, added to taken.
+    int Reach(int cell, std::uint64_t* taken, int& first, int& last) const;
+    // The masks of column from its cells, those of the rows below from kept.
+    void MaskColumn(int column, int from);
 
     std::int32_t columns_ = 0;
     std::int32_t rows_ = 0;
@@ -89,6 +101,10 @@ private:
     std::int32_t stones_ = 0;
     std::vector<CellCode> cells_;
     std::vector<std::int32_t> heights_;
+    // Per column, per colour code up to the highest the first board held: the rows of stones of
+    // that colour; code 0 stands for the bombs and rockets. The move generator works on these.
+    std::int32_t stride_ = 1;
+    std::vector<std::uint64_t> masks_;
 };
 
 } // namespace tessalume

@@ -63,6 +63,22 @@ TEST(BoardText, ReadsEveryLetterAndWritesTheSameRows) {
     EXPECT_EQ(BoardText(board), rows);
 }
 
+// A column of the search's board is one machine word.
+TEST(BoardText, MoreRowsThanAColumnHoldsNameTheFirstRowTooMany) {
+    std::string rows;
+    for (int r = 0; r <= MaxSearchRows; ++r) {
+        rows += "A\n";
+    }
+    const ParsedBoard tall = ParseBoardText("# tall\n" + rows);
+    EXPECT_FALSE(tall.Board.has_value());
+    EXPECT_EQ(tall.Error.Line, MaxSearchRows + 2);
+    EXPECT_EQ(tall.Error.Column, 1);
+    rows.resize(rows.size() - 2);
+    const ParsedBoard tallest = ParseBoardText(rows);
+    ASSERT_TRUE(tallest.Board.has_value());
+    EXPECT_EQ(tallest.Board->Rows(), MaxSearchRows);
+}
+
 TEST(BoardText, AnEmptyColumnBetweenFilledOnesIsABoard) {
     const ParsedBoard parsed = ParseBoardText("A.A\nA.B\n");
     ASSERT_TRUE(parsed.Board.has_value());

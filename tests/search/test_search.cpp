@@ -40,11 +40,22 @@ TEST_P(KnownBoards, SearchProvesTheBestLineAndTheCoreAgrees) {
     EXPECT_EQ(ReplayDifference(known.Rows, result), "");
 }
 
+// The rows, top first, of a single column given bottom first.
+std::vector<std::string> Column(const std::string& bottomUp) {
+    std::vector<std::string> rows;
+    for (auto stone = bottomUp.rbegin(); stone != bottomUp.rend(); ++stone) {
+        rows.emplace_back(1, *stone);
+    }
+    return rows;
+}
+
 // "BAABBBA": the largest group first (BBB, 4) leaves BAAA, then AAA (4): 8. The pair first (2)
 // joins the Bs into BBBB (8): 10. Neither line clears the row.
 // "AABXBAA": only the bomb takes the lone Bs; fired first it joins the As: 4 + 8.
 // "AASBB": the rock stays whatever is played.
 // "R" rows: a rocket takes its whole row or column, the rocks with it.
+// The tallest column: 32 As, 31 Bs and an A in the top row, which joins the others once the Bs
+// are gone: 29 * 29 + 31 and 31 * 31 + 33.
 const KnownBoard KnownRows[] = {
     {"GreedyFirstMoveLosesHigh", {"BAABBBA"}, Aim::HighScore, 10, 1},
     {"GreedyFirstMoveLosesLow", {"BAABBBA"}, Aim::LowScore, 10, 1},
@@ -57,6 +68,8 @@ const KnownBoard KnownRows[] = {
     {"RocketRightTakesTheRockHigh", {"RASB"}, Aim::HighScore, 8, 0},
     {"RocketDownTakesTheColumnLow", {"V.", "A.", "SB"}, Aim::LowScore, 4, 1},
     {"RocketLeftTakesTheRowLow", {"AA", "SW"}, Aim::LowScore, 4, 0},
+    {"TallestColumnHigh", Column(std::string(32, 'A') + std::string(31, 'B') + "A"), Aim::HighScore,
+     1866, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Search, KnownBoards, testing::ValuesIn(KnownRows),
