@@ -280,43 +280,34 @@ TSysComp::Access TSysComp::Connect(bool forWrite) {
         if (!exists)
             fs::create_directories(storeFile_.parent_path(), ec);
         const OpenedStoreFile opened = OpenStoreFile(storeFile_, !exists, &WaitForLock, this);
-        switch (opened.State) {
-        case StoreFileState::Ours:
-        case StoreFileState::Empty:
-            db_ = opened.Db;
-            empty_ = opened.State == StoreFileState::Empty;
-            break;
-        case StoreFileState::Foreign:
-            foreign_ = true;
-            return Access::Nothing;
-        case StoreFileState::Locked:
-            return Access::Locked;
-        case StoreFileState::Full:
-            return Access::Full;
-        default:
-            return Access::Failing;
-        }
+        if (opened.State != StoreFileState::Ours && opened.State != StoreFileState::Empty)
+            return Refused(opened.State);
+        db_ = opened.Db;
+        empty_ = opened.State == StoreFileState::Empty;
     }
     if (forWrite && !writable_) {
         const StoreFileState state =
             PrepareForWriting(db_, empty_ ? StoreFileState::Empty : StoreFileState::Ours);
-        switch (state) {
-        case StoreFileState::Ours:
-            writable_ = true;
-            empty_ = false;
-            break;
-        case StoreFileState::Foreign:
-            foreign_ = true;
-            return Access::Nothing;
-        case StoreFileState::Locked:
-            return Access::Locked;
-        case StoreFileState::Full:
-            return Access::Full;
-        default:
-            return Access::Failing;
-        }
+        if (state != StoreFileState::Ours)
+            return Refused(state);
+        writable_ = true;
+        empty_ = false;
     }
     return Access::Ready;
+}
+
+TSysComp::Access TSysComp::Refused(StoreFileState state) {
+    switch (state) {
+    case StoreFileState::Foreign:
+        foreign_ = true;
+        return Access::Nothing;
+    case StoreFileState::Locked:
+        return Access::Locked;
+    case StoreFileState::Full:
+        return Access::Full;
+    default:
+        return Access::Failing;
+    }
 }
 
 void TSysComp::Fail(int code) {

@@ -22,6 +22,8 @@ struct sqlite3_stmt;
 
 namespace tessalume {
 
+enum class StoreFileState;
+
 // The game's one persistent store of typed, named values, grouped in sections below a root key.
 // It lives in an SQLite file; reads of a missing file give their defaults and create nothing. A
 // file that is not the game's (not a database, damaged, or with anything beside its two tables)
@@ -166,6 +168,9 @@ private:
     // The connection, opened at the first operation that needs it and kept for the object's
     // life; readied for writing at the first write.
     Access Connect(bool forWrite);
+    // What a file the store cannot use now means to the caller; a foreign one is left alone from
+    // then on.
+    Access Refused(StoreFileState state);
     static int WaitForLock(void* self, int tries);
     // The first failure of a statement in the open group; the rest of the group then does nothing.
     void Fail(int code);
