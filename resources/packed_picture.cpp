@@ -101,31 +101,49 @@ QImage PictureOver(const Header& header, const char* table, const uchar* bits) {
     return picture;
 }
 
+// Where the parts of a packed picture lie; nothing when packed is not one.
+struct Located {
+    Header Head;
+    const char* Table;
+    const uchar* Bits;
+};
+
+std::optional<Located> Locate(QByteArrayView packed) {
+    const std::optional<Header> header = CheckedHeader(packed);
+    if (!header) {
+        return {};
+    }
+    const char* table = packed.data() + sizeof(Header);
+    return Located{*header, table,
+                   reinterpret_cast<const uchar*>(table + header->ColorCount * sizeof(QRgb))};
+}
+
+// The picture made the owner of its pixels.
+QImage OwnPicture(QByteArrayView packed) {
+    const std::optional<Located> at = Locate(packed);
+    return at ? PictureOver(at->Head, at->Table, at->Bits).copy() : QImage();
+}
+
 } // namespace
 
 QImage UnpackPicture(QByteArrayView packed) {
-    const std::optional<Header> header = CheckedHeader(packed);
-    if (!header) {
-        return {};
+    // QImage wants its lines on 32-bit words: bytes that lie otherwise are copied onto them.
+    if (const std::optional<Located> at = Locate(packed);
+        at && reinterpret_cast<quintptr>(at->Bits) % 4 != 0) {
+        return OwnPicture(packed.toByteArray());
     }
-    const char* table = packed.data() + sizeof(Header);
-    const auto* bits = reinterpret_cast<const uchar*>(table + header->ColorCount * sizeof(QRgb));
-    // copy() makes it the picture's own.
-    return PictureOver(*header, table, bits).copy();
+    return OwnPicture(packed);
 }
 
 QImage PictureInPlace(QByteArrayView packed) {
-    const std::optional<Header> header = CheckedHeader(packed);
-    if (!header) {
+    const std::optional<Located> at = Locate(packed);
+    if (!at) {
         return {};
     }
-    const char* table = packed.data() + sizeof(Header);
-    const auto* bits = reinterpret_cast<const uchar*>(table + header->ColorCount * sizeof(QRgb));
-    // QImage wants its lines on 32-bit words.
-    if (reinterpret_cast<quintptr>(bits) % 4 != 0) {
+    if (reinterpret_cast<quintptr>(at->Bits) % 4 != 0) {
         return UnpackPicture(packed);
     }
-    return PictureOver(*header, table, bits);
+    return PictureOver(at->Head, at->Table, at->Bits);
 }
 
 } // namespace tessalume
