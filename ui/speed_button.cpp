@@ -33,11 +33,13 @@ void TSpeedButton::SetGlyph(const QImage& picture, const QImage& doubleSize) {
             glyphs_[i] = DensityPicture(std::move(plain), QImage());
             continue;
         }
-        // Keyed and cut only on a screen that shows it.
+        // Cut and keyed only on a screen that shows it: each glyph keys its own piece, in the
+        // colour of the whole drawing's bottom-left pixel.
         glyphs_[i] = DensityPicture(std::move(plain), [doubleSize, i] {
-            const QImage keyedDouble = TransparentByBottomLeft(doubleSize);
-            const int doubleWidth = keyedDouble.width() / GlyphCount;
-            return keyedDouble.copy(i * doubleWidth, 0, doubleWidth, keyedDouble.height());
+            const int doubleWidth = doubleSize.width() / GlyphCount;
+            return TransparentByKey(
+                doubleSize.copy(i * doubleWidth, 0, doubleWidth, doubleSize.height()),
+                doubleSize.pixel(0, doubleSize.height() - 1));
         });
     }
     update();
