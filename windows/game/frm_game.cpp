@@ -169,7 +169,9 @@ void TfrmGame::FormCreate() {
     try {
         BuildGame();
     } catch (...) {
-        // Whatever went wrong, the player gets the same message and a working tool bar.
+        // A half-made game goes: its field was prepared on settings of the set-up that no longer
+        // exist. Whatever went wrong, the player gets the same message and a working tool bar.
+        game_.reset();
         ReportStartFailure();
     }
 }
