@@ -58,14 +58,6 @@ std::unique_ptr<TfrmGame> OpenWindow(int seed) {
     return frm;
 }
 
-void Report(benchmark::State& state, std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    state.counters["min_ms"] = 1000.0 * times.front();
-    state.counters["median_ms"] = 1000.0 * times[times.size() / 2];
-    state.counters["max_ms"] = 1000.0 * times.back();
-    state.counters["samples"] = static_cast<double>(times.size());
-}
-
 void BM_ResizeTo1920x1080(benchmark::State& state) {
     const auto frm = OpenWindow(1);
     const QSize configured = frm->ConfiguredClientSize();
@@ -81,7 +73,7 @@ void BM_ResizeTo1920x1080(benchmark::State& state) {
         times.push_back(took.count());
     }
     state.counters["stone_px"] = frm->Scale().Drawn.width();
-    Report(state, std::move(times));
+    ReportSpread(state, std::move(times));
 }
 BENCHMARK(BM_ResizeTo1920x1080)
     ->UseManualTime()
@@ -145,7 +137,7 @@ void BM_MoveIn1920x1080(benchmark::State& state) {
         worstMove = std::max(worstMove, *std::max_element(moves.begin(), moves.end()));
     }
     state.counters["worst_move_ms"] = 1000.0 * worstMove;
-    Report(state, std::move(times));
+    ReportSpread(state, std::move(times));
 }
 BENCHMARK(BM_MoveIn1920x1080)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,13 @@
 // what has to stay within a second.
 #include "app/window_hooks.h"
 #include "bench/window_bench_main.h"
+#include "settings/load_game_settings.h"
+#include "settings/settings_table.h"
 #include "settings/store.h"
 #include "windows/game/frm_game.h"
 
 #include <QApplication>
 #include <QTimer>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -31,8 +32,8 @@ struct Window {
             TSysComp sysComp(store);
             sysComp.SetProgRoot(TessalumeRoot);
             // Sounds off only: the sound module is not loaded here at all.
-            sysComp.SaveRegInt("Konfiguration", "Klänge", 0);
-            sysComp.SaveRegInt("", "Version", 3);
+            sysComp.SaveRegInt(ConfigSection, "Klänge", 0);
+            sysComp.SaveRegInt("", "Version", StoreLayoutVersion);
         }
         GameSources sources;
         sources.FirstBoard = BoardNumber(1);
@@ -47,7 +48,7 @@ struct Window {
 
 void BM_HintFromTheFirstPosition(benchmark::State& state) {
     Window window;
-    std::vector<double> millis;
+    std::vector<double> seconds;
     int missing = 0;
     std::uint64_t number = 1;
     for (auto _ : state) {
@@ -63,21 +64,15 @@ void BM_HintFromTheFirstPosition(benchmark::State& state) {
         while (!window.Frm->Preview().Hint().has_value() && giveUp.isActive()) {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count() / 1000.0);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
         if (window.Frm->Preview().Hint().has_value()) {
-            millis.push_back(took.count());
+            seconds.push_back(took.count());
         } else {
             ++missing;
         }
     }
-    std::sort(millis.begin(), millis.end());
-    if (!millis.empty()) {
-        state.counters["min_ms"] = millis.front();
-        state.counters["median_ms"] = millis[millis.size() / 2];
-        state.counters["max_ms"] = millis.back();
-    }
+    ReportSpread(state, std::move(seconds));
     state.counters["missing"] = missing;
 }
 BENCHMARK(BM_HintFromTheFirstPosition)
